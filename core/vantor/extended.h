@@ -1,0 +1,76 @@
+// The x87 80-bit extended format, in which the calculation core evaluates
+// its formulas and conversions. Every fact about the format lives here.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#if !(defined(__x86_64__) || defined(__i386__)) || !(defined(__GNUC__) || defined(__clang__))
+#error "The calculation core needs the x87 80-bit long double of GCC or Clang on x86."
+#endif
+
+namespace vantor {
+
+// A value in extended precision: 64-bit significand with an explicit
+// integer bit, 15-bit exponent with bias 0x3FFF.
+using Extended = long double;
+
+inline constexpr int kExtendedSignificandBits = 64;
+inline constexpr int kExtendedExponentBits = 15;
+inline constexpr int kExtendedExponentBias = 0x3FFF;
+
+static_assert(std::numeric_limits<Extended>::radix == 2);
+static_assert(std::numeric_limits<Extended>::digits == kExtendedSignificandBits,
+              "long double must have the 64-bit significand of the x87 format");
+static_assert(std::numeric_limits<Extended>::max_exponent == 1 << (kExtendedExponentBits - 1),
+              "long double must have the 15-bit exponent of the x87 format");
+static_assert(std::numeric_limits<Extended>::min_exponent == 3 - kExtendedExponentBias);
+static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present);
+static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559);
+
+// x87 control word: all six exceptions masked (bits 0-5), precision control
+// 64-bit significand (bits 8-9 = 11), rounding to nearest, ties to even
+// (bits 10-11 = 00). This is the state every calculation runs in.
+inline constexpr std::uint16_t kX87ControlWord = 0x037F;
+inline constexpr std::uint16_t kX87ExceptionMask = 0x003F;
+
+// Puts the x87 unit into kX87ControlWord for the lifetime of the object and
+// gives the caller's control word back afterwards, so that a caller that
+// lowered the precision, changed the rounding or unmasked exceptions still
+// gets exact results from the core and finds its own settings untouched.
+class X87Environment {
+public:
+    X87Environment() noexcept : saved_control_word_(ReadControlWord()) {
+        WriteControlWord(kX87ControlWord);
+    }
+    ~X87Environment() {
+        // Exception flags raised here (overflow, inexact ...) would trap at the
+        // caller's next x87 instruction if the caller unmasks them: clear them.
+        const std::uint16_t unmasked = ~saved_control_word_ & kX87ExceptionMask;
+        if ((ReadStatusWord() & unmasked) != 0) ClearExceptionFlags();
+        WriteControlWord(saved_control_word_);
+    }
+    X87Environment(const X87Environment&) = delete;
+    X87Environment& operator=(const X87Environment&) = delete;
+
+    static std::uint16_t ReadControlWord() noexcept {
+        std::uint16_t word;
+        asm volatile("fnstcw %0" : "=m"(word) : : "memory");
+        return word;
+    }
+    static void WriteControlWord(std::uint16_t word) noexcept {
+        asm volatile("fldcw %0" : : "m"(word) : "memory");
+    }
+
+private:
+    static std::uint16_t ReadStatusWord() noexcept {
+        std::uint16_t word;
+        asm volatile("fnstsw %0" : "=am"(word) : : "memory");
+        return word;
+    }
+    static void ClearExceptionFlags() noexcept { asm volatile("fnclex" : : : "memory"); }
+
+    std::uint16_t saved_control_word_;
+};
+
+}  // namespace vantor

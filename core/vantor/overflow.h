@@ -1,0 +1,24 @@
+// The one failure of a calculation: a number beyond the double range.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vantor {
+
+// The message of the overflow failure, UTF-8.
+inline constexpr const char* kOverflowMessage = "Débordement en virgule flottante";
+
+// Thrown when the frequency or a dimension exceeds the largest finite double.
+class EOverflow : public std::overflow_error {
+public:
+    EOverflow() : std::overflow_error(kOverflowMessage) {}
+};
+
+// The text of an error report: the message with a full stop added when its
+// last character comes after '.' (a letter or a digit, say). Works on UTF-8,
+// where every byte of a multi-byte character is above '.'.
+// "Débordement en virgule flottante" -> "Débordement en virgule flottante."
+std::string MessageWithFullStop(const std::string& message);
+
+}  // namespace vantor
