@@ -24,7 +24,7 @@ static_assert(std::numeric_limits<Extended>::digits == kExtendedSignificandBits,
               "long double must have the 64-bit significand of the x87 format");
 static_assert(std::numeric_limits<Extended>::max_exponent == 1 << (kExtendedExponentBits - 1),
               "long double must have the 15-bit exponent of the x87 format");
-static_assert(std::numeric_limits<Extended>::min_exponent == 3 - kExtendedExponentBias);
+static_assert(std::numeric_limits<Extended>::min_exponent == 2 - kExtendedExponentBias);
 static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present);
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559);
 

@@ -1,0 +1,103 @@
+#include "vantor/parse_frequency.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace vantor {
+namespace {
+
+struct ParseCase {
+    std::string_view text;
+    Extended expected;
+};
+
+TEST(ParseFrequency, ReadsTheNumberSyntax) {
+    const ParseCase cases[] = {
+        {"7.100", 7.1L},     {"7", 7},           {"7.", 7},           {"007", 7},
+        {" 7 ", 7},          {"+7", 7},          {"7e0", 7},          {".5", 0.5L},
+        {"5e", 5},           {"5e+", 5},         {"5e-", 5},          {"-7", -7},
+        {"1E3", 1000},       {"2.5e-1", 0.25L},  {"  -1.25E+2  ", -125},
+        {"999999", 999999},  {".00001", 1e-5L},  {"1e308", 1e308L},   {"1e400", 1e16L * 1e384L},  // two steps, two roundings
+       
+        {"1e4932", 1e4932L}, {"1e-400", 1e-400L},
+    };
+    for (const ParseCase& c : cases) EXPECT_EQ(ParseFrequency(c.text), c.expected) << c.text;
+}
+
+TEST(ParseFrequency, UnreadableTextsReadAsZero) {
+    const std::string_view texts[] = {
+        "",      " ",      "+",     "-",       "e5",     "1.2.3",  "1 000",   "7,1",
+        "1e4999", "1e5000", "1e0500x", "- 7",    "7 x",    "\t7",    "0x10",    "inf",
+        "nan",   "１",     "7e+-1", "1e-5000", "--7",    "+-7",    "7e5 5",   std::string_view("7\0", 2),
+    };
+    for (std::string_view text : texts) {
+        const Extended value = ParseFrequency(text);
+        EXPECT_EQ(value, 0) << '"' << text << '"';
+        EXPECT_FALSE(std::signbit(value)) << '"' << text << '"';
+    }
+}
+
+TEST(ParseFrequency, PointAloneIsZeroKeepingTheSign) {
+    EXPECT_EQ(ParseFrequency("."), 0);
+    EXPECT_FALSE(std::signbit(ParseFrequency("+.")));
+    EXPECT_TRUE(std::signbit(ParseFrequency("-.")));
+    EXPECT_EQ(ParseFrequency(".e5"), 0);
+    EXPECT_TRUE(std::signbit(ParseFrequency("-0.000")));
+}
+
+TEST(ParseFrequency, ExponentStopsAtFiveHundred) {
+    EXPECT_EQ(ParseFrequency("1e0500"), 1e500L);  // leading zeros count as digits
+    EXPECT_EQ(ParseFrequency("1e499"), 1e499L);
+    EXPECT_EQ(ParseFrequency("1e00000000007"), 1e7L);
+    EXPECT_EQ(ParseFrequency("1e5000"), 0);    // a digit after 500 remains unread
+    EXPECT_EQ(ParseFrequency("1e4999"), 0);    // beyond the extended range
+}
+
+TEST(ParseFrequency, LongDigitRunsStayFinite) {
+    const std::string many_decimals = "0." + std::string(6000, '0') + "1";
+    EXPECT_EQ(ParseFrequency(many_decimals), 0);
+    const std::string twenty_digits = "12345678901234567890";
+    EXPECT_EQ(ParseFrequency(twenty_digits), 12345678901234567890.0L);
+}
+
+// Every text that can be typed into the six-character field: digits with at
+// most one point. Each must read, rounded to double, as the double nearest to
+// its decimal value, which std::from_chars gives exactly.
+TEST(ParseFrequency, EveryTypeableTextReadsAsTheNearestDouble) {
+    long checked = 0;
+    std::string text;
+    for (int length = 1; length <= 6; ++length) {
+        for (int point = -1; point < length; ++point) {  // -1: no point
+            const int digits = point < 0 ? length : length - 1;
+            long limit = 1;
+            for (int i = 0; i < digits; ++i) limit *= 10;
+            for (long n = 0; n < limit; ++n) {
+                text.assign(length, '0');
+                long rest = n;
+                for (int i = length - 1; i >= 0; --i) {
+                    if (i == point) {
+                        text[i] = '.';
+                        continue;
+                    }
+                    text[i] = static_cast<char>('0' + rest % 10);
+                    rest /= 10;
+                }
+                double expected = 0;  // also for ".", which from_chars rejects
+                std::from_chars(text.data(), text.data() + text.size(), expected);
+                const double got = static_cast<double>(ParseFrequency(text));
+                if (got != expected) {
+                    ADD_FAILURE() << text << " reads as " << got << ", expected " << expected;
+                    return;
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 1'765'431);  // 10^L + L 10^(L-1) texts of each length L
+}
+
+}  // namespace
+}  // namespace vantor
