@@ -1,0 +1,185 @@
+#include "cli_output.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "vantor/overflow.h"
+
+namespace vantor::cli {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// Length of the valid UTF-8 sequence at the start of s, or 0.
+std::size_t Utf8SequenceLength(std::string_view s) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const auto continuation = [&](std::size_t i) { return i < s.size() && (byte(i) & 0xC0) == 0x80; };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!continuation(1) || !continuation(2)) return 0;
+        if (lead == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
+        if (lead == 0xED && byte(1) >= 0xA0) return 0;  // surrogate
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
+        if (lead == 0xF0 && byte(1) < 0x90) return 0;   // overlong
+        if (lead == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+// A JSON string literal. Invalid UTF-8 becomes U+FFFD, since JSON text
+// must be Unicode.
+std::string JsonString(std::string_view s) {
+    std::string out = "\"";
+    while (!s.empty()) {
+        const auto c = static_cast<unsigned char>(s.front());
+        const std::size_t length = Utf8SequenceLength(s);
+        if (length == 0) {
+            out += "\\ufffd";
+            s.remove_prefix(1);
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\u00";
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xF];
+        } else {
+            out.append(s.substr(0, length));
+        }
+        s.remove_prefix(length);
+    }
+    return out + '"';
+}
+
+// Shortest decimal that reads back to the same double; never locale-bound.
+std::string JsonNumber(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+Outcome Calculate(std::string_view text) {
+    Outcome outcome;
+    try {
+        const std::optional<double> frequency = ReadFrequency(text);
+        if (!frequency) return outcome;
+        outcome.dimensions = ComputeDimensions(*frequency);
+        outcome.texts = ComposeResultTexts(outcome.dimensions);
+        outcome.kind = Outcome::Kind::kTexts;
+    } catch (const EOverflow&) {
+        outcome.kind = Outcome::Kind::kOverflow;
+    }
+    return outcome;
+}
+
+std::string EscapeForLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string FormatBlock(std::string_view text, const ResultTexts& t) {
+    std::string out = EscapeForLine(text) + '\n';
+    for (const std::string* line :
+         {&t.TextTitre, &t.TextA, &t.TextB, &t.TextT, &t.TextH, &t.TextH2, &t.TextL1, &t.TextL2}) {
+        out += "    " + *line + '\n';
+    }
+    return out;
+}
+
+std::string FormatProblem(std::string_view text, const Outcome& outcome) {
+    const std::string quoted = "\"" + EscapeForLine(text) + "\": ";
+    switch (outcome.kind) {
+        case Outcome::Kind::kNothing:
+            return quoted + "no frequency: the text reads as zero or is not a number";
+        case Outcome::Kind::kOverflow:
+            return quoted + MessageWithFullStop(kOverflowMessage);
+        case Outcome::Kind::kTexts:
+            break;
+    }
+    return {};
+}
+
+std::string FormatTsvLine(std::string_view text, const Outcome& outcome) {
+    std::string out = EscapeForLine(text);
+    switch (outcome.kind) {
+        case Outcome::Kind::kNothing:
+            return out + "\tnone\n";
+        case Outcome::Kind::kOverflow:
+            return out + "\toverflow\n";
+        case Outcome::Kind::kTexts:
+            break;
+    }
+    const ResultTexts& t = outcome.texts;
+    for (const std::string* field :
+         {&t.TextTitre, &t.TextB, &t.TextA, &t.TextH, &t.TextH2, &t.TextT, &t.TextL1, &t.TextL2}) {
+        out += '\t';
+        out += *field;
+    }
+    return out + '\n';
+}
+
+std::string FormatJson(std::string_view text, const Outcome& outcome) {
+    std::string out = "{\"input\":" + JsonString(text) + ",\"outcome\":";
+    switch (outcome.kind) {
+        case Outcome::Kind::kNothing:
+            return out + "\"none\"}\n";
+        case Outcome::Kind::kOverflow:
+            return out + "\"overflow\",\"message\":" +
+                   JsonString(MessageWithFullStop(kOverflowMessage)) + "}\n";
+        case Outcome::Kind::kTexts:
+            break;
+    }
+    const ResultTexts& t = outcome.texts;
+    out += "\"texts\",\"texts\":{";
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"TextTitre", &t.TextTitre}, {"TextB", &t.TextB},   {"TextA", &t.TextA},
+        {"TextH", &t.TextH},         {"TextH2", &t.TextH2}, {"TextT", &t.TextT},
+        {"TextL1", &t.TextL1},       {"TextL2", &t.TextL2},
+    };
+    const char* separator = "";
+    for (const auto& [name, value] : texts) {
+        out += separator + JsonString(name) + ':' + JsonString(*value);
+        separator = ",";
+    }
+    const AntennaDimensions& d = outcome.dimensions;
+    const std::pair<const char*, double> numbers[] = {
+        {"F", d.F}, {"A", d.A},     {"B", d.B},     {"C", d.C},
+        {"T", d.T}, {"H20", d.H20}, {"H30", d.H30}, {"H40", d.H40},
+    };
+    out += "},\"dimensions\":{";
+    separator = "";
+    for (const auto& [name, value] : numbers) {
+        out += separator + JsonString(name) + ':' + JsonNumber(value);
+        separator = ",";
+    }
+    return out + "}}\n";
+}
+
+}  // namespace vantor::cli

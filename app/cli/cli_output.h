@@ -1,0 +1,46 @@
+// How vantor-cli writes one calculation: as a readable block, as a TSV line
+// and as a JSON object.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "vantor/dimensions.h"
+#include "vantor/result_texts.h"
+
+namespace vantor::cli {
+
+// The three outcomes of one text, with what each carries.
+struct Outcome {
+    enum class Kind { kTexts, kNothing, kOverflow };
+    Kind kind = Kind::kNothing;
+    AntennaDimensions dimensions{};  // kTexts only
+    ResultTexts texts;               // kTexts only
+};
+
+// Runs the calculation request on one text, catching the overflow failure.
+Outcome Calculate(std::string_view text);
+
+// The input as one safe line: '\\', TAB, CR and the other control bytes are
+// written as \\, \t, \r and \xHH; every other byte as it is. A typeable
+// text ("7.100") is therefore written unchanged.
+std::string EscapeForLine(std::string_view text);
+
+// The results block, the eight texts in the window's reading order:
+// title, A, B, T, H, H2, then both wire lines, each on its own line.
+std::string FormatBlock(std::string_view text, const ResultTexts& texts);
+
+// The message for a text that gives no result; empty for kTexts.
+std::string FormatProblem(std::string_view text, const Outcome& outcome);
+
+// input TAB eight texts (TextTitre, TextB, TextA, TextH, TextH2, TextT,
+// TextL1, TextL2) separated by TABs, or input TAB "none" / "overflow".
+std::string FormatTsvLine(std::string_view text, const Outcome& outcome);
+
+// One JSON object on one line: input, outcome ("texts", "none",
+// "overflow"), and for texts the eight texts and the stored doubles in their
+// shortest form that reads back to the same double.
+std::string FormatJson(std::string_view text, const Outcome& outcome);
+
+}  // namespace vantor::cli

@@ -1,0 +1,122 @@
+#include "cli_run.h"
+
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+#include "cli_output.h"
+
+namespace vantor::cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(Usage: vantor-cli [--json] [--] TEXT...
+       vantor-cli --tsv < FILE
+
+Computes the dimensions of a Vantor antenna (a tilted, terminated folded
+dipole) from its lowest frequency in MHz, exactly as the window shows them.
+Each TEXT is read as the window's frequency field reads it: '.' is the
+decimal point whatever the locale, an exponent (7.1e0) is allowed, and a
+text that reads as zero or is not a number ("", "0", "7,1") gives no result.
+
+Modes:
+  TEXT...        one block of results per text, in the window's order.
+  --json TEXT... one JSON object per text and line:
+                   {"input":..., "outcome":"texts"|"none"|"overflow",
+                    "texts":{"TextTitre":..., ...},
+                    "dimensions":{"F":..., "A":..., "B":..., "C":..., "T":...,
+                                  "H20":..., "H30":..., "H40":...}}
+                 The dimensions are the computed doubles, written in the
+                 shortest form that reads back to the same double.
+  --tsv          reads texts from standard input, one per line ("\n" or
+                 "\r\n" ends a line; blanks are kept), and writes one line
+                 per input: the input, TAB, then either the eight texts
+                 TextTitre TextB TextA TextH TextH2 TextT TextL1 TextL2
+                 separated by TABs, or the word none or overflow.
+                 In the echoed input, '\', TAB, CR and other control bytes
+                 are written as \\, \t, \r and \xHH.
+  --help         this text.
+
+A text that starts with '-' (a negative frequency) is a text, not an option;
+'--' ends the options all the same.
+
+Exit status: 0 when every text gave results (always 0 for --tsv, whose
+output says none or overflow); 1 when a text gave none, or overflowed
+(reported on standard error, after all texts were processed); 2 for bad
+options.
+)";
+
+enum class Mode { kBlocks, kJson, kTsv, kHelp };
+
+int RunTexts(const std::vector<std::string>& texts, Mode mode, std::ostream& out, std::ostream& err) {
+    int status = kExitOk;
+    bool first = true;
+    for (const std::string& text : texts) {
+        const Outcome outcome = Calculate(text);
+        if (mode == Mode::kJson) {
+            out << FormatJson(text, outcome);
+        } else if (outcome.kind == Outcome::Kind::kTexts) {
+            out << (first ? "" : "\n") << FormatBlock(text, outcome.texts);
+            first = false;
+        }
+        if (outcome.kind != Outcome::Kind::kTexts) {
+            err << "vantor-cli: " << FormatProblem(text, outcome) << '\n';
+            status = kExitNoResult;
+        }
+    }
+    return status;
+}
+
+// Streams line by line: memory stays that of the longest line.
+int RunTsv(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out << FormatTsvLine(line, Calculate(line));
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+    Mode mode = Mode::kBlocks;
+    std::vector<std::string> texts;
+    bool options_ended = false;
+    for (const std::string& arg : args) {
+        if (options_ended || (!arg.starts_with("--") && arg != "-h")) {
+            texts.push_back(arg);
+        } else if (arg == "--") {
+            options_ended = true;
+        } else if (arg == "--help" || arg == "-h") {
+            mode = Mode::kHelp;
+        } else if (arg == "--json" && mode == Mode::kBlocks) {
+            mode = Mode::kJson;
+        } else if (arg == "--tsv" && mode == Mode::kBlocks) {
+            mode = Mode::kTsv;
+        } else {
+            err << "vantor-cli: unknown or conflicting option '" << arg << "' (see --help)\n";
+            return kExitUsage;
+        }
+    }
+
+    if (mode == Mode::kHelp) {
+        out << kUsage;
+        return kExitOk;
+    }
+    if (mode == Mode::kTsv) {
+        if (!texts.empty()) {
+            err << "vantor-cli: --tsv reads its texts from standard input, not from arguments\n";
+            return kExitUsage;
+        }
+        return RunTsv(in, out);
+    }
+    if (texts.empty()) {
+        err << "vantor-cli: no frequency given (see --help)\n";
+        return kExitUsage;
+    }
+    return RunTexts(texts, mode, out, err);
+}
+
+}  // namespace vantor::cli
