@@ -1,0 +1,11 @@
+// Starts the application, creates the window and runs the event loop.
+#include "UnitMain.h"
+#include "error_reporting_application.h"
+
+int main(int argc, char* argv[]) {
+    vantor::ui::ErrorReportingApplication application(argc, argv);
+    TFormMain window;
+    FormMain = &window;
+    window.show();
+    return application.exec();
+}

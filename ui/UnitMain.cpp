@@ -1,0 +1,171 @@
+#include "UnitMain.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+#include <optional>
+
+#include "auto_size_label.h"
+#include "dialog_key_button.h"
+#include "entry_filter.h"
+#include "key_hook_line_edit.h"
+#include "svg_pictures.h"
+#include "vantor/result_texts.h"
+#include "window_fonts.h"
+#include "window_placement.h"
+
+using vantor::ui::AutoSizeLabel;
+using vantor::ui::TahomaFont;
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize{678, 539};
+const QColor kNavy{0x00, 0x00, 0x80};
+const QColor kPurple{0x80, 0x00, 0x80};
+const QColor kBlack{0x00, 0x00, 0x00};
+
+// Fonts of the window, by em height in pixels.
+QFont WindowFont() { return TahomaFont(11, false); }
+QFont PromptFont() { return TahomaFont(16, true); }
+QFont EntryFont() { return TahomaFont(16, true); }
+QFont TitleFont() { return TahomaFont(15, true); }
+QFont ResultFont() { return TahomaFont(15, false); }
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QFont& font,
+                         const QColor& colour, const QString& text) {
+    auto* label = new AutoSizeLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    SetTextColour(label, QPalette::WindowText, colour);
+    label->move(left, top);
+    return label;
+}
+
+// A result label starts with its own name as text; FormCreate empties it.
+AutoSizeLabel* MakeResultLabel(QWidget* parent, const char* name, int left, int top,
+                               const QFont& font, const QColor& colour) {
+    return MakeLabel(parent, name, left, top, font, colour, QString::fromLatin1(name));
+}
+
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral(" Calculs pour antennes Vantor"));
+    setWindowIcon(vantor::ui::VantorIcon());
+    setFixedSize(kClientSize);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(WindowFont());
+
+    createControls();
+    setTabOrder(EditFr, BpCalcule);
+    connect(BpCalcule, &QAbstractButton::clicked, this, &TFormMain::BpCalculeClick);
+    EditFr->setKeyPressHandler([this](char16_t& key) { EditFrKeyPress(EditFr, key); });
+
+    FormCreate();
+
+    // The field is first in tab order: it takes the focus when the window
+    // first becomes active, with its whole text selected so that typing
+    // replaces it and Enter calculates at once.
+    EditFr->setFocus(Qt::OtherFocusReason);
+    EditFr->selectAll();
+    placeOnPrimaryDisplay();
+}
+
+// Creation order is stacking order: the diagram comes before the result
+// labels so that they paint over it; the field and the button come last.
+void TFormMain::createControls() {
+    LabelQuestion = MakeLabel(this, "LabelQuestion", 13, 8, PromptFont(), kNavy,
+                              QStringLiteral("Frequence la plus basse pour la Vantor  :"));
+
+    ImageVantor = new QLabel(this);
+    ImageVantor->setObjectName(QStringLiteral("ImageVantor"));
+    ImageVantor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ImageVantor->setPixmap(vantor::ui::RenderSvg(QString::fromLatin1(vantor::ui::kDiagramResource),
+                                                 vantor::ui::kDiagramSize, devicePixelRatioF(),
+                                                 Qt::white));
+    ImageVantor->setGeometry(QRect(QPoint(8, 38), vantor::ui::kDiagramSize));
+
+    LabelB1 = MakeResultLabel(this, "LabelB1", 112, 277, ResultFont(), kBlack);
+    LabelB2 = MakeResultLabel(this, "LabelB2", 344, 405, ResultFont(), kBlack);
+    LabelA1 = MakeResultLabel(this, "LabelA1", 192, 85, ResultFont(), kBlack);
+    LabelA2 = MakeResultLabel(this, "LabelA2", 520, 269, ResultFont(), kBlack);
+    LabelH = MakeResultLabel(this, "LabelH", 72, 340, ResultFont(), kBlack);
+    LabelT = MakeResultLabel(this, "LabelT", 392, 181, ResultFont(), kBlack);
+    LabelH2 = MakeResultLabel(this, "LabelH2", 72, 365, ResultFont(), kBlack);
+    LabelTitre = MakeResultLabel(this, "LabelTitre", 192, 45, TitleFont(), kPurple);
+    LabelL1 = MakeResultLabel(this, "LabelL1", 445, 95, ResultFont(), kBlack);
+    LabelL2 = MakeResultLabel(this, "LabelL2", 457, 116, ResultFont(), kBlack);
+    LabelMhz = MakeLabel(this, "LabelMhz", 427, 8, PromptFont(), kNavy, QStringLiteral("Mhz"));
+
+    EditFr = new vantor::ui::KeyHookLineEdit(this);
+    EditFr->setObjectName(QStringLiteral("EditFr"));
+    EditFr->setFont(EntryFont());
+    SetTextColour(EditFr, QPalette::Text, kBlack);
+    EditFr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EditFr->setMaxLength(6);
+    EditFr->setText(QStringLiteral("7.100"));
+    // The field's height follows its font: one line of text plus 8 pixels.
+    EditFr->setGeometry(343, 5, 78, QFontMetrics(EditFr->font()).height() + 8);
+
+    BpCalcule = new vantor::ui::DialogKeyButton(QStringLiteral("Calculer ....."), this);
+    BpCalcule->setObjectName(QStringLiteral("BpCalcule"));
+    BpCalcule->setGeometry(536, 7, 121, 25);
+}
+
+void TFormMain::placeOnPrimaryDisplay() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return;
+    // The frame is not known before the window is first mapped; until then
+    // the outer size is the client size.
+    move(vantor::ui::CentredOnPrimaryDisplay(primary->geometry(), primary->virtualGeometry(),
+                                             frameGeometry().size()));
+}
+
+void TFormMain::FormCreate() {
+    for (AutoSizeLabel* label :
+         {LabelTitre, LabelA1, LabelA2, LabelB1, LabelB2, LabelH, LabelH2, LabelT, LabelL1, LabelL2}) {
+        label->setText(QString());
+    }
+}
+
+void TFormMain::BpCalculeClick() {
+    // The core reads and writes numbers with '.' itself, whatever the locale.
+    const std::optional<vantor::ResultTexts> texts =
+        vantor::CalculateResultTexts(EditFr->text().toStdString());
+    if (!texts) return;
+    // Every text is complete before the first label changes; the window
+    // repaints once the handler returns, so all ten change together.
+    LabelTitre->setText(QString::fromStdString(texts->TextTitre));
+    LabelB1->setText(QString::fromStdString(texts->TextB));
+    LabelB2->setText(LabelB1->text());
+    LabelA1->setText(QString::fromStdString(texts->TextA));
+    LabelA2->setText(LabelA1->text());
+    LabelH->setText(QString::fromStdString(texts->TextH));
+    LabelH2->setText(QString::fromStdString(texts->TextH2));
+    LabelT->setText(QString::fromStdString(texts->TextT));
+    LabelL1->setText(QString::fromStdString(texts->TextL1));
+    LabelL2->setText(QString::fromStdString(texts->TextL2));
+}
+
+void TFormMain::EditFrKeyPress(QObject* /*Sender*/, char16_t& Key) {
+    const vantor::ui::FilteredKey filtered = vantor::ui::FilterEntryKey(Key);
+    // The calculation runs while the Enter is still pending; should it throw,
+    // the key is never handed on.
+    if (filtered.calculate) BpCalcule->click();
+    Key = filtered.code;
+}

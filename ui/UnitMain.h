@@ -1,0 +1,55 @@
+// The program's one window: the frequency field, the button, the antenna
+// diagram and the ten result labels laid over it.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace vantor::ui {
+class AutoSizeLabel;
+class DialogKeyButton;
+class KeyHookLineEdit;
+}  // namespace vantor::ui
+
+// Client area 678 x 539, fixed; every control is placed at an absolute
+// position in it. Controls carry their member name as objectName.
+class TFormMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+
+    // Controls, owned by the window through Qt's parent-child tree.
+    vantor::ui::KeyHookLineEdit* EditFr;
+    vantor::ui::DialogKeyButton* BpCalcule;
+    vantor::ui::AutoSizeLabel* LabelQuestion;
+    QLabel* ImageVantor;
+    vantor::ui::AutoSizeLabel* LabelB1;
+    vantor::ui::AutoSizeLabel* LabelB2;
+    vantor::ui::AutoSizeLabel* LabelA1;
+    vantor::ui::AutoSizeLabel* LabelA2;
+    vantor::ui::AutoSizeLabel* LabelH;
+    vantor::ui::AutoSizeLabel* LabelT;
+    vantor::ui::AutoSizeLabel* LabelH2;
+    vantor::ui::AutoSizeLabel* LabelTitre;
+    vantor::ui::AutoSizeLabel* LabelL1;
+    vantor::ui::AutoSizeLabel* LabelL2;
+    vantor::ui::AutoSizeLabel* LabelMhz;
+
+    // The calculation: reads the field, and writes the ten labels when its
+    // text reads as a frequency. Lets vantor::EOverflow pass to the
+    // application, which reports it; no label is written then.
+    void BpCalculeClick();
+    // Every character typed into EditFr passes here before the field sees it.
+    void EditFrKeyPress(QObject* Sender, char16_t& Key);
+    // Runs once at the end of construction: empties the result labels.
+    void FormCreate();
+
+private:
+    void createControls();
+    void placeOnPrimaryDisplay();
+};
+
+// The program's window, set by the entry point.
+extern TFormMain* FormMain;

@@ -1,0 +1,42 @@
+#include "auto_size_label.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPalette>
+
+namespace vantor::ui {
+
+AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(false);
+    setMargin(0);
+    setIndent(0);
+    setContentsMargins(0, 0, 0, 0);
+    setAutoFillBackground(false);
+    // Without an explicit role a child takes its colour role from the
+    // parent's background (ButtonText on the window's button face), and the
+    // label's own WindowText colour would go unused.
+    setForegroundRole(QPalette::WindowText);
+    setText(text);
+}
+
+void AutoSizeLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    fitToText();
+}
+
+void AutoSizeLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitToText();
+}
+
+void AutoSizeLabel::fitToText() {
+    const QFontMetrics metrics(font());
+    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
+    // The old and the new rectangle are both repainted by the parent, so a
+    // shorter text leaves nothing of a longer one behind.
+    resize(metrics.horizontalAdvance(measured), metrics.height());
+}
+
+}  // namespace vantor::ui

@@ -1,0 +1,34 @@
+#include "error_reporting_application.h"
+
+#include <QMessageBox>
+#include <exception>
+#include <string>
+
+#include "vantor/overflow.h"
+
+namespace vantor::ui {
+
+QString ErrorReportText(const char* utf8Message) {
+    return QString::fromStdString(vantor::MessageWithFullStop(std::string(utf8Message)));
+}
+
+ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv)
+    : QApplication(argc, argv) {}
+
+bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        reportError(ErrorReportText(error.what()));
+        return true;
+    }
+}
+
+void ErrorReportingApplication::reportError(const QString& text) {
+    // Modal over the active window, so that it is centred on it and blocks it.
+    QMessageBox box(QMessageBox::Critical, applicationDisplayName(), text, QMessageBox::Ok,
+                    activeWindow());
+    box.exec();
+}
+
+}  // namespace vantor::ui
