@@ -1,7 +1,9 @@
 #include "vantor/format_fixed.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "vantor/scale_pow10.h"
 
@@ -11,9 +13,24 @@ namespace {
 constexpr int kSignificantDigits = 18;
 constexpr Extended kTenPow18 = 1e18L;  // exact: 5^18 fits the significand
 
-// The value as 0.d1d2d3... x 10^exponent; an empty string is zero.
+// Rounding 0 <= x < 2^63 to an integer, to nearest, ties to even: in
+// [2^63, 2^64) the spacing of extended values is 1, so adding 2^63 rounds
+// away the fraction, and the significand of the sum is 2^63 plus the
+// integer. (nearbyintl rounds the same way but saves and restores the whole
+// floating-point environment, and a cast to an integer reloads the control
+// word twice: each costs more than the rest of the conversion.)
+constexpr Extended kTwoPow63 = 0x8000000000000000p0L;
+
+Extended RoundToInteger(Extended x) { return (x + kTwoPow63) - kTwoPow63; }
+
+std::uint64_t RoundToUnsigned(Extended x) {
+    return SignificandBits(x + kTwoPow63) - (std::uint64_t{1} << 63);
+}
+
+// The value as 0.d1d2d3... x 10^exponent; no digits is zero.
 struct DecimalDigits {
-    std::string digits;
+    char digits[kSignificantDigits];
+    int count = 0;
     int exponent = 0;
     bool negative = false;
 };
@@ -26,27 +43,36 @@ int EstimateDecimalExponent(int binary_exponent) {
     return quotient + 1;
 }
 
-// Step 2 and 3: the 18-digit string of a non-zero magnitude.
+// Writes n < 10^9 as exactly nine digits, two at a time to shorten the
+// chain of divisions.
+void WriteNineDigits(std::uint32_t n, char* out) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (int i = 7; i >= 1; i -= 2, n /= 100) std::memcpy(out + i, kPairs + 2 * (n % 100), 2);
+    out[0] = static_cast<char>('0' + n);
+}
+
+// Steps 2 and 3: the 18-digit string of a non-zero magnitude.
 DecimalDigits EighteenDigits(Extended magnitude) {
     DecimalDigits d;
-    int frexp_exponent = 0;
-    std::frexp(magnitude, &frexp_exponent);  // magnitude = f * 2^e, 0.5 <= f < 1
-    d.exponent = EstimateDecimalExponent(frexp_exponent - 1);
+    d.exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
 
     // The scaled value is well inside the extended range, so no overflow.
     Extended s = ScalePow10(magnitude, kSignificantDigits - d.exponent).value_or(0);
-    s = std::nearbyint(s);  // first rounding to an integer, ties to even
+    s = RoundToInteger(s);  // first rounding to an integer, ties to even
     if (s >= kTenPow18) {
         // The estimate was one short: the second rounding, ties to even again.
         s = s / 10;
         d.exponent += 1;
     }
-    s = std::nearbyint(s);
+    const std::uint64_t integer = RoundToUnsigned(s);
 
-    auto integer = static_cast<std::uint64_t>(s);
-    d.digits.assign(kSignificantDigits, '0');
-    for (int i = kSignificantDigits - 1; i >= 0; --i, integer /= 10)
-        d.digits[i] = static_cast<char>('0' + integer % 10);
+    // Two independent halves of nine digits each.
+    WriteNineDigits(static_cast<std::uint32_t>(integer / 1'000'000'000), d.digits);
+    WriteNineDigits(static_cast<std::uint32_t>(integer % 1'000'000'000), d.digits + 9);
+    d.count = kSignificantDigits;
     return d;
 }
 
@@ -60,39 +86,40 @@ void RoundAtDecimal(DecimalDigits& d, int decimals) {
     }
     if (p > kSignificantDigits) p = kSignificantDigits;
     const bool round_up = p < kSignificantDigits && d.digits[p] >= '5';
-    d.digits.resize(p);
+    d.count = p;
     if (round_up) {
         // Nines that pass 9 become trailing zeros and are dropped.
-        while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
-        if (d.digits.empty()) {
-            d.digits.assign(1, '1');
+        while (d.count > 0 && d.digits[d.count - 1] == '9') --d.count;
+        if (d.count == 0) {
+            d.digits[0] = '1';
+            d.count = 1;
             d.exponent += 1;
         } else {
-            d.digits.back() = static_cast<char>(d.digits.back() + 1);
+            ++d.digits[d.count - 1];
         }
     } else {
-        while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+        while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
     }
-    if (d.digits.empty()) d.negative = false;
+    if (d.count == 0) d.negative = false;
 }
 
-char DigitAt(const std::string& digits, int i) {
-    return i >= 0 && i < static_cast<int>(digits.size()) ? digits[i] : '0';
-}
+char DigitAt(const DecimalDigits& d, int i) { return i >= 0 && i < d.count ? d.digits[i] : '0'; }
 
 // Step 5: fixed notation with exactly `decimals` digits after the point.
 std::string LayOutFixed(const DecimalDigits& d, int decimals) {
-    std::string text = d.negative ? "-" : "";
+    std::string text;
+    text.reserve(static_cast<std::size_t>(std::max(d.exponent, 1) + std::max(decimals, 0) + 2));
+    if (d.negative) text += '-';
     if (d.exponent <= 0) {
         text += '0';
     } else {
-        for (int i = 0; i < d.exponent; ++i) text += DigitAt(d.digits, i);
+        for (int i = 0; i < d.exponent; ++i) text += DigitAt(d, i);
     }
     if (decimals > 0) {
         text += '.';
         // Digit i of the fraction is digit (exponent + i) of the string,
         // which is a leading zero while that index is negative.
-        for (int i = 0; i < decimals; ++i) text += DigitAt(d.digits, d.exponent + i);
+        for (int i = 0; i < decimals; ++i) text += DigitAt(d, d.exponent + i);
     }
     return text;
 }
@@ -100,8 +127,11 @@ std::string LayOutFixed(const DecimalDigits& d, int decimals) {
 // Step 6: d.ddd...E<exponent - 1>, the exponent with at least `decimals` digits.
 std::string LayOutExponent(const DecimalDigits& d, int decimals) {
     std::string text = d.negative ? "-" : "";
-    text += d.digits.front();
-    if (d.digits.size() > 1) text += '.' + d.digits.substr(1);
+    text += d.digits[0];
+    if (d.count > 1) {
+        text += '.';
+        text.append(d.digits + 1, d.count - 1);
+    }
     std::string exponent = std::to_string(d.exponent - 1);
     if (static_cast<int>(exponent.size()) < decimals)
         exponent.insert(0, decimals - exponent.size(), '0');
@@ -109,7 +139,7 @@ std::string LayOutExponent(const DecimalDigits& d, int decimals) {
 }
 
 [[gnu::noinline]] std::string Format(Extended value, int decimals) {
-    DecimalDigits d;  // step 1: zero of either sign is the empty string
+    DecimalDigits d;  // step 1: zero of either sign has no digits
     if (value != 0) {
         d = EighteenDigits(std::fabs(value));
         d.negative = std::signbit(value);

@@ -1,6 +1,7 @@
 #include "vantor/result_texts.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "vantor/format_fixed.h"
 #include "vantor/overflow.h"
@@ -15,6 +16,16 @@ constexpr int kLengthDecimals = 2;
 
 // The upper end of the usable range is five times the lowest frequency.
 constexpr Extended kRangeFactor = 5;
+
+// The pieces one after the other, in a single allocation.
+std::string Join(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces) text += piece;
+    return text;
+}
 
 }  // namespace
 
@@ -38,17 +49,26 @@ ResultTexts ComposeResultTexts(const AntennaDimensions& d) {
     const Extended wire_piece = Extended{d.A} + Extended{d.B};
     const Extended wire_total = 2 * wire_piece;
 
+    const std::string f = FormatFixed(d.F, kFrequencyDecimals);
+    const std::string f5 = FormatFixed(upper_frequency, kFrequencyDecimals);
+    const std::string b = FormatFixed(d.B, kLengthDecimals);
+    const std::string a = FormatFixed(d.A, kLengthDecimals);
+    const std::string h30 = FormatFixed(d.H30, kLengthDecimals);
+    const std::string h20 = FormatFixed(d.H20, kLengthDecimals);
+    const std::string h40 = FormatFixed(d.H40, kLengthDecimals);
+    const std::string t = FormatFixed(d.T, kLengthDecimals);
+    const std::string piece = FormatFixed(wire_piece, kWireDecimals);
+    const std::string total = FormatFixed(wire_total, kWireDecimals);
+
     ResultTexts texts;
-    texts.TextTitre = "Vantor pour " + FormatFixed(d.F, kFrequencyDecimals) + " Mhz a " +
-                      FormatFixed(upper_frequency, kFrequencyDecimals) + " Mhz.";
-    texts.TextB = "B = " + FormatFixed(d.B, kLengthDecimals) + " m";
-    texts.TextA = "A = " + FormatFixed(d.A, kLengthDecimals) + " m";
-    texts.TextH = "H = " + FormatFixed(d.H30, kLengthDecimals) + " m pour 30 Degres";
-    texts.TextH2 = " (de " + FormatFixed(d.H20, kLengthDecimals) + " m, a " +
-                   FormatFixed(d.H40, kLengthDecimals) + " m)";
-    texts.TextT = "T = " + FormatFixed(d.T, kLengthDecimals) + " m ";
-    texts.TextL1 = "Fil conducteur : 2 x " + FormatFixed(wire_piece, kWireDecimals) + " m,";
-    texts.TextL2 = "ou " + FormatFixed(wire_total, kWireDecimals) + " m au total.";
+    texts.TextTitre = Join({"Vantor pour ", f, " Mhz a ", f5, " Mhz."});
+    texts.TextB = Join({"B = ", b, " m"});
+    texts.TextA = Join({"A = ", a, " m"});
+    texts.TextH = Join({"H = ", h30, " m pour 30 Degres"});
+    texts.TextH2 = Join({" (de ", h20, " m, a ", h40, " m)"});
+    texts.TextT = Join({"T = ", t, " m "});
+    texts.TextL1 = Join({"Fil conducteur : 2 x ", piece, " m,"});
+    texts.TextL2 = Join({"ou ", total, " m au total."});
     return texts;
 }
 

@@ -2,7 +2,9 @@
 // its formulas and conversions. Every fact about the format lives here.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #if !(defined(__x86_64__) || defined(__i386__)) || !(defined(__GNUC__) || defined(__clang__))
@@ -28,6 +30,27 @@ static_assert(std::numeric_limits<Extended>::min_exponent == 2 - kExtendedExpone
 static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present);
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559);
 
+// The encoding: the significand is bytes 0-7, with its integer bit explicit
+// (bit 63), the sign and the biased exponent are bytes 8-9.
+inline std::uint64_t SignificandBits(Extended x) {
+    std::uint64_t significand;
+    std::memcpy(&significand, &x, sizeof significand);
+    return significand;
+}
+
+// The exponent b of a finite non-zero x in base 2: 2^b <= |x| < 2^(b+1).
+inline int BinaryExponent(Extended x) {
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &x, sizeof bytes);
+    std::uint16_t sign_and_exponent;
+    std::memcpy(&sign_and_exponent, bytes + 8, sizeof sign_and_exponent);
+    const std::uint64_t significand = SignificandBits(x);
+    const int biased = sign_and_exponent & 0x7FFF;
+    // Subnormal: the value is significand * 2^(1 - bias - 63).
+    if (biased == 0) return 1 - kExtendedExponentBias - std::countl_zero(significand);
+    return biased - kExtendedExponentBias;
+}
+
 // x87 control word: all six exceptions masked (bits 0-5), precision control
 // 64-bit significand (bits 8-9 = 11), rounding to nearest, ties to even
 // (bits 10-11 = 00). This is the state every calculation runs in.
@@ -40,10 +63,13 @@ inline constexpr std::uint16_t kX87ExceptionMask = 0x003F;
 // gets exact results from the core and finds its own settings untouched.
 class X87Environment {
 public:
+    // Loading the control word is the costly part, so nested calculations
+    // (already in the right state) only read it.
     X87Environment() noexcept : saved_control_word_(ReadControlWord()) {
-        WriteControlWord(kX87ControlWord);
+        if (saved_control_word_ != kX87ControlWord) WriteControlWord(kX87ControlWord);
     }
     ~X87Environment() {
+        if (saved_control_word_ == kX87ControlWord) return;
         // Exception flags raised here (overflow, inexact ...) would trap at the
         // caller's next x87 instruction if the caller unmasks them: clear them.
         const std::uint16_t unmasked = ~saved_control_word_ & kX87ExceptionMask;

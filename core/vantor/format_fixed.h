@@ -7,7 +7,8 @@
 
 namespace vantor {
 
-// Writes a finite value in fixed notation with `decimals` digits after '.'
+// Writes a finite value in fixed notation with `decimals` (0 or more)
+// digits after '.'
 // (no thousands separator, no '+', no locale), never more than 18
 // significant digits.
 //
