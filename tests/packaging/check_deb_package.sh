@@ -1,0 +1,101 @@
+#!/bin/sh
+# Builds the Debian package from this build tree with cpack (nothing is
+# compiled again), unpacks it into a temporary root with dpkg -x and checks
+# what a user gets: the dependencies, the paths, the desktop files and
+# programs that run from the unpacked root.
+#
+# usage: check_deb_package.sh CPACK BUILD_DIR SOURCE_DIR APP_ID WITH_WINDOW(0|1)
+set -eu
+cpack=$1
+build_dir=$2
+source_dir=$3
+app_id=$4
+with_window=$5
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# 1. Package.
+if ! "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack could not build the package" >&2
+    exit 1
+fi
+set -- "$work"/out/*.deb
+if [ "$#" -ne 1 ] || [ ! -f "$1" ]; then
+    echo "FAIL: expected one .deb in $work/out, found: $*" >&2
+    exit 1
+fi
+deb=$1
+echo "package: $(basename "$deb")"
+
+# 2. Control fields. The computed dependencies name the Qt libraries; the
+#    platform plugin and the fonts are added by hand.
+[ "$(dpkg-deb -f "$deb" Package)" = vantor ] || fail "package name is not vantor"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+wanted="libc6 libstdc++6"
+[ "$with_window" = 1 ] && wanted="$wanted libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-wine"
+for package in $wanted; do
+    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$package" ||
+        fail "Depends lacks $package"
+done
+
+# 3. Every path lies under /usr, none under /usr/local.
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/paths"
+if grep -vE '^\./usr/' "$work/paths" | grep -v '^\./$' || grep -E '^\./usr/local' "$work/paths"; then
+    fail "the package installs outside /usr, or into /usr/local (listed above)"
+fi
+
+# 4. Unpack and run the command-line tool from there.
+root=$work/root
+dpkg -x "$deb" "$root"
+cli_output=$("$root/usr/bin/vantor-cli" 7.100) || fail "vantor-cli 7.100 failed"
+printf '%s\n' "$cli_output" | grep -qF "Vantor pour 7.100 Mhz a 35.500 Mhz." ||
+    fail "vantor-cli 7.100 printed: $cli_output"
+
+for program in "$root"/usr/bin/*; do
+    if ldd "$program" | grep 'not found'; then fail "$(basename "$program") lacks the libraries above"; fi
+done
+
+if [ "$with_window" = 1 ]; then
+    # 5. Desktop files: each named by the application id, each pointing at
+    #    the others and at the programs of the package.
+    desktop=$root/usr/share/applications/$app_id.desktop
+    metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+    icon=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
+    for file in "$desktop" "$metainfo" "$icon"; do
+        [ -f "$file" ] || fail "missing ${file#"$root"}"
+    done
+    if [ -f "$desktop" ]; then
+        key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+        exec_program=$(key Exec | cut -d' ' -f1)
+        [ -x "$root/usr/bin/$exec_program" ] || fail "Exec=$exec_program is not a program of the package"
+        [ "$(key Icon)" = "$app_id" ] || fail "Icon=$(key Icon), expected the application id $app_id"
+    fi
+    if [ -f "$metainfo" ]; then
+        grep -qF "<id>$app_id</id>" "$metainfo" || fail "the AppStream id is not $app_id"
+        grep -qF ">$app_id.desktop</launchable>" "$metainfo" || fail "the AppStream record does not launch $app_id.desktop"
+    fi
+    # The menu shows the same picture as the window's title bar.
+    if [ -f "$icon" ] && ! cmp -s "$icon" "$source_dir/ui/assets/vantor-icon.svg"; then
+        fail "the installed icon is not the window's icon ui/assets/vantor-icon.svg"
+    fi
+
+    # 6. The window starts from the unpacked root: with every library and its
+    #    built-in pictures found, it is still running when timeout ends it.
+    status=0
+    QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/vantor" >"$work/window.log" 2>&1 || status=$?
+    if [ "$status" -ne 124 ]; then
+        cat "$work/window.log" >&2
+        fail "the window from the package ended by itself, with status $status"
+    fi
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "ok: the package installs and runs"
