@@ -83,7 +83,13 @@ TFormMain::TFormMain(QWidget* parent)
     // replaces it and Enter calculates at once.
     EditFr->setFocus(Qt::OtherFocusReason);
     EditFr->selectAll();
-    placeOnPrimaryDisplay();
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Placed once, when first shown; the user may move it afterwards.
+    if (!placed_) placeOnPrimaryDisplay();
+    placed_ = true;
 }
 
 // Creation order is stacking order: the diagram comes before the result
@@ -130,15 +136,16 @@ void TFormMain::createControls() {
 void TFormMain::placeOnPrimaryDisplay() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary == nullptr) return;
-    // The frame is not known before the window is first mapped; until then
-    // the outer size is the client size.
+    // The native window exists by now, so the frame is counted where the
+    // platform knows it before mapping; an X11 window manager reports its
+    // frame only later, and then the client size stands for the outer size.
     move(vantor::ui::CentredOnPrimaryDisplay(primary->geometry(), primary->virtualGeometry(),
                                              frameGeometry().size()));
 }
 
 void TFormMain::FormCreate() {
-    for (AutoSizeLabel* label :
-         {LabelTitre, LabelA1, LabelA2, LabelB1, LabelB2, LabelH, LabelH2, LabelT, LabelL1, LabelL2}) {
+    for (AutoSizeLabel* label : {LabelTitre, LabelA1, LabelA2, LabelB1, LabelB2, LabelH, LabelH2,
+                                 LabelT, LabelL1, LabelL2}) {
         label->setText(QString());
     }
 }

@@ -17,7 +17,7 @@ class KeyHookLineEdit;
 class TFormMain : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TFormMain(QWidget* parent = nullptr);
 
     // Controls, owned by the window through Qt's parent-child tree.
@@ -46,9 +46,14 @@ public:
     // Runs once at the end of construction: empties the result labels.
     void FormCreate();
 
-private:
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
     void createControls();
     void placeOnPrimaryDisplay();
+
+    bool placed_ = false;
 };
 
 // The program's window, set by the entry point.

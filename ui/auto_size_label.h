@@ -12,17 +12,17 @@ namespace vantor::ui {
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
 
-public:
+  public:
     explicit AutoSizeLabel(const QString& text, QWidget* parent = nullptr);
 
     // Hides QLabel::setText (not virtual) so that every text set through this
     // class re-measures the label.
     void setText(const QString& text);
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void fitToText();
 };
 

@@ -4,8 +4,7 @@
 
 namespace vantor::ui {
 
-DialogKeyButton::DialogKeyButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent) {
+DialogKeyButton::DialogKeyButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     setAutoDefault(false);
     setDefault(false);
 }

@@ -14,10 +14,10 @@ namespace vantor::ui {
 class DialogKeyButton : public QPushButton {
     Q_OBJECT
 
-public:
+  public:
     explicit DialogKeyButton(const QString& text, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -9,9 +9,7 @@ constexpr char16_t kBackspace = 8;
 constexpr char16_t kEnter = 13;
 constexpr char16_t kEscape = 27;
 
-bool IsAccepted(char16_t c) {
-    return c == kBackspace || c == u'.' || (c >= u'0' && c <= u'9');
-}
+bool IsAccepted(char16_t c) { return c == kBackspace || c == u'.' || (c >= u'0' && c <= u'9'); }
 
 }  // namespace
 

@@ -18,12 +18,12 @@ QString ErrorReportText(const char* utf8Message);
 class ErrorReportingApplication : public QApplication {
     Q_OBJECT
 
-public:
+  public:
     ErrorReportingApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
+  private:
     void reportError(const QString& text);
 };
 

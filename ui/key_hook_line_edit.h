@@ -18,19 +18,19 @@ namespace vantor::ui {
 class KeyHookLineEdit : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     using KeyPressHandler = std::function<void(char16_t& key)>;
 
     explicit KeyHookLineEdit(QWidget* parent = nullptr);
 
     void setKeyPressHandler(KeyPressHandler handler);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
-private:
+  private:
     char16_t passThroughHandler(char16_t key);
 
     KeyPressHandler onKeyPress_;

@@ -23,8 +23,8 @@ QPixmap RenderSvg(const QString& path, QSize logicalSize, qreal devicePixelRatio
 QIcon VantorIcon() {
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(RenderSvg(QString::fromLatin1(kIconResource), QSize(side, side), 1.0,
-                                 Qt::transparent));
+        icon.addPixmap(
+            RenderSvg(QString::fromLatin1(kIconResource), QSize(side, side), 1.0, Qt::transparent));
     }
     return icon;
 }

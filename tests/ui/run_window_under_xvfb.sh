@@ -1,0 +1,64 @@
+#!/bin/sh
+# Starts the real program on a virtual X server without a window manager and
+# checks what a user would first see: one window with the caption, a client
+# area of 678 x 539 that cannot be resized, centred on the screen; then asks
+# it to close as a window manager's close button does, and checks that the
+# program ends with status 0.
+# Usage: run_window_under_xvfb.sh VANTOR SEND_CLOSE_REQUEST
+# Exit 77 (skipped) when the X tools are missing.
+set -eu
+
+if [ "${1:-}" != "--inside" ]; then
+    for tool in xvfb-run xdotool xwininfo xprop; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
+    done
+    exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$@"
+fi
+vantor=$2
+send_close_request=$3
+title=' Calculs pour antennes Vantor'
+
+fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
+
+QT_QPA_PLATFORM=xcb "$vantor" &
+pid=$!
+
+# Wait up to 15 s for the window to map (xdotool's name match is a regex).
+window=
+for _ in $(seq 150); do
+    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no visible window titled '$title'"
+
+name=$(xdotool getwindowname "$window")
+[ "$name" = "$title" ] || fail "caption is '$name'"
+
+info=$(xwininfo -id "$window")
+width=$(echo "$info" | sed -n 's/^ *Width: //p')
+height=$(echo "$info" | sed -n 's/^ *Height: //p')
+left=$(echo "$info" | sed -n 's/^ *Absolute upper-left X: *//p')
+top=$(echo "$info" | sed -n 's/^ *Absolute upper-left Y: *//p')
+[ "$width" = 678 ] && [ "$height" = 539 ] || fail "client area is ${width}x$height"
+# Without a window manager there is no frame: centred on 1024 x 768.
+[ "$left" = 173 ] && [ "$top" = 114 ] || fail "window at $left,$top, not centred"
+
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+echo "$hints" | grep -q 'minimum size: 678 by 539' || fail "resizable: $hints"
+echo "$hints" | grep -q 'maximum size: 678 by 539' || fail "resizable: $hints"
+xprop -id "$window" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW || fail "takes no close request"
+
+"$send_close_request" "$window" || fail "could not send the close request"
+
+# The program must end on its own, at once and without a question.
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then fail "still running 10 s after the close request"; fi
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || { echo "FAIL: exit status $status"; exit 1; }
+echo "window mapped ${width}x$height at $left,$top; closed with exit status 0"
