@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages listed in scripts/debian-packages.txt that are
-# not installed yet. Does nothing when all are present.
+# not installed yet, and generates the locales that the tests use. Does
+# nothing when all are present.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -10,11 +11,24 @@ for package in $(grep -v -e '^#' -e '^[[:space:]]*$' "$here/debian-packages.txt"
         missing="$missing $package"
     fi
 done
-[ -z "$missing" ] && exit 0
-
-echo "Installing:$missing"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -q
-# shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    $sudo apt-get update -q
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+fi
+
+# The comma-decimal locales in which the tests run a second time.
+generate=""
+for name in fr_FR de_DE; do
+    locale -a | grep -qx "$name.utf8" || generate="$generate $name"
+done
+if [ -n "$generate" ]; then
+    echo "Generating locales:$generate"
+    for name in $generate; do
+        $sudo sed -i "s/^# *\($name.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    done
+    $sudo locale-gen
+fi
