@@ -1,0 +1,91 @@
+#include "vantor/nec_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "vantor/plain_number.h"
+
+namespace vantor {
+namespace {
+
+// The apex on the short mast, metres above the ground.
+constexpr double kShortMastApexHeight = 1.85;
+
+// The axis rises 30 degrees: sine 1/2 exactly, as in H30 = T/2 + 1.85,
+// cosine sqrt(3)/2.
+constexpr double kSineTilt = 0.5;
+const double kCosineTilt = std::sqrt(3.0) / 2.0;
+
+// The sweep ends at five times the lowest frequency.
+constexpr double kRangeFactor = 5.0;
+
+// A point at `along` metres up the axis from the short mast's apex and
+// `across` metres off it, upwards at right angles in the vertical plane.
+Point3 OnAntenna(double along, double across) {
+    return Point3{along * kCosineTilt - across * kSineTilt, 0.0,
+                  kShortMastApexHeight + along * kSineTilt + across * kCosineTilt};
+}
+
+int Middle(int segments) { return (segments + 1) / 2; }
+
+}  // namespace
+
+int SegmentCount(double length, double longest, bool odd) {
+    int count = std::max(1, static_cast<int>(std::ceil(length / longest)));
+    if (odd && count % 2 == 0) ++count;
+    return count;
+}
+
+NecModel BuildAntennaModel(const AntennaDimensions& d, const AntennaModelOptions& options) {
+    if (!(d.F > 0) || !std::isfinite(d.F))
+        throw std::invalid_argument("the lowest frequency must be a positive number");
+    if (!(options.wire_radius > 0) || !std::isfinite(options.wire_radius))
+        throw std::invalid_argument("the wire radius must be a positive number");
+    if (options.sweep_points < 2)
+        throw std::invalid_argument("a sweep needs at least two frequencies");
+
+    // Step 1: the four corners of the loop. The conductors run from C to
+    // C + 2B along the axis, half the spacing A on either side of it.
+    const double near_end = d.C;
+    const double far_end = d.C + 2.0 * d.B;
+    const double half_spacing = d.A / 2.0;
+    const Point3 upper_near = OnAntenna(near_end, half_spacing);
+    const Point3 upper_far = OnAntenna(far_end, half_spacing);
+    const Point3 lower_near = OnAntenna(near_end, -half_spacing);
+    const Point3 lower_far = OnAntenna(far_end, -half_spacing);
+
+    // Step 2: segments, from the shortest wavelength of the sweep.
+    const double top_frequency = kRangeFactor * d.F;
+    const double longest_segment = kSpeedOfLight / top_frequency / kSegmentsPerWavelength;
+    const int conductor_segments = SegmentCount(2.0 * d.B, longest_segment, true);
+    const double conductor_segment = 2.0 * d.B / conductor_segments;
+    const int spacer_segments = std::max(1, static_cast<int>(std::lround(d.A / conductor_segment)));
+
+    // Step 3: the wires. Ends that meet are the same doubles, so the solver
+    // joins them into one loop.
+    const double r = options.wire_radius;
+    NecModel model;
+    model.comments = {
+        "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz: tilted terminated folded dipole",
+        "A " + FormatDecimals(d.A, 3) + " m, B " + FormatDecimals(d.B, 3) + " m, C " +
+            FormatDecimals(d.C, 3) + " m, T " + FormatDecimals(d.T, 3) + " m, tilt 30 deg",
+        "Load " + FormatPlain(options.load_ohms, 6) +
+            " ohms mid upper conductor, feed mid lower conductor",
+    };
+    model.wires = {
+        {kUpperConductorTag, conductor_segments, upper_near, upper_far, r},
+        {kLowerConductorTag, conductor_segments, lower_near, lower_far, r},
+        {kShortEndSpacerTag, spacer_segments, lower_near, upper_near, r},
+        {kTallEndSpacerTag, spacer_segments, lower_far, upper_far, r},
+    };
+    model.wire_conductivity = kCopperConductivity;
+    model.load = NecLoad{{kUpperConductorTag, Middle(conductor_segments)}, options.load_ohms};
+    model.feed = NecSegment{kLowerConductorTag, Middle(conductor_segments)};
+    model.ground = options.ground;
+    model.sweep =
+        NecSweep{d.F, (top_frequency - d.F) / (options.sweep_points - 1), options.sweep_points};
+    return model;
+}
+
+}  // namespace vantor

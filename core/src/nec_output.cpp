@@ -1,0 +1,107 @@
+#include "vantor/nec_output.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "vantor/plain_number.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view kFrequencyMark = "FREQUENCY :";
+constexpr std::string_view kInputTableMark = "ANTENNA INPUT PARAMETERS";
+
+// The input table: two heading lines, then one line per source holding
+// TAG SEG V(re im) I(re im) Z(re im) Y(re im) POWER.
+constexpr int kHeadingLines = 2;
+constexpr std::size_t kInputColumns = 11;
+constexpr std::size_t kResistanceColumn = 6;
+constexpr std::size_t kReactanceColumn = 7;
+
+// Cuts the listing into lines, without their line ends.
+class Lines {
+  public:
+    explicit Lines(std::string_view text) : rest_(text) {}
+
+    std::optional<std::string_view> Next() {
+        if (rest_.empty()) return std::nullopt;
+        const std::size_t end = rest_.find('\n');
+        std::string_view line = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    }
+
+  private:
+    std::string_view rest_;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        if (i > start) fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+std::optional<double> ReadNumber(std::string_view field) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+double FrequencyOf(std::string_view line) {
+    const std::vector<std::string_view> fields =
+        Fields(line.substr(line.find(kFrequencyMark) + kFrequencyMark.size()));
+    const std::optional<double> mhz = fields.empty() ? std::nullopt : ReadNumber(fields[0]);
+    if (!mhz) throw NecOutputError("unreadable frequency line: " + std::string(line));
+    return *mhz;
+}
+
+std::complex<double> ImpedanceOf(std::string_view line) {
+    const std::vector<std::string_view> fields = Fields(line);
+    std::optional<double> r, x;
+    if (fields.size() == kInputColumns) {
+        r = ReadNumber(fields[kResistanceColumn]);
+        x = ReadNumber(fields[kReactanceColumn]);
+    }
+    if (!r || !x) throw NecOutputError("unreadable input parameters: " + std::string(line));
+    return {*r, *x};
+}
+
+}  // namespace
+
+std::vector<FeedImpedance> ParseFeedImpedances(std::string_view listing) {
+    std::vector<FeedImpedance> impedances;
+    // The frequency of the block being read; pending until its table is read.
+    double frequency = 0.0;
+    bool pending = false;
+    Lines lines(listing);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        if (line->find(kFrequencyMark) != std::string_view::npos) {
+            if (pending)
+                throw NecOutputError("no input parameters for " + FormatPlain(frequency, 5) +
+                                     " MHz");
+            frequency = FrequencyOf(*line);
+            pending = true;
+        } else if (line->find(kInputTableMark) != std::string_view::npos) {
+            if (!pending) throw NecOutputError("input parameters without a frequency");
+            for (int i = 0; i < kHeadingLines; ++i) lines.Next();
+            const std::optional<std::string_view> values = lines.Next();
+            if (!values) break;
+            impedances.push_back({frequency, ImpedanceOf(*values)});
+            pending = false;
+        }
+    }
+    return impedances;
+}
+
+}  // namespace vantor

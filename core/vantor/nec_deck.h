@@ -1,0 +1,25 @@
+// The text of an NEC-2 input deck, as nec2c reads it.
+#pragma once
+
+#include <string>
+
+#include "vantor/nec_model.h"
+
+namespace vantor {
+
+// Writes the model as one card per line, fields separated by spaces:
+//   CM ... / CE            the comments
+//   GW tag segs x1 y1 z1 x2 y2 z2 radius   one per wire, in order
+//   GE 1 (over ground) or GE 0 (free space)
+//   LD 5 0 0 0 sigma       wire conductivity, all segments (when set)
+//   LD 4 tag seg seg R 0   the load as a series impedance R + j0
+//   GN 2 0 0 0 epsr sigma  Sommerfeld-Norton ground (when set)
+//   EX 0 tag seg 0 1 0     1 V source on the feed segment
+//   FR 0 n 0 0 start step  the linear sweep
+//   XQ / EN
+// Numbers have up to 9 significant digits and '.' whatever the locale, so
+// wire ends that are the same double are written the same and join.
+// A comment's line breaks are written as spaces.
+std::string FormatNecDeck(const NecModel& model);
+
+}  // namespace vantor
