@@ -17,6 +17,12 @@ constexpr int kLengthDecimals = 2;
 // The upper end of the usable range is five times the lowest frequency.
 constexpr Extended kRangeFactor = 5;
 
+// The nearest double, ties to even.
+double RoundToDouble(Extended value) {
+    X87Environment environment;
+    return static_cast<double>(value);
+}
+
 // The pieces one after the other, in a single allocation.
 std::string Join(std::initializer_list<std::string_view> pieces) {
     std::size_t size = 0;
@@ -30,12 +36,7 @@ std::string Join(std::initializer_list<std::string_view> pieces) {
 }  // namespace
 
 std::optional<double> ReadFrequency(std::string_view text) {
-    const Extended parsed = ParseFrequency(text);
-    double frequency;
-    {
-        X87Environment environment;
-        frequency = static_cast<double>(parsed);  // nearest double, ties to even
-    }
+    const double frequency = RoundToDouble(ParseFrequency(text));
     if (std::isinf(frequency)) throw EOverflow();
     if (frequency == 0) return std::nullopt;  // also -0, and every unreadable text
     return frequency;
