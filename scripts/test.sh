@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the optimised build
-# and the AddressSanitizer + UndefinedBehaviorSanitizer build.
+# and the AddressSanitizer + UndefinedBehaviorSanitizer build (both include
+# the runs under comma-decimal locales), then each fuzz target for 60 s.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,3 +11,4 @@ for preset in default asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+scripts/fuzz.sh 60
