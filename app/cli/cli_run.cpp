@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli_design_check.h"
 #include "cli_output.h"
 
 namespace vantor::cli {
@@ -12,6 +13,8 @@ namespace {
 constexpr std::string_view kUsage =
     R"(Usage: vantor-cli [--json] [--] TEXT...
        vantor-cli --tsv < FILE
+       vantor-cli --nec TEXT [--load OHMS] [--radius MM]
+       vantor-cli --swr TEXT [--load OHMS] [--radius MM] [--plot FILE]
 
 Computes the dimensions of a Vantor antenna (a tilted, terminated folded
 dipole) from its lowest frequency in MHz, exactly as the window shows them.
@@ -35,6 +38,19 @@ Modes:
                  separated by TABs, or the word none or overflow.
                  In the echoed input, '\', TAB, CR and other control bytes
                  are written as \\, \t, \r and \xHH.
+  --nec TEXT     the NEC-2 input deck of the antenna as built, for nec2c:
+                 tilted 30 degrees over average ground, copper wire, the
+                 load on the upper conductor, the feed on the lower one,
+                 swept from F to 5F.
+  --swr TEXT     solves that deck with nec2c and prints, for each
+                 frequency, R + jX at the feed and the VSWR referred to the
+                 balun's impedance, then the largest VSWR and the shares of
+                 the range under 2:1 and 3:1.
+    --load OHMS  the load resistor and its balun: 650 (12:1, 600 ohms; the
+                 default), 500 (9:1, 450 ohms) or 390 (6:1, 300 ohms).
+    --radius MM  the wire radius in millimetres (default 1).
+    --plot FILE  with --swr: draws the VSWR curve with gnuplot into FILE
+                 (.png or .svg).
   --help         this text.
 
 A text that starts with '-' (a negative frequency) is a text, not an option;
@@ -43,7 +59,9 @@ A text that starts with '-' (a negative frequency) is a text, not an option;
 Exit status: 0 when every text gave results (always 0 for --tsv, whose
 output says none or overflow); 1 when a text gave none, or overflowed
 (reported on standard error, after all texts were processed); 2 for bad
-options.
+options. --nec and --swr end with 1 when the text gives no frequency, the
+model breaks one of NEC-2's modelling rules, or nec2c or gnuplot is missing
+or fails.
 )";
 
 enum class Mode { kBlocks, kJson, kTsv, kHelp };
@@ -81,6 +99,7 @@ int RunTsv(std::istream& in, std::ostream& out) {
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
+    if (AsksForDesignCheck(args)) return RunDesignCheck(args, out, err);
     Mode mode = Mode::kBlocks;
     std::vector<std::string> texts;
     bool options_ended = false;

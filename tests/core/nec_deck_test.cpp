@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <charconv>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,7 +37,12 @@ std::vector<std::string> Names(const std::vector<Card>& cards) {
     return names;
 }
 
-double Number(const std::string& field) { return std::strtod(field.c_str(), nullptr); }
+// '.' whatever the locale, as the deck is written.
+double Number(const std::string& field) {
+    double value = 0;
+    std::from_chars(field.data(), field.data() + field.size(), value);
+    return value;
+}
 
 TEST(NecDeck, WritesTheAntennaCardsInTheirOrder) {
     const std::vector<Card> cards =

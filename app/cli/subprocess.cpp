@@ -1,0 +1,141 @@
+#include "subprocess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <system_error>
+
+extern char** environ;
+
+namespace vantor::cli {
+namespace {
+
+constexpr const char* kNameTemplate = "vantor-XXXXXX";
+constexpr mode_t kFileMode = 0600;
+constexpr int kSignalStatusBase = 128;  // as shells report a killed program
+
+std::filesystem::path TempBase() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    if (tmpdir != nullptr && tmpdir[0] == '/') return tmpdir;
+    return "/tmp";
+}
+
+std::runtime_error SystemError(const std::string& what, int code) {
+    return std::runtime_error(what + ": " + std::strerror(code));
+}
+
+// posix_spawn's file actions, released however the run ends.
+class FileActions {
+  public:
+    FileActions() { posix_spawn_file_actions_init(&actions_); }
+    ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+  private:
+    posix_spawn_file_actions_t actions_;
+};
+
+// The caller's environment with the C locale: the helpers then read and
+// write numbers with '.', whatever the user's settings.
+std::vector<std::string> ChildEnvironment() {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view variable = *entry;
+        if (!variable.starts_with("LC_ALL=") && !variable.starts_with("LC_NUMERIC="))
+            variables.emplace_back(variable);
+    }
+    variables.emplace_back("LC_ALL=C");
+    return variables;
+}
+
+std::vector<char*> Pointers(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+TempDirectory::TempDirectory() {
+    std::string name = (TempBase() / kNameTemplate).string();
+    if (mkdtemp(name.data()) == nullptr)
+        throw SystemError("cannot make a temporary directory", errno);
+    path_ = name;
+}
+
+TempDirectory::~TempDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDirectory::Write(const std::string& name, const std::string& text) const {
+    std::ofstream file(path_ / name, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file) throw std::runtime_error("cannot write " + (path_ / name).string());
+}
+
+std::string TempDirectory::Read(const std::string& name) const {
+    std::ifstream file(path_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string LastLine(const std::string& text) {
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    if (end == std::string::npos) return "";
+    const std::size_t newline = text.find_last_of('\n', end);
+    const std::size_t start =
+        text.find_first_not_of(" \t", newline == std::string::npos ? 0 : newline + 1);
+    return text.substr(start, end + 1 - start);
+}
+
+ProgramEnd RunProgram(const ProgramCall& call) {
+    // The child first enters the directory, so every file name below is
+    // resolved inside it.
+    FileActions actions;
+    const std::string input = call.input_name.empty() ? "/dev/null" : call.input_name;
+    int failed = posix_spawn_file_actions_addchdir_np(actions.get(), call.directory.c_str());
+    failed = failed ? failed
+                    : posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, input.c_str(),
+                                                       O_RDONLY, 0);
+    failed = failed ? failed
+                    : posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO,
+                                                       call.output_name.c_str(),
+                                                       O_WRONLY | O_CREAT | O_TRUNC, kFileMode);
+    failed = failed ? failed
+                    : posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO,
+                                                       call.error_name.c_str(),
+                                                       O_WRONLY | O_CREAT | O_TRUNC, kFileMode);
+    if (failed) throw SystemError("cannot prepare " + call.argv.at(0), failed);
+
+    const std::vector<char*> argv = Pointers(call.argv);
+    const std::vector<std::string> environment = ChildEnvironment();
+    const std::vector<char*> envp = Pointers(environment);
+
+    // posix_spawnp looks the program up in this process's PATH.
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv.data(), envp.data());
+    if (spawned == ENOENT) return ProgramEnd{false, 0};
+    if (spawned != 0) throw SystemError("cannot run " + call.argv[0], spawned);
+
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) throw SystemError("cannot wait for " + call.argv[0], errno);
+    }
+    if (WIFSIGNALED(status)) return ProgramEnd{true, kSignalStatusBase + WTERMSIG(status)};
+    return ProgramEnd{true, WEXITSTATUS(status)};
+}
+
+}  // namespace vantor::cli

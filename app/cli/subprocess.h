@@ -1,0 +1,58 @@
+// Running helper programs (the NEC-2 solver, the plotter) safely: in a
+// temporary directory of their own, from an argument vector, never through a
+// shell.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vantor::cli {
+
+// A fresh directory made with mkdtemp under $TMPDIR (or /tmp), removed with
+// everything in it when the object goes.
+class TempDirectory {
+  public:
+    TempDirectory();  // throws std::runtime_error when it cannot be made
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Writes `text` into the file `name` of the directory.
+    void Write(const std::string& name, const std::string& text) const;
+    // The whole content of the file `name`; empty when it does not exist.
+    std::string Read(const std::string& name) const;
+
+  private:
+    std::filesystem::path path_;
+};
+
+// One run of a program. Names of files are inside `directory`, which is
+// also the program's working directory; an empty input name reads /dev/null.
+struct ProgramCall {
+    std::vector<std::string> argv;  // argv[0] is looked up in PATH
+    std::filesystem::path directory;
+    std::string input_name;
+    std::string output_name;
+    std::string error_name;
+};
+
+// How a run ended.
+struct ProgramEnd {
+    bool found;       // false when argv[0] is not in PATH (nothing ran)
+    int exit_status;  // the exit status, or 128 + signal number
+};
+
+// The last non-blank line of a program's output, without its indent, where
+// nec2c and gnuplot leave their error messages; empty for a blank text.
+std::string LastLine(const std::string& text);
+
+// Runs the program with posix_spawnp and waits for it. Throws
+// std::runtime_error when it cannot be started for any other reason than
+// not being found.
+ProgramEnd RunProgram(const ProgramCall& call);
+
+}  // namespace vantor::cli

@@ -1,0 +1,126 @@
+#include "swr_plot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <system_error>
+
+#include "subprocess.h"
+#include "vantor/plain_number.h"
+
+namespace vantor::cli {
+namespace {
+
+constexpr const char* kPlotter = "gnuplot";
+// Fixed names inside the run's own directory.
+constexpr const char* kScriptName = "vswr.gp";
+constexpr const char* kDataName = "vswr.dat";
+constexpr const char* kPngName = "vswr.png";
+constexpr const char* kSvgName = "vswr.svg";
+constexpr const char* kConsoleName = "console.txt";
+constexpr const char* kErrorsName = "errors.txt";
+
+// The VSWR axis: room above the largest value, and its bounds.
+constexpr double kHeadroom = 0.25;
+constexpr double kLowestTop = 4.0;
+constexpr double kHighestTop = 10.0;
+
+constexpr int kDataDigits = 9;
+
+std::string Lowercase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+const char* PictureName(PlotFormat format) {
+    return format == PlotFormat::kPng ? kPngName : kSvgName;
+}
+
+}  // namespace
+
+std::optional<PlotFormat> PlotFormatOf(const std::filesystem::path& file) {
+    const std::string extension = Lowercase(file.extension().string());
+    if (extension == ".png") return PlotFormat::kPng;
+    if (extension == ".svg") return PlotFormat::kSvg;
+    return std::nullopt;
+}
+
+std::string GnuplotQuoted(std::string_view text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'') quoted += '\'';
+        // A line break would end the command in the middle of the string.
+        quoted += (c == '\n' || c == '\r') ? ' ' : c;
+    }
+    return quoted + "'";
+}
+
+double PlotTop(double largest_vswr) {
+    if (!std::isfinite(largest_vswr)) return kHighestTop;
+    return std::clamp(std::ceil(largest_vswr + kHeadroom), kLowestTop, kHighestTop);
+}
+
+std::string GnuplotData(const SwrCurve& curve) {
+    std::string data;
+    for (const SwrPoint& point : curve.points) {
+        data += FormatPlain(point.frequency_mhz, kDataDigits) + ' ' +
+                (std::isfinite(point.vswr) ? FormatPlain(point.vswr, kDataDigits) : "?") + '\n';
+    }
+    return data;
+}
+
+std::string GnuplotScript(const SwrCurve& curve, PlotFormat format, const std::string& title) {
+    const std::string terminal = format == PlotFormat::kPng
+                                     ? "set terminal pngcairo size 960,600 font 'sans,11'\n"
+                                     : "set terminal svg size 960,600 font 'sans,11'\n";
+    const std::string first = FormatPlain(curve.points.front().frequency_mhz, kDataDigits);
+    const std::string last = FormatPlain(curve.points.back().frequency_mhz, kDataDigits);
+    return terminal + "set output " + GnuplotQuoted(PictureName(format)) +
+           "\n"
+           "set title " +
+           GnuplotQuoted(title) +
+           "\n"
+           "set xlabel 'Frequency (MHz)'\n"
+           "set ylabel 'VSWR'\n"
+           "set xrange [" +
+           first + ":" + last +
+           "]\n"
+           "set yrange [1:" +
+           FormatPlain(PlotTop(curve.summary.largest), 3) +
+           "]\n"
+           "set grid\n"
+           "set key top left\n"
+           "set datafile missing '?'\n"
+           "plot " +
+           GnuplotQuoted(kDataName) +
+           " using 1:2 with lines linewidth 2 linecolor "
+           "rgb '#1f4e9c' title 'VSWR', \\\n"
+           "     2 with lines dashtype 2 linecolor rgb '#2a9d3a' title '2:1', \\\n"
+           "     3 with lines dashtype 2 linecolor rgb '#d0402a' title '3:1'\n"
+           "set output\n";
+}
+
+void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
+                  const std::filesystem::path& destination) {
+    const std::optional<PlotFormat> format = PlotFormatOf(destination);
+    if (!format) throw PlotError("the plot's file name must end in .png or .svg");
+
+    const TempDirectory directory;
+    directory.Write(kDataName, GnuplotData(curve));
+    directory.Write(kScriptName, GnuplotScript(curve, *format, title));
+    const ProgramEnd end =
+        RunProgram({{kPlotter}, directory.Path(), kScriptName, kConsoleName, kErrorsName});
+    if (!end.found) throw PlotError("gnuplot was not found in PATH (Debian package gnuplot-nox)");
+    const std::filesystem::path picture = directory.Path() / PictureName(*format);
+    if (end.exit_status != 0 || !std::filesystem::exists(picture)) {
+        const std::string last = LastLine(directory.Read(kErrorsName));
+        throw PlotError("gnuplot failed (exit status " + std::to_string(end.exit_status) + ")" +
+                        (last.empty() ? "" : ": " + last));
+    }
+    std::error_code error;
+    std::filesystem::copy_file(picture, destination,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) throw PlotError("cannot write " + destination.string() + ": " + error.message());
+}
+
+}  // namespace vantor::cli

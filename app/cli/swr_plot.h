@@ -1,0 +1,51 @@
+// Drawing the VSWR curve with gnuplot.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "swr_report.h"
+
+namespace vantor::cli {
+
+// gnuplot is missing or failed, the file name is not .png or .svg, or the
+// picture cannot be copied to its place.
+class PlotError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class PlotFormat { kPng, kSvg };
+
+// The format that a file name asks for by its extension (.png or .svg, any
+// case); nothing for any other name.
+std::optional<PlotFormat> PlotFormatOf(const std::filesystem::path& file);
+
+// A text as a gnuplot single-quoted string, where '' stands for one quote.
+//   it's -> 'it''s'
+std::string GnuplotQuoted(std::string_view text);
+
+// The top of the VSWR axis: the largest VSWR with a little room, rounded up
+// to a whole number, at least 4 (so both the 2:1 and 3:1 lines show) and at
+// most 10 (a larger VSWR runs off the top).
+double PlotTop(double largest_vswr);
+
+// The gnuplot script: reads "vswr.dat" (frequency and VSWR, "?" for an
+// infinite VSWR) and writes "vswr.png" or "vswr.svg", both in gnuplot's
+// working directory; draws the curve over the range with the 2:1 and 3:1
+// lines.
+std::string GnuplotScript(const SwrCurve& curve, PlotFormat format, const std::string& title);
+
+// The data file that the script reads.
+std::string GnuplotData(const SwrCurve& curve);
+
+// Runs gnuplot in a temporary directory of its own, with the script on its
+// standard input, and copies the picture it draws to `destination`
+// (replacing a file there). The destination's name never reaches gnuplot.
+void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
+                  const std::filesystem::path& destination);
+
+}  // namespace vantor::cli
