@@ -11,6 +11,7 @@
 #include "auto_size_label.h"
 #include "dialog_key_button.h"
 #include "entry_filter.h"
+#include "error_reporting_application.h"
 #include "key_hook_line_edit.h"
 #include "svg_pictures.h"
 #include "vantor/result_texts.h"
@@ -73,7 +74,9 @@ TFormMain::TFormMain(QWidget* parent)
 
     createControls();
     setTabOrder(EditFr, BpCalcule);
-    connect(BpCalcule, &QAbstractButton::clicked, this, &TFormMain::BpCalculeClick);
+    // The calculation's overflow is not handled here: the application reports it.
+    connect(BpCalcule, &QAbstractButton::clicked, this,
+            vantor::ui::ReportingErrors([this] { BpCalculeClick(); }));
     EditFr->setKeyPressHandler([this](char16_t& key) { EditFrKeyPress(EditFr, key); });
 
     FormCreate();
@@ -171,8 +174,8 @@ void TFormMain::BpCalculeClick() {
 
 void TFormMain::EditFrKeyPress(QObject* /*Sender*/, char16_t& Key) {
     const vantor::ui::FilteredKey filtered = vantor::ui::FilterEntryKey(Key);
-    // The calculation runs while the Enter is still pending; should it throw,
-    // the key is never handed on.
+    // The calculation runs while the Enter is still pending; the Enter is
+    // dropped afterwards whether it succeeded or its error was reported.
     if (filtered.calculate) BpCalcule->click();
     Key = filtered.code;
 }

@@ -38,8 +38,9 @@ class TFormMain : public QWidget {
     vantor::ui::AutoSizeLabel* LabelMhz;
 
     // The calculation: reads the field, and writes the ten labels when its
-    // text reads as a frequency. Lets vantor::EOverflow pass to the
-    // application, which reports it; no label is written then.
+    // text reads as a frequency. Lets vantor::EOverflow pass to its caller,
+    // the button's click connection, which has the application report it; no
+    // label is written then.
     void BpCalculeClick();
     // Every character typed into EditFr passes here before the field sees it.
     void EditFrKeyPress(QObject* Sender, char16_t& Key);

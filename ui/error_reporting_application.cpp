@@ -19,15 +19,15 @@ bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        reportError(ErrorReportText(error.what()));
+        ReportError(error);
         return true;
     }
 }
 
-void ErrorReportingApplication::reportError(const QString& text) {
+void ReportError(const std::exception& error) {
     // Modal over the active window, so that it is centred on it and blocks it.
-    QMessageBox box(QMessageBox::Critical, applicationDisplayName(), text, QMessageBox::Ok,
-                    activeWindow());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                    ErrorReportText(error.what()), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

@@ -1,6 +1,5 @@
 #include "error_reporting_application.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
@@ -12,15 +11,15 @@ using vantor::ui::ErrorReportText;
 
 namespace {
 
-// A widget whose key handler fails on 'f' and counts the other keys.
-class FailingKeyWidget : public QWidget {
+// An object whose event handler fails on user events and counts the others.
+class FailingReceiver : public QObject {
   public:
     int handled = 0;
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_F) throw std::runtime_error("Touche refusee");
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) throw std::runtime_error("Evenement refuse");
         ++handled;
+        return true;
     }
 };
 
@@ -60,7 +59,8 @@ void ErrorReportingApplicationTest::ReportsAnErrorFromASlotAndGoesOn() {
     auto* working = new QPushButton(QStringLiteral("work"), &window);
     working->move(0, 40);
     int worked = 0;
-    connect(failing, &QPushButton::clicked, [] { throw vantor::EOverflow(); });
+    connect(failing, &QPushButton::clicked,
+            vantor::ui::ReportingErrors([] { throw vantor::EOverflow(); }));
     connect(working, &QPushButton::clicked, [&worked] { ++worked; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -82,18 +82,18 @@ void ErrorReportingApplicationTest::ReportsAnErrorFromASlotAndGoesOn() {
 }
 
 void ErrorReportingApplicationTest::ReportsAnErrorFromAnEventHandlerAndGoesOn() {
-    FailingKeyWidget widget;
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
-
+    FailingReceiver receiver;
     SeenMessageBox seen;
     AcceptNextMessageBox(&seen);
-    QTest::keyClick(&widget, Qt::Key_F);
+    QEvent failing(QEvent::User);
+    QVERIFY(QApplication::sendEvent(&receiver, &failing));
     QVERIFY(seen.seen);
-    QCOMPARE(seen.text, QStringLiteral("Touche refusee."));
+    QCOMPARE(seen.text, QStringLiteral("Evenement refuse."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
 
-    QTest::keyClick(&widget, Qt::Key_G);
-    QCOMPARE(widget.handled, 1);
+    QEvent working(QEvent::Type(QEvent::User + 1));
+    QApplication::sendEvent(&receiver, &working);
+    QCOMPARE(receiver.handled, 1);
 }
 
 int main(int argc, char* argv[]) {
