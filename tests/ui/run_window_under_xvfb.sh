@@ -8,19 +8,48 @@
 # Exit 77 (skipped) when the X tools are missing.
 set -eu
 
-if [ "${1:-}" != "--inside" ]; then
-    for tool in xvfb-run xdotool xwininfo xprop; do
-        command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
+for tool in Xvfb xdotool xwininfo xprop; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
+done
+vantor=$1
+send_close_request=$2
+
+# The server picks a free display itself and writes its number once it
+# accepts connections; no display number is guessed, so parallel runs do
+# not meet.
+work=$(mktemp -d)
+pid=
+xvfb_pid=
+cleanup() {
+    for child in $pid $xvfb_pid; do
+        kill "$child" 2>/dev/null || true
+        wait "$child" 2>/dev/null || true
     done
-    exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" --inside "$@"
-fi
-vantor=$2
-send_close_request=$3
+    rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+unset XAUTHORITY
+
 title=' Calculs pour antennes Vantor'
 
-fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
+log="$work/vantor.log"
+fail() {
+    echo "FAIL: $*"
+    kill "$pid" 2>/dev/null || true
+    echo "--- program output:"; cat "$log"
+    exit 1
+}
 
-QT_QPA_PLATFORM=xcb "$vantor" &
+QT_QPA_PLATFORM=xcb "$vantor" >"$log" 2>&1 &
 pid=$!
 
 # Wait up to 15 s for the window to map (xdotool's name match is a regex).
@@ -60,5 +89,6 @@ done
 if kill -0 "$pid" 2>/dev/null; then fail "still running 10 s after the close request"; fi
 status=0
 wait "$pid" || status=$?
+pid=
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 echo "window mapped ${width}x$height at $left,$top; closed with exit status 0"
