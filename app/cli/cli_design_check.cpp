@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -85,6 +86,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
             return fail("unknown or conflicting option '" + EscapeForLine(option) + "'");
         }
     }
+    if (request.mode == Request::Mode::kNone) return fail("give --nec or --swr");
     if (request.plot && request.mode != Request::Mode::kSwr) return fail("--plot goes with --swr");
     if (request.plot && !PlotFormatOf(*request.plot))
         return fail("the plot's file name must end in .png or .svg");
@@ -108,7 +110,7 @@ int RunSwr(const Request& request, const NecModel& model, double lowest_mhz, std
     SwrCurve curve;
     try {
         curve = MakeSwrCurve(SolveWithNec2c(model), request.load);
-    } catch (const NecRunError& e) {
+    } catch (const std::exception& e) {  // nec2c's failures, and a system's refusals
         err << "vantor-cli: " << e.what() << '\n';
         return kExitNoResult;
     }
@@ -118,7 +120,7 @@ int RunSwr(const Request& request, const NecModel& model, double lowest_mhz, std
     if (!request.plot) return kExitOk;
     try {
         PlotSwrCurve(curve, PlotTitle(lowest_mhz, request.load), *request.plot);
-    } catch (const PlotError& e) {
+    } catch (const std::exception& e) {
         err << "vantor-cli: " << e.what() << '\n';
         return kExitNoResult;
     }
@@ -155,9 +157,9 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     // Step 2: the model, refused when it breaks one of NEC-2's rules.
-    const NecModel model = BuildAntennaModel(
-        dimensions,
-        {.wire_radius = request->wire_radius, .load_ohms = double(request->load.load_ohms)});
+    const NecModel model =
+        BuildAntennaModel(dimensions, {.wire_radius = request->wire_radius,
+                                       .load_ohms = static_cast<double>(request->load.load_ohms)});
     const std::vector<std::string> problems = CheckNecModel(model);
     for (const std::string& problem : problems)
         err << "vantor-cli: the NEC-2 model breaks a rule: " << problem << '\n';

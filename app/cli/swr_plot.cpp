@@ -36,6 +36,15 @@ const char* PictureName(PlotFormat format) {
     return format == PlotFormat::kPng ? kPngName : kSvgName;
 }
 
+// The curve's entry in the key carries the summary.
+std::string CurveKey(const VswrSummary& summary) {
+    const auto percent = [](double share) { return FormatDecimals(share * 100, 1) + " %"; };
+    const std::string largest =
+        std::isfinite(summary.largest) ? FormatDecimals(summary.largest, 2) : "inf";
+    return "VSWR (largest " + largest + "; " + percent(summary.share_under_2) +
+           " of the range under 2:1, " + percent(summary.share_under_3) + " under 3:1)";
+}
+
 }  // namespace
 
 std::optional<PlotFormat> PlotFormatOf(const std::filesystem::path& file) {
@@ -89,14 +98,16 @@ std::string GnuplotScript(const SwrCurve& curve, PlotFormat format, const std::s
            FormatPlain(PlotTop(curve.summary.largest), 3) +
            "]\n"
            "set grid\n"
-           "set key top left\n"
+           "set key below\n"
            "set datafile missing '?'\n"
            "plot " +
            GnuplotQuoted(kDataName) +
            " using 1:2 with lines linewidth 2 linecolor "
-           "rgb '#1f4e9c' title 'VSWR', \\\n"
-           "     2 with lines dashtype 2 linecolor rgb '#2a9d3a' title '2:1', \\\n"
-           "     3 with lines dashtype 2 linecolor rgb '#d0402a' title '3:1'\n"
+           "rgb '#1f4e9c' title " +
+           GnuplotQuoted(CurveKey(curve.summary)) +
+           ", \\\n"
+           "     2 with lines linewidth 1.5 dashtype 2 linecolor rgb '#2a9d3a' title '2:1', \\\n"
+           "     3 with lines linewidth 1.5 dashtype 2 linecolor rgb '#d0402a' title '3:1'\n"
            "set output\n";
 }
 

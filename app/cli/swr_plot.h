@@ -36,7 +36,7 @@ double PlotTop(double largest_vswr);
 // The gnuplot script: reads "vswr.dat" (frequency and VSWR, "?" for an
 // infinite VSWR) and writes "vswr.png" or "vswr.svg", both in gnuplot's
 // working directory; draws the curve over the range with the 2:1 and 3:1
-// lines.
+// lines, and the summary in the key below the plot.
 std::string GnuplotScript(const SwrCurve& curve, PlotFormat format, const std::string& title);
 
 // The data file that the script reads.

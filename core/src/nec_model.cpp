@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "vantor/plain_number.h"
@@ -15,7 +16,7 @@ constexpr double kShortMastApexHeight = 1.85;
 // The axis rises 30 degrees: sine 1/2 exactly, as in H30 = T/2 + 1.85,
 // cosine sqrt(3)/2.
 constexpr double kSineTilt = 0.5;
-const double kCosineTilt = std::sqrt(3.0) / 2.0;
+constexpr double kCosineTilt = std::numbers::sqrt3 / 2.0;
 
 // The sweep ends at five times the lowest frequency.
 constexpr double kRangeFactor = 5.0;

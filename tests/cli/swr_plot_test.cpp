@@ -63,6 +63,7 @@ TEST(GnuplotScript, ReadsAndWritesItsOwnFilesOnly) {
     EXPECT_NE(script.find("set xrange [7.1:35.5]\n"), std::string::npos);
     EXPECT_NE(script.find("set yrange [1:10]\n"), std::string::npos);
     EXPECT_NE(script.find("set title 'load 650 ohms'\n"), std::string::npos);
+    EXPECT_NE(script.find("title 'VSWR (largest inf; "), std::string::npos);  // summary in the key
     EXPECT_NE(script.find("     2 with lines"), std::string::npos);
     EXPECT_NE(script.find("     3 with lines"), std::string::npos);
     EXPECT_NE(GnuplotScript(curve, PlotFormat::kPng, "").find("set output 'vswr.png'\n"),
