@@ -64,7 +64,7 @@ model breaks one of NEC-2's modelling rules, or nec2c or gnuplot is missing
 or fails.
 )";
 
-enum class Mode { kBlocks, kJson, kTsv, kHelp };
+enum class Mode { kBlocks, kJson, kTsv };
 
 int RunTexts(const std::vector<std::string>& texts, Mode mode, std::ostream& out, std::ostream& err) {
     int status = kExitOk;
@@ -99,17 +99,23 @@ int RunTsv(std::istream& in, std::ostream& out) {
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
+    // --help wins over every other option, wherever it stands before "--".
+    for (const std::string& arg : args) {
+        if (arg == "--") break;
+        if (arg == "--help" || arg == "-h") {
+            out << kUsage;
+            return kExitOk;
+        }
+    }
     if (AsksForDesignCheck(args)) return RunDesignCheck(args, out, err);
     Mode mode = Mode::kBlocks;
     std::vector<std::string> texts;
     bool options_ended = false;
     for (const std::string& arg : args) {
-        if (options_ended || (!arg.starts_with("--") && arg != "-h")) {
+        if (options_ended || !arg.starts_with("--")) {
             texts.push_back(arg);
         } else if (arg == "--") {
             options_ended = true;
-        } else if (arg == "--help" || arg == "-h") {
-            mode = Mode::kHelp;
         } else if (arg == "--json" && mode == Mode::kBlocks) {
             mode = Mode::kJson;
         } else if (arg == "--tsv" && mode == Mode::kBlocks) {
@@ -120,10 +126,6 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
     }
 
-    if (mode == Mode::kHelp) {
-        out << kUsage;
-        return kExitOk;
-    }
     if (mode == Mode::kTsv) {
         if (!texts.empty()) {
             err << "vantor-cli: --tsv reads its texts from standard input, not from arguments\n";

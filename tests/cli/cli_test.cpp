@@ -118,6 +118,8 @@ TEST(CliOptions, RejectsBadUsage) {
         {{"--json", "--tsv"}, kExitUsage},
         {{"--json"}, kExitUsage},
         {{"--help"}, kExitOk},
+        {{"--swr", "7.1", "--help"}, kExitOk},  // help wins over every mode
+        {{"--tsv", "-h"}, kExitOk},
         {{"--", "--7"}, kExitNoResult},  // after "--" everything is a text
     };
     for (const Case& c : cases) {
