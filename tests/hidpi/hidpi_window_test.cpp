@@ -116,9 +116,9 @@ void HighDensityTest::KeepsTheControlsAtTheirPlaces_data() {
         const char* name;
         QPoint place;
     } rows[] = {
-        {"LabelTitre", {192, 45}}, {"LabelB1", {112, 277}}, {"LabelB2", {344, 405}},
-        {"LabelA1", {192, 85}},    {"LabelA2", {520, 269}}, {"LabelH", {72, 340}},
-        {"LabelT", {392, 181}},    {"LabelH2", {72, 365}},  {"LabelL1", {445, 95}},
+        {"LabelTitre", {192, 45}}, {"LabelB1", {112, 277}},  {"LabelB2", {344, 405}},
+        {"LabelA1", {192, 85}},    {"LabelA2", {520, 269}},  {"LabelH", {72, 340}},
+        {"LabelT", {392, 181}},    {"LabelH2", {72, 365}},   {"LabelL1", {445, 95}},
         {"LabelL2", {457, 116}},   {"ImageVantor", {8, 38}}, {"EditFr", {343, 5}},
         {"BpCalcule", {536, 7}},
     };
