@@ -82,6 +82,12 @@ if [ "$with_window" = 1 ]; then
         grep -qF "<id>$app_id</id>" "$metainfo" || fail "the AppStream id is not $app_id"
         grep -qF ">$app_id.desktop</launchable>" "$metainfo" || fail "the AppStream record does not launch $app_id.desktop"
     fi
+    # AppStream's own view of the installed tree: the record, the desktop
+    # entry it launches and that entry's icon, found where it looks for them.
+    if ! appstreamcli validate-tree --no-net --strict "$root" >"$work/tree.log" 2>&1; then
+        cat "$work/tree.log" >&2
+        fail "appstreamcli validate-tree rejects the unpacked package"
+    fi
     # The menu shows the same picture as the window's title bar.
     if [ -f "$icon" ] && ! cmp -s "$icon" "$source_dir/ui/assets/vantor-icon.svg"; then
         fail "the installed icon is not the window's icon ui/assets/vantor-icon.svg"
