@@ -19,9 +19,9 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli_output.h"
 #include "fuzz_checks.h"
