@@ -4,6 +4,7 @@
 
 int main(int argc, char* argv[]) {
     vantor::ui::ErrorReportingApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_APP_ID));
     TFormMain window;
     FormMain = &window;
     window.show();

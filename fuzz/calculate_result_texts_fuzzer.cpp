@@ -222,7 +222,7 @@ void CheckText(std::string_view text) {
     const std::string where = Escaped(text);
     const Outcome outcome = Calculate(text);
     Require(Calculate(text) == outcome, "the same text gives the same outcome", where);
-    Require(CallUnderControlWord(kLowPrecisionWord, [&] { return Calculate(text); }) == outcome,
+    Require(CallUnderControlWord(kTowardZeroWord, [&] { return Calculate(text); }) == outcome,
             "the outcome does not depend on the caller's x87 settings", where);
 
     // The outcome follows from the value read.

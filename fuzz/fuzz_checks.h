@@ -119,11 +119,10 @@ inline Extended ReadWithCLibrary(std::string_view text) {
     return std::strtold(copy.c_str(), nullptr);
 }
 
-// x87 control words that no calculation may depend on: the first lowers
-// the precision to 53 bits; the second also rounds toward zero and unmasks
-// the invalid, zero-divide and overflow exceptions, which would trap at once
-// if the core left them raised or computed outside its own settings.
-inline constexpr std::uint16_t kLowPrecisionWord = 0x027F;
+// An x87 control word that no calculation may depend on: 53-bit precision,
+// rounding toward zero, and the invalid, zero-divide and overflow exceptions
+// unmasked, which would trap at once if the core left them raised or
+// computed outside its own settings.
 inline constexpr std::uint16_t kTowardZeroWord = 0x0E72;
 
 // Calls `f` with the x87 unit in `word`, then restores the caller's word.

@@ -48,7 +48,10 @@ double StoreAsDouble(Extended value) {
 
 AntennaDimensions ComputeDimensions(double F) {
     X87Environment environment;
-    return ComputeInExtended(F);
+    PinInsideEnvironment(F);
+    AntennaDimensions dimensions = ComputeInExtended(F);
+    PinInsideEnvironment(dimensions);
+    return dimensions;
 }
 
 }  // namespace vantor

@@ -152,6 +152,7 @@ std::string LayOutExponent(const DecimalDigits& d, int decimals) {
 
 std::string FormatFixed(Extended value, int decimals) {
     X87Environment environment;
+    PinInsideEnvironment(value);  // the text itself is written to memory inside
     return Format(value, decimals);
 }
 

@@ -83,8 +83,10 @@ struct Reader {
 }  // namespace
 
 Extended ParseFrequency(std::string_view text) {
-    X87Environment environment;
-    return Parse(text);
+    X87Environment environment;  // the text is read from memory inside
+    Extended value = Parse(text);
+    PinInsideEnvironment(value);
+    return value;
 }
 
 }  // namespace vantor

@@ -20,7 +20,10 @@ constexpr Extended kRangeFactor = 5;
 // The nearest double, ties to even.
 double RoundToDouble(Extended value) {
     X87Environment environment;
-    return static_cast<double>(value);
+    PinInsideEnvironment(value);
+    double rounded = static_cast<double>(value);
+    PinInsideEnvironment(rounded);
+    return rounded;
 }
 
 // The pieces one after the other, in a single allocation.
@@ -43,7 +46,7 @@ std::optional<double> ReadFrequency(std::string_view text) {
 }
 
 ResultTexts ComposeResultTexts(const AntennaDimensions& d) {
-    X87Environment environment;
+    X87Environment environment;  // reads the dimensions and writes the texts in memory
     // Exact in extended: 5F needs at most 56 significant bits, A + B at most
     // 59 (same sign, B about 50/3 of A), and doubling is exact.
     const Extended upper_frequency = Extended{d.F} * kRangeFactor;

@@ -14,10 +14,7 @@ bool ScaleStep(Extended& x, Extended power, bool multiply) {
     return !std::isinf(x);
 }
 
-}  // namespace
-
-std::optional<Extended> ScalePow10(Extended x, int n) {
-    X87Environment environment;
+std::optional<Extended> Scale(Extended x, int n) {
     // Step 1: no scaling at all.
     if (n == 0) return x;
     // Step 2: below 10^-5120 every extended value vanishes.
@@ -40,6 +37,16 @@ std::optional<Extended> ScalePow10(Extended x, int n) {
         j -= step;
     }
     return x;
+}
+
+}  // namespace
+
+std::optional<Extended> ScalePow10(Extended x, int n) {
+    X87Environment environment;
+    PinInsideEnvironment(x);
+    std::optional<Extended> scaled = Scale(x, n);
+    PinInsideEnvironment(scaled);
+    return scaled;
 }
 
 }  // namespace vantor

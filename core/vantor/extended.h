@@ -57,6 +57,16 @@ inline int BinaryExponent(Extended x) {
 inline constexpr std::uint16_t kX87ControlWord = 0x037F;
 inline constexpr std::uint16_t kX87ExceptionMask = 0x003F;
 
+// Compilers do not see the control word as an input of x87 arithmetic, so
+// they may move a calculation on a value held in a register across the loads
+// of the control word (clang does). Passing the inputs through this empty
+// asm after the word is set, and the results before it is restored, pins
+// the arithmetic between the two.
+template <class T>
+inline void PinInsideEnvironment(T& value) noexcept {
+    asm volatile("" : "+m"(value));
+}
+
 // Puts the x87 unit into kX87ControlWord for the lifetime of the object and
 // gives the caller's control word back afterwards, so that a caller that
 // lowered the precision, changed the rounding or unmasked exceptions still
