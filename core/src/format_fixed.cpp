@@ -54,9 +54,9 @@ void WriteNineDigits(std::uint32_t n, char* out) {
     out[0] = static_cast<char>('0' + n);
 }
 
-// Steps 2 and 3: the 18-digit string of a non-zero magnitude.
-DecimalDigits EighteenDigits(Extended magnitude) {
-    DecimalDigits d;
+// Steps 2 and 3: the 18-digit string of a non-zero magnitude, written in
+// place (copying the digits out would stall on the two-byte stores).
+void WriteEighteenDigits(Extended magnitude, DecimalDigits& d) {
     d.exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
 
     // The scaled value is well inside the extended range, so no overflow.
@@ -73,7 +73,6 @@ DecimalDigits EighteenDigits(Extended magnitude) {
     WriteNineDigits(static_cast<std::uint32_t>(integer / 1'000'000'000), d.digits);
     WriteNineDigits(static_cast<std::uint32_t>(integer % 1'000'000'000), d.digits + 9);
     d.count = kSignificantDigits;
-    return d;
 }
 
 // Step 4: rounds the string half away from zero at position p = exponent +
@@ -106,9 +105,9 @@ void RoundAtDecimal(DecimalDigits& d, int decimals) {
 char DigitAt(const DecimalDigits& d, int i) { return i >= 0 && i < d.count ? d.digits[i] : '0'; }
 
 // Step 5: fixed notation with exactly `decimals` digits after the point.
-std::string LayOutFixed(const DecimalDigits& d, int decimals) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(std::max(d.exponent, 1) + std::max(decimals, 0) + 2));
+void AppendLaidOutFixed(std::string& text, const DecimalDigits& d, int decimals) {
+    text.reserve(text.size() +
+                 static_cast<std::size_t>(std::max(d.exponent, 1) + std::max(decimals, 0) + 2));
     if (d.negative) text += '-';
     if (d.exponent <= 0) {
         text += '0';
@@ -121,39 +120,48 @@ std::string LayOutFixed(const DecimalDigits& d, int decimals) {
         // which is a leading zero while that index is negative.
         for (int i = 0; i < decimals; ++i) text += DigitAt(d, d.exponent + i);
     }
-    return text;
 }
 
 // Step 6: d.ddd...E<exponent - 1>, the exponent with at least `decimals` digits.
-std::string LayOutExponent(const DecimalDigits& d, int decimals) {
-    std::string text = d.negative ? "-" : "";
+void AppendLaidOutExponent(std::string& text, const DecimalDigits& d, int decimals) {
+    if (d.negative) text += '-';
     text += d.digits[0];
     if (d.count > 1) {
         text += '.';
         text.append(d.digits + 1, d.count - 1);
     }
-    std::string exponent = std::to_string(d.exponent - 1);
-    if (static_cast<int>(exponent.size()) < decimals)
-        exponent.insert(0, decimals - exponent.size(), '0');
-    return text + 'E' + exponent;
+    const std::string exponent = std::to_string(d.exponent - 1);
+    text += 'E';
+    if (static_cast<int>(exponent.size()) < decimals) text.append(decimals - exponent.size(), '0');
+    text += exponent;
 }
 
-[[gnu::noinline]] std::string Format(Extended value, int decimals) {
+[[gnu::noinline]] void AppendFormatted(std::string& text, Extended value, int decimals) {
     DecimalDigits d;  // step 1: zero of either sign has no digits
     if (value != 0) {
-        d = EighteenDigits(std::fabs(value));
+        WriteEighteenDigits(std::fabs(value), d);
         d.negative = std::signbit(value);
         RoundAtDecimal(d, decimals);
     }
-    return d.exponent <= kSignificantDigits ? LayOutFixed(d, decimals) : LayOutExponent(d, decimals);
+    if (d.exponent <= kSignificantDigits) {
+        AppendLaidOutFixed(text, d, decimals);
+    } else {
+        AppendLaidOutExponent(text, d, decimals);
+    }
 }
 
 }  // namespace
 
-std::string FormatFixed(Extended value, int decimals) {
+void AppendFixed(std::string& text, Extended value, int decimals) {
     X87Environment environment;
     PinInsideEnvironment(value);  // the text itself is written to memory inside
-    return Format(value, decimals);
+    AppendFormatted(text, value, decimals);
+}
+
+std::string FormatFixed(Extended value, int decimals) {
+    std::string text;
+    AppendFixed(text, value, decimals);
+    return text;
 }
 
 }  // namespace vantor

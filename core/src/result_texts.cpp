@@ -1,6 +1,7 @@
 #include "vantor/result_texts.h"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "vantor/format_fixed.h"
@@ -26,14 +27,31 @@ double RoundToDouble(Extended value) {
     return rounded;
 }
 
-// The pieces one after the other, in a single allocation.
-std::string Join(std::initializer_list<std::string_view> pieces) {
+// A piece of a result text: a literal, or a number with its decimals.
+struct Piece {
+    // Implicit, so that a text's pieces read as the sentence they make.
+    Piece(const char* text) : literal(text) {}  // NOLINT(google-explicit-constructor)
+    Piece(Extended number, int count) : value(number), decimals(count) {}
+    const char* literal = nullptr;
+    Extended value = 0;
+    int decimals = 0;
+};
+
+// Writes the pieces one after the other into `text`, reserving once for
+// the usual widths of the numbers (a short text stays in the string itself).
+void Compose(std::string& text, std::initializer_list<Piece> pieces) {
+    constexpr std::size_t kUsualNumberWidth = 8;
     std::size_t size = 0;
-    for (std::string_view piece : pieces) size += piece.size();
-    std::string text;
+    for (const Piece& piece : pieces)
+        size += piece.literal != nullptr ? std::strlen(piece.literal) : kUsualNumberWidth;
     text.reserve(size);
-    for (std::string_view piece : pieces) text += piece;
-    return text;
+    for (const Piece& piece : pieces) {
+        if (piece.literal != nullptr) {
+            text += piece.literal;
+        } else {
+            AppendFixed(text, piece.value, piece.decimals);
+        }
+    }
 }
 
 }  // namespace
@@ -53,26 +71,18 @@ ResultTexts ComposeResultTexts(const AntennaDimensions& d) {
     const Extended wire_piece = Extended{d.A} + Extended{d.B};
     const Extended wire_total = 2 * wire_piece;
 
-    const std::string f = FormatFixed(d.F, kFrequencyDecimals);
-    const std::string f5 = FormatFixed(upper_frequency, kFrequencyDecimals);
-    const std::string b = FormatFixed(d.B, kLengthDecimals);
-    const std::string a = FormatFixed(d.A, kLengthDecimals);
-    const std::string h30 = FormatFixed(d.H30, kLengthDecimals);
-    const std::string h20 = FormatFixed(d.H20, kLengthDecimals);
-    const std::string h40 = FormatFixed(d.H40, kLengthDecimals);
-    const std::string t = FormatFixed(d.T, kLengthDecimals);
-    const std::string piece = FormatFixed(wire_piece, kWireDecimals);
-    const std::string total = FormatFixed(wire_total, kWireDecimals);
-
+    // Each text is the literal pieces and the numbers, appended in place.
     ResultTexts texts;
-    texts.TextTitre = Join({"Vantor pour ", f, " Mhz a ", f5, " Mhz."});
-    texts.TextB = Join({"B = ", b, " m"});
-    texts.TextA = Join({"A = ", a, " m"});
-    texts.TextH = Join({"H = ", h30, " m pour 30 Degres"});
-    texts.TextH2 = Join({" (de ", h20, " m, a ", h40, " m)"});
-    texts.TextT = Join({"T = ", t, " m "});
-    texts.TextL1 = Join({"Fil conducteur : 2 x ", piece, " m,"});
-    texts.TextL2 = Join({"ou ", total, " m au total."});
+    Compose(texts.TextTitre, {"Vantor pour ", {d.F, kFrequencyDecimals}, " Mhz a ",
+                              {upper_frequency, kFrequencyDecimals}, " Mhz."});
+    Compose(texts.TextB, {"B = ", {d.B, kLengthDecimals}, " m"});
+    Compose(texts.TextA, {"A = ", {d.A, kLengthDecimals}, " m"});
+    Compose(texts.TextH, {"H = ", {d.H30, kLengthDecimals}, " m pour 30 Degres"});
+    Compose(texts.TextH2,
+            {" (de ", {d.H20, kLengthDecimals}, " m, a ", {d.H40, kLengthDecimals}, " m)"});
+    Compose(texts.TextT, {"T = ", {d.T, kLengthDecimals}, " m "});
+    Compose(texts.TextL1, {"Fil conducteur : 2 x ", {wire_piece, kWireDecimals}, " m,"});
+    Compose(texts.TextL2, {"ou ", {wire_total, kWireDecimals}, " m au total."});
     return texts;
 }
 

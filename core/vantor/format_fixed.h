@@ -27,4 +27,8 @@ namespace vantor {
 //   (1e18, 3) -> "1E018"   (1e18, 2) -> "1E18"
 std::string FormatFixed(Extended value, int decimals);
 
+// Appends the text of FormatFixed(value, decimals) to `text`, for composing
+// longer texts without a temporary string for every number.
+void AppendFixed(std::string& text, Extended value, int decimals);
+
 }  // namespace vantor
