@@ -1,18 +1,20 @@
 #!/bin/sh
 # Starts the real program on a virtual X server without a window manager and
 # checks what a user would first see: one window with the caption, a client
-# area of 678 x 539 that cannot be resized, centred on the screen; then asks
-# it to close as a window manager's close button does, and checks that the
-# program ends with status 0.
-# Usage: run_window_under_xvfb.sh VANTOR SEND_CLOSE_REQUEST
+# area of 678 x 539 that cannot be resized, centred on the screen; presses
+# Enter to calculate the field's 7.100 and saves a screenshot of the window
+# to SCREENSHOT; then asks it to close as a window manager's close button
+# does, and checks that the program ends with status 0.
+# Usage: run_window_under_xvfb.sh VANTOR SEND_CLOSE_REQUEST SCREENSHOT
 # Exit 77 (skipped) when the X tools are missing.
 set -eu
 
-for tool in Xvfb xdotool xwininfo xprop; do
+for tool in Xvfb xdotool xwininfo xprop import identify; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
 done
 vantor=$1
 send_close_request=$2
+screenshot=$3
 
 # The server picks a free display itself and writes its number once it
 # accepts connections; no display number is guessed, so parallel runs do
@@ -79,6 +81,18 @@ echo "$hints" | grep -q 'minimum size: 678 by 539' || fail "resizable: $hints"
 echo "$hints" | grep -q 'maximum size: 678 by 539' || fail "resizable: $hints"
 xprop -id "$window" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW || fail "takes no close request"
 
+# Enter in the field, which holds the focus at start, calculates 7.100.
+xdotool windowfocus --sync "$window" || fail "could not focus the window"
+xdotool key --window "$window" Return
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the program ended after Enter"
+import -window "$window" "$screenshot" || fail "no screenshot"
+[ "$(identify -format '%wx%h' "$screenshot")" = 678x539 ] || fail "screenshot is not 678x539"
+# The results are drawn: the window holds purple pixels of the title line.
+purple=$(convert "$screenshot" -fill black +opaque '#800080' -fill white -opaque '#800080' \
+             -format '%[fx:mean*w*h]' info:)
+[ "${purple%.*}" -gt 50 ] || fail "no result title after Enter"
+
 "$send_close_request" "$window" || fail "could not send the close request"
 
 # The program must end on its own, at once and without a question.
@@ -91,4 +105,5 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; exit 1; }
-echo "window mapped ${width}x$height at $left,$top; closed with exit status 0"
+echo "window mapped ${width}x$height at $left,$top; 7.100 calculated, screenshot $screenshot;"
+echo "closed with exit status 0"
