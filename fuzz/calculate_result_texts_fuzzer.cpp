@@ -274,8 +274,16 @@ void CheckText(std::string_view text) {
         Require(negated_value == -value, "a leading '-' negates the value", where);
         Require(value == 0 || std::signbit(negated_value) != std::signbit(value),
                 "a leading '-' flips the sign of a number", where);
-        Require(Calculate(negated).kind == outcome.kind, "a leading '-' keeps the kind of outcome",
-                where);
+        // Except between the two overflow boundaries of the dimensions: C is
+        // positive for either sign, so |T| = |2C + 2B| is smaller for a
+        // negative frequency, which still gives texts from about 5.27e-307
+        // while a positive one overflows below about 5.85e-307.
+        const Outcome::Kind negated_kind = Calculate(negated).kind;
+        const bool between_boundaries = outcome.kind == Outcome::Kind::kOverflow &&
+                                        negated_kind == Outcome::Kind::kTexts &&
+                                        value > 5.2e-307L && value < 5.9e-307L;
+        Require(negated_kind == outcome.kind || between_boundaries,
+                "a leading '-' keeps the kind of outcome", where);
     }
 }
 

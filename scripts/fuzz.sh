@@ -5,12 +5,15 @@
 # a sanitizer report, a leak, a violated property or an input slower than
 # the per-input timeout. Prints executions per second and in total.
 #
-# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
+# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [SEED]   (default 60, a random seed)
+# A fixed SEED makes the run take the same path each time, as CI needs.
 # New inputs go to build/fuzz/corpus/<target>; a failing input is kept as
 # build/fuzz/findings/<target>-crash-<hash> (or -leak-, -timeout-).
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+seed_option=""
+[ $# -ge 2 ] && seed_option="-seed=$2"
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -29,7 +32,7 @@ for entry in $targets; do
     echo "== fuzzing $target for ${seconds}s"
     # shellcheck disable=SC2086
     if build/fuzz/fuzz/${target}_fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$target-" $options \
+        -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$target-" $options $seed_option \
         "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
         result=ok
     else

@@ -11,4 +11,5 @@ for preset in default asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
-scripts/fuzz.sh 60
+# A fixed seed: the same inputs on every run, so a red run is a real finding.
+scripts/fuzz.sh 60 1
