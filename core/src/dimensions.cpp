@@ -15,32 +15,25 @@ constexpr Extended kSine30Degrees = 0.5L;      // exact
 constexpr Extended kSine40Degrees = 0.643L;    // sine of 40 degrees to three decimals
 constexpr Extended kShortMastHeight = 1.85L;   // apex on the short mast, metres
 
-// The one rounding from a formula's extended value to the stored double.
-double StoreAsDouble(Extended value) {
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored)) throw EOverflow();
-    return stored;
-}
-
 [[gnu::noinline]] AntennaDimensions ComputeInExtended(double F) {
     AntennaDimensions d{};
     d.F = F;
     // Step 1 and 2: one extended division each, then the rounding to double.
-    d.A = StoreAsDouble(3.0L / F);
-    d.B = StoreAsDouble(50.0L / F);
+    d.A = RoundToDouble(3.0L / F);
+    d.B = RoundToDouble(50.0L / F);
     // Step 3: every operation extended, only the root rounded to double. The
     // half is computed twice on purpose: it is exact either way, and the
     // formula stays the one that defines C (not A * sqrt(3) / 2, which gives
     // other doubles and a negative C for negative F).
     const Extended a = d.A;
-    d.C = StoreAsDouble(std::sqrt(a * a - (a / 2) * (a / 2)));
+    d.C = RoundToDouble(std::sqrt(a * a - (a / 2) * (a / 2)));
     // Step 4: both products and their sum are exact in extended.
-    d.T = StoreAsDouble(Extended{d.C} * 2 + Extended{d.B} * 2);
+    d.T = RoundToDouble(Extended{d.C} * 2 + Extended{d.B} * 2);
     // Steps 5 to 7, in this order, from the stored T.
     const Extended t = d.T;
-    d.H30 = StoreAsDouble(t * kSine30Degrees + kShortMastHeight);
-    d.H20 = StoreAsDouble(kSine20Degrees * t + kShortMastHeight);
-    d.H40 = StoreAsDouble(kSine40Degrees * t + kShortMastHeight);
+    d.H30 = RoundToDouble(t * kSine30Degrees + kShortMastHeight);
+    d.H20 = RoundToDouble(kSine20Degrees * t + kShortMastHeight);
+    d.H40 = RoundToDouble(kSine40Degrees * t + kShortMastHeight);
     return d;
 }
 

@@ -1,6 +1,5 @@
 #include "vantor/result_texts.h"
 
-#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -17,15 +16,6 @@ constexpr int kLengthDecimals = 2;
 
 // The upper end of the usable range is five times the lowest frequency.
 constexpr Extended kRangeFactor = 5;
-
-// The nearest double, ties to even.
-double RoundToDouble(Extended value) {
-    X87Environment environment;
-    PinInsideEnvironment(value);
-    double rounded = static_cast<double>(value);
-    PinInsideEnvironment(rounded);
-    return rounded;
-}
 
 // A piece of a result text: a literal, or a number with its decimals.
 struct Piece {
@@ -57,8 +47,7 @@ void Compose(std::string& text, std::initializer_list<Piece> pieces) {
 }  // namespace
 
 std::optional<double> ReadFrequency(std::string_view text) {
-    const double frequency = RoundToDouble(ParseFrequency(text));
-    if (std::isinf(frequency)) throw EOverflow();
+    const double frequency = RoundToDouble(ParseFrequency(text));  // throws on overflow
     if (frequency == 0) return std::nullopt;  // also -0, and every unreadable text
     return frequency;
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "vantor/extended.h"
+
 namespace vantor {
 
 // The message of the overflow failure, UTF-8.
@@ -14,6 +16,12 @@ class EOverflow : public std::overflow_error {
 public:
     EOverflow() : std::overflow_error(kOverflowMessage) {}
 };
+
+// The one rounding of the core from extended to double: to nearest, ties to
+// even, subnormal results allowed. Throws EOverflow when the rounded value
+// exceeds the largest finite double (3 / 1e-310, say); tiny values underflow
+// silently.
+double RoundToDouble(Extended value);
 
 // The text of an error report: the message with a full stop added when its
 // last character comes after '.' (a letter or a digit, say). Works on UTF-8,
