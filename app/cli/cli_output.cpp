@@ -1,9 +1,9 @@
 #include "cli_output.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "vantor/overflow.h"
+#include "vantor/plain_number.h"
 
 namespace vantor::cli {
 namespace {
@@ -57,13 +57,6 @@ std::string JsonString(std::string_view s) {
         s.remove_prefix(length);
     }
     return out + '"';
-}
-
-// Shortest decimal that reads back to the same double; never locale-bound.
-std::string JsonNumber(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 }  // namespace
@@ -176,7 +169,7 @@ std::string FormatJson(std::string_view text, const Outcome& outcome) {
     out += "},\"dimensions\":{";
     separator = "";
     for (const auto& [name, value] : numbers) {
-        out += separator + JsonString(name) + ':' + JsonNumber(value);
+        out += separator + JsonString(name) + ':' + FormatShortest(value);
         separator = ",";
     }
     return out + "}}\n";

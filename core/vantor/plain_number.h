@@ -15,6 +15,10 @@ namespace vantor {
 //   (14.8163595, 4) -> "14.82"
 std::string FormatPlain(double value, int significant_digits);
 
+// Writes a finite value in the shortest text that reads back to the same
+// double, '.' whatever the locale: 0.1 -> "0.1", 1e-310 -> "1e-310".
+std::string FormatShortest(double value);
+
 // Writes a finite value in fixed notation with `decimals` digits after '.',
 // rounded to nearest, '.' whatever the locale.
 //   (7.1, 3)  -> "7.100"

@@ -24,6 +24,13 @@ TEST(FormatPlain, WritesTheShortestTextOfTheGivenDigits) {
     for (const Row& row : rows) EXPECT_EQ(FormatPlain(row.value, row.digits), row.expected);
 }
 
+TEST(FormatShortest, ReadsBackToTheSameDouble) {
+    EXPECT_EQ(FormatShortest(0.1), "0.1");
+    EXPECT_EQ(FormatShortest(0.36592622695117127), "0.3659262269511713");
+    EXPECT_EQ(FormatShortest(1e-310), "1e-310");  // subnormal
+    EXPECT_EQ(FormatShortest(-7), "-7");
+}
+
 TEST(FormatDecimals, WritesFixedDecimals) {
     EXPECT_EQ(FormatDecimals(7.1, 3), "7.100");
     EXPECT_EQ(FormatDecimals(1071.06, 1), "1071.1");
