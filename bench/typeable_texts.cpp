@@ -3,27 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "typeable_texts.h"
+
 int main() {
-    std::string text;
-    for (int length = 1; length <= 6; ++length) {
-        for (int point = -1; point < length; ++point) {  // -1: no point
-            long count = 1;
-            for (int i = 0; i < (point < 0 ? length : length - 1); ++i) count *= 10;
-            for (long n = 0; n < count; ++n) {
-                text.assign(length, '0');
-                long rest = n;
-                for (int i = length - 1; i >= 0; --i) {
-                    if (i == point) {
-                        text[i] = '.';
-                    } else {
-                        text[i] = static_cast<char>('0' + rest % 10);
-                        rest /= 10;
-                    }
-                }
-                text += '\n';
-                std::fwrite(text.data(), 1, text.size(), stdout);
-            }
-        }
-    }
+    vantor::testing::ForEachTypeableText([](const std::string& text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
+        return true;
+    });
     return 0;
 }

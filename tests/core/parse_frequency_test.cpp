@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "typeable_texts.h"
+
 namespace vantor {
 namespace {
 
@@ -68,34 +70,17 @@ TEST(ParseFrequency, LongDigitRunsStayFinite) {
 // its decimal value, which std::from_chars gives exactly.
 TEST(ParseFrequency, EveryTypeableTextReadsAsTheNearestDouble) {
     long checked = 0;
-    std::string text;
-    for (int length = 1; length <= 6; ++length) {
-        for (int point = -1; point < length; ++point) {  // -1: no point
-            const int digits = point < 0 ? length : length - 1;
-            long limit = 1;
-            for (int i = 0; i < digits; ++i) limit *= 10;
-            for (long n = 0; n < limit; ++n) {
-                text.assign(length, '0');
-                long rest = n;
-                for (int i = length - 1; i >= 0; --i) {
-                    if (i == point) {
-                        text[i] = '.';
-                        continue;
-                    }
-                    text[i] = static_cast<char>('0' + rest % 10);
-                    rest /= 10;
-                }
-                double expected = 0;  // also for ".", which from_chars rejects
-                std::from_chars(text.data(), text.data() + text.size(), expected);
-                const double got = static_cast<double>(ParseFrequency(text));
-                if (got != expected) {
-                    ADD_FAILURE() << text << " reads as " << got << ", expected " << expected;
-                    return;
-                }
-                ++checked;
-            }
+    testing::ForEachTypeableText([&](const std::string& text) {
+        double expected = 0;  // also for ".", which from_chars rejects
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const double got = static_cast<double>(ParseFrequency(text));
+        if (got != expected) {
+            ADD_FAILURE() << text << " reads as " << got << ", expected " << expected;
+            return false;
         }
-    }
+        ++checked;
+        return true;
+    });
     EXPECT_EQ(checked, 1'765'431);  // 10^L + L 10^(L-1) texts of each length L
 }
 

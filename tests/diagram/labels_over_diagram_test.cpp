@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "UnitMain.h"
+#include "shown_window.h"
 #include "label_bands.h"
 
 using vantor::diagram_test::kLabelBands;
@@ -28,15 +29,7 @@ QImage GrabPictureArea(TFormMain& form, const QRect& area) {
     return form.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The program's window, shown, and known as FormMain while it lives.
-struct ShownWindow {
-    TFormMain form;
-    ShownWindow() {
-        FormMain = &form;
-        form.show();
-    }
-    ~ShownWindow() { FormMain = nullptr; }
-};
+using ShownWindow = vantor::testing::ShownMainWindow;
 
 }  // namespace
 

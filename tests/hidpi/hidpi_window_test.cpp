@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "UnitMain.h"
+#include "shown_window.h"
 
 namespace {
 
@@ -65,15 +66,7 @@ double DifferingPerMille(const QImage& a, const QImage& b) {
     return 1000.0 * double(differing) / double(qint64(x.width()) * x.height());
 }
 
-struct ShownWindow {
-    TFormMain form;
-
-    ShownWindow() {
-        FormMain = &form;
-        form.show();
-    }
-    ~ShownWindow() { FormMain = nullptr; }
-
+struct ShownWindow : vantor::testing::ShownMainWindow {
     QWidget* control(const char* name) const {
         return form.findChild<QWidget*>(QString::fromLatin1(name));
     }

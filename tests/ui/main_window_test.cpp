@@ -13,6 +13,7 @@
 #include <string>
 
 #include "UnitMain.h"
+#include "shown_window.h"
 #include "error_reporting_application.h"
 #include "message_box_watcher.h"
 #include "svg_pictures.h"
@@ -69,16 +70,9 @@ void TypeCharacters(QWidget* target, const QString& text) {
 }
 
 // The window as the program shows it, and handy views of its controls.
-struct ShownWindow {
-    TFormMain form;
+struct ShownWindow : vantor::testing::ShownMainWindow {
     QLineEdit* field = form.findChild<QLineEdit*>(QStringLiteral("EditFr"));
     QPushButton* button = form.findChild<QPushButton*>(QStringLiteral("BpCalcule"));
-
-    ShownWindow() {
-        FormMain = &form;
-        form.show();
-    }
-    ~ShownWindow() { FormMain = nullptr; }
 
     bool waitActive() { return QTest::qWaitForWindowActive(&form); }
 
