@@ -13,7 +13,9 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 // Length of the valid UTF-8 sequence at the start of s, or 0.
 std::size_t Utf8SequenceLength(std::string_view s) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const auto continuation = [&](std::size_t i) { return i < s.size() && (byte(i) & 0xC0) == 0x80; };
+    const auto continuation = [&](std::size_t i) {
+        return i < s.size() && (byte(i) & 0xC0) == 0x80;
+    };
     const unsigned char lead = byte(0);
     if (lead < 0x80) return 1;
     if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
@@ -75,10 +77,19 @@ Outcome Calculate(std::string_view text) {
     return outcome;
 }
 
-std::string EscapeForLine(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
+namespace {
+
+// True for the bytes that EscapeForLine rewrites.
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\'; }
+
+}  // namespace
+
+void AppendEscapedForLine(std::string& out, std::string_view text) {
+    // A typeable text has nothing to escape: it is appended in one piece.
+    std::size_t plain = 0;
+    while (plain < text.size() && !NeedsEscape(static_cast<unsigned char>(text[plain]))) ++plain;
+    out.append(text.substr(0, plain));
+    for (const char ch : text.substr(plain)) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == '\\') {
             out += "\\\\";
@@ -86,7 +97,7 @@ std::string EscapeForLine(std::string_view text) {
             out += "\\t";
         } else if (c == '\r') {
             out += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (NeedsEscape(c)) {
             out += "\\x";
             out += kHexDigits[c >> 4];
             out += kHexDigits[c & 0xF];
@@ -94,6 +105,12 @@ std::string EscapeForLine(std::string_view text) {
             out += ch;
         }
     }
+}
+
+std::string EscapeForLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscapedForLine(out, text);
     return out;
 }
 
@@ -120,12 +137,20 @@ std::string FormatProblem(std::string_view text, const Outcome& outcome) {
 }
 
 std::string FormatTsvLine(std::string_view text, const Outcome& outcome) {
-    std::string out = EscapeForLine(text);
+    std::string out;
+    AppendTsvLine(out, text, outcome);
+    return out;
+}
+
+void AppendTsvLine(std::string& out, std::string_view text, const Outcome& outcome) {
+    AppendEscapedForLine(out, text);
     switch (outcome.kind) {
         case Outcome::Kind::kNothing:
-            return out + "\tnone\n";
+            out += "\tnone\n";
+            return;
         case Outcome::Kind::kOverflow:
-            return out + "\toverflow\n";
+            out += "\toverflow\n";
+            return;
         case Outcome::Kind::kTexts:
             break;
     }
@@ -135,7 +160,7 @@ std::string FormatTsvLine(std::string_view text, const Outcome& outcome) {
         out += '\t';
         out += *field;
     }
-    return out + '\n';
+    out += '\n';
 }
 
 std::string FormatJson(std::string_view text, const Outcome& outcome) {
@@ -144,8 +169,9 @@ std::string FormatJson(std::string_view text, const Outcome& outcome) {
         case Outcome::Kind::kNothing:
             return out + "\"none\"}\n";
         case Outcome::Kind::kOverflow:
-            return out + "\"overflow\",\"message\":" +
-                   JsonString(MessageWithFullStop(kOverflowMessage)) + "}\n";
+            return out +
+                   "\"overflow\",\"message\":" + JsonString(MessageWithFullStop(kOverflowMessage)) +
+                   "}\n";
         case Outcome::Kind::kTexts:
             break;
     }

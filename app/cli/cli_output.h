@@ -27,6 +27,9 @@ Outcome Calculate(std::string_view text);
 // text ("7.100") is therefore written unchanged.
 std::string EscapeForLine(std::string_view text);
 
+// EscapeForLine(text), appended to `out`.
+void AppendEscapedForLine(std::string& out, std::string_view text);
+
 // The results block, the eight texts in the window's reading order:
 // title, A, B, T, H, H2, then both wire lines, each on its own line.
 std::string FormatBlock(std::string_view text, const ResultTexts& texts);
@@ -37,6 +40,10 @@ std::string FormatProblem(std::string_view text, const Outcome& outcome);
 // input TAB eight texts (TextTitre, TextB, TextA, TextH, TextH2, TextT,
 // TextL1, TextL2) separated by TABs, or input TAB "none" / "overflow".
 std::string FormatTsvLine(std::string_view text, const Outcome& outcome);
+
+// FormatTsvLine(text, outcome), appended to `out`: a batch gathers its lines
+// in one buffer.
+void AppendTsvLine(std::string& out, std::string_view text, const Outcome& outcome);
 
 // One JSON object on one line: input, outcome ("texts", "none",
 // "overflow"), and for texts the eight texts and the stored doubles in their

@@ -66,7 +66,8 @@ or fails.
 
 enum class Mode { kBlocks, kJson, kTsv };
 
-int RunTexts(const std::vector<std::string>& texts, Mode mode, std::ostream& out, std::ostream& err) {
+int RunTexts(const std::vector<std::string>& texts, Mode mode, std::ostream& out,
+             std::ostream& err) {
     int status = kExitOk;
     bool first = true;
     for (const std::string& text : texts) {
@@ -88,9 +89,12 @@ int RunTexts(const std::vector<std::string>& texts, Mode mode, std::ostream& out
 // Streams line by line: memory stays that of the longest line.
 int RunTsv(std::istream& in, std::ostream& out) {
     std::string line;
+    std::string answer;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        out << FormatTsvLine(line, Calculate(line));
+        answer.clear();
+        AppendTsvLine(answer, line, Calculate(line));
+        out << answer;
     }
     return kExitOk;
 }

@@ -4,10 +4,27 @@
 #include <vector>
 
 #include "cli_run.h"
+#if !defined(_WIN32)
+#include <unistd.h>
+
+#include "tsv_batch.h"
+#endif
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Reading never has to flush what was written: output goes out in blocks.
+    std::cin.tie(nullptr);
     const std::vector<std::string> args(argv + 1, argv + argc);
+#if !defined(_WIN32)
+    // A batch runs on the descriptors themselves: large writes, and a flush
+    // only when the next read would wait.
+    if (args == std::vector<std::string>{"--tsv"}) {
+        const int status = vantor::cli::RunTsvBatch(STDIN_FILENO, STDOUT_FILENO);
+        if (status != vantor::cli::kExitOk)
+            std::fputs("vantor-cli: cannot write the results\n", stderr);
+        return status;
+    }
+#endif
     const int status = vantor::cli::RunCli(args, std::cin, std::cout, std::cerr);
     std::cout.flush();
     if (!std::cout) {
