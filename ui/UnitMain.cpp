@@ -104,9 +104,7 @@ void TFormMain::createControls() {
     ImageVantor = new QLabel(this);
     ImageVantor->setObjectName(QStringLiteral("ImageVantor"));
     ImageVantor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ImageVantor->setPixmap(vantor::ui::RenderSvg(QString::fromLatin1(vantor::ui::kDiagramResource),
-                                                 vantor::ui::kDiagramSize, devicePixelRatioF(),
-                                                 Qt::white));
+    ImageVantor->setPixmap(vantor::ui::DiagramPicture(devicePixelRatioF()));
     ImageVantor->setGeometry(QRect(QPoint(8, 38), vantor::ui::kDiagramSize));
 
     LabelB1 = MakeResultLabel(this, "LabelB1", 112, 277, ResultFont(), kBlack);

@@ -1,41 +1,52 @@
 #include "svg_pictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
 #include <cmath>
 
 namespace vantor::ui {
 namespace {
 
-QPixmap Render(QSvgRenderer& renderer, QSize logicalSize, qreal devicePixelRatio,
-               const QColor& background) {
-    const QSize physical(int(std::ceil(logicalSize.width() * devicePixelRatio)),
-                         int(std::ceil(logicalSize.height() * devicePixelRatio)));
-    QPixmap pixmap(physical);
+// The built pictures, by density.
+QString BuiltDiagram(int devicePixelRatio) {
+    return QStringLiteral(":/pictures/antenna@%1x.png").arg(devicePixelRatio);
+}
+
+QPixmap WithRatio(QPixmap pixmap, qreal devicePixelRatio) {
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(background);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
     return pixmap;
 }
 
 }  // namespace
 
-QPixmap RenderSvg(const QString& path, QSize logicalSize, qreal devicePixelRatio,
-                  const QColor& background) {
-    QSvgRenderer renderer(path);
-    return Render(renderer, logicalSize, devicePixelRatio, background);
+QPixmap DiagramPicture(qreal devicePixelRatio) {
+    if (devicePixelRatio == 1.0 || devicePixelRatio == 2.0) {
+        const QPixmap built(BuiltDiagram(int(devicePixelRatio)));
+        if (!built.isNull()) return WithRatio(built, devicePixelRatio);
+    }
+
+    const QSize physical(int(std::ceil(kDiagramSize.width() * devicePixelRatio)),
+                         int(std::ceil(kDiagramSize.height() * devicePixelRatio)));
+    QImageReader reader(QString::fromLatin1(kDiagramResource), "svg");
+    reader.setScaledSize(physical);
+    reader.setBackgroundColor(Qt::white);
+    const QImage drawn = reader.read();
+    if (!drawn.isNull())
+        return WithRatio(QPixmap::fromImage(drawn.convertToFormat(QImage::Format_RGB32)),
+                         devicePixelRatio);
+
+    // No SVG plugin: the built picture of the nearer density, scaled (or
+    // nothing, in a build that could not draw its pictures).
+    const QPixmap built(BuiltDiagram(devicePixelRatio < 1.5 ? 1 : 2));
+    return WithRatio(built.scaled(physical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                     devicePixelRatio);
 }
 
 QIcon VantorIcon() {
-    // One parse for every size, and only the sizes of title bars and task
-    // bars: the desktop takes the installed scalable icon for larger views,
-    // and drawing big pixmaps here would slow the start for nothing.
-    QSvgRenderer renderer(QString::fromLatin1(kIconResource));
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64})
-        icon.addPixmap(Render(renderer, QSize(side, side), 1.0, Qt::transparent));
+        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(side), QSize(side, side));
     return icon;
 }
 

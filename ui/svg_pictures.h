@@ -1,27 +1,31 @@
-// The window's pictures, drawn from the SVG files built into the program.
+// The window's pictures. Their single source is the SVG files of ui/assets;
+// the build draws them into PNG pictures for plain (1) and dense (2) screens
+// and for the icon's sizes, so that the window only loads a picture at start.
 #pragma once
 
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
-#include <QString>
 
 namespace vantor::ui {
 
-// Resource paths of the pictures.
+// Resource path of the diagram's source, drawn at run time only for screens
+// of other densities.
 inline constexpr const char* kDiagramResource = ":/assets/antenna.svg";
-inline constexpr const char* kIconResource = ":/assets/vantor-icon.svg";
 
 // The antenna diagram's size in logical pixels; it is shown unscaled.
 inline constexpr QSize kDiagramSize{658, 496};
 
-// Renders the SVG resource `path` into a pixmap of `logicalSize` logical
-// pixels for a screen of `devicePixelRatio`, so that it stays sharp on dense
-// screens. Areas the drawing leaves uncovered are filled with `background`.
-QPixmap RenderSvg(const QString& path, QSize logicalSize, qreal devicePixelRatio,
-                  const QColor& background);
+// The diagram for a screen of `devicePixelRatio`, one pixel per screen pixel:
+//   1     the picture drawn at build time, lines and shapes unsmoothed so
+//         that they keep their exact colours, texts smoothed;
+//   2     the picture drawn at build time, smoothed;
+//   other the SVG drawn now, smoothed, through Qt's SVG image plugin (loaded
+//         only then); without the plugin, the nearer built picture scaled.
+QPixmap DiagramPicture(qreal devicePixelRatio);
 
-// The program's icon at the usual taskbar and title-bar sizes.
+// The program's icon at the usual taskbar and title-bar sizes (16 to 64
+// pixels), drawn at build time.
 QIcon VantorIcon();
 
 }  // namespace vantor::ui

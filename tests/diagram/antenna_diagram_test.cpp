@@ -1,7 +1,11 @@
-// The antenna diagram as the window shows it: the SVG rendered unscaled into
-// 658 x 496 pixels over white, with the window's typeface available.
+// The antenna diagram: its SVG source rendered unscaled into 658 x 496 pixels
+// over white, with the platform's and with the window's typeface, and the
+// picture the window shows on a plain screen, drawn when the program was built.
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QtTest>
 #include <algorithm>
@@ -10,6 +14,8 @@
 #include <vector>
 
 #include "label_bands.h"
+#include "svg_layers.h"
+#include "svg_pictures.h"
 #include "window_fonts.h"
 
 using vantor::diagram_test::kLabelBands;
@@ -24,14 +30,46 @@ constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kMagenta = 0xFF00FF;
 constexpr QRgb kBlue = 0x0000FF;
 
-QImage RenderDiagram(const QColor& canvas) {
-    QSvgRenderer renderer(QStringLiteral(VANTOR_DIAGRAM_SVG));
+QImage Render(QSvgRenderer& renderer, const QColor& canvas) {
     QImage image(kPictureSize, QImage::Format_RGB32);
     image.fill(canvas);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
     return image;
+}
+
+QImage RenderDiagram(const QColor& canvas) {
+    QSvgRenderer renderer(QStringLiteral(VANTOR_DIAGRAM_SVG));
+    return Render(renderer, canvas);
+}
+
+// Where the drawing's texts put ink, with a margin of one pixel for their
+// smoothing: the SVG's texts layer alone, rendered over white. Row by row,
+// true for a pixel of a text; empty when the SVG cannot be read.
+std::vector<bool> TextsMask() {
+    QFile file(QStringLiteral(VANTOR_DIAGRAM_SVG));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QSvgRenderer renderer(vantor::ui::SvgLayer(file.readAll(), vantor::ui::SvgLayerPart::kTexts));
+    const QImage texts = Render(renderer, Qt::white);
+    const int width = kPictureSize.width();
+    std::vector<bool> mask(std::size_t(width * kPictureSize.height()), false);
+    for (int y = 0; y < kPictureSize.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((texts.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (texts.valid(x + dx, y + dy))
+                        mask[std::size_t((y + dy) * width + x + dx)] = true;
+        }
+    }
+    return mask;
+}
+
+bool IsTableColour(QRgb colour) {
+    for (const QRgb c : {kWhite, kGrey, kBlack, kMagenta, kBlue})
+        if (colour == c) return true;
+    return false;
 }
 
 QRgb Rgb(const QImage& image, QPoint point) { return image.pixel(point) & 0xFFFFFF; }
@@ -82,6 +120,8 @@ class AntennaDiagramTest : public QObject {
     // into the application): the texts must fit either way.
     QImage platformFaces_;
     QImage windowFace_;
+    // The picture the window shows at scale 1: shapes unsmoothed.
+    QImage built_;
 
     const QImage& Picture(const QByteArray& faces) const {
         return faces == "window face" ? windowFace_ : platformFaces_;
@@ -93,6 +133,7 @@ class AntennaDiagramTest : public QObject {
         platformFaces_ = RenderDiagram(Qt::white);
         vantor::ui::TahomaFamily();
         windowFace_ = RenderDiagram(Qt::white);
+        built_ = vantor::ui::DiagramPicture(1.0).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     void DeclaresThePictureSize() {
@@ -190,6 +231,7 @@ class AntennaDiagramTest : public QObject {
         QFETCH(QPoint, point);
         QFETCH(QRgb, colour);
         QCOMPARE(Hex(Rgb(windowFace_, point)), Hex(colour));
+        QCOMPARE(Hex(Rgb(built_, point)), Hex(colour));
     }
 
     // Slanted 1-px lines are smoothed: a short run across the line must meet
@@ -239,6 +281,118 @@ class AntennaDiagramTest : public QObject {
             strongest = std::max(strongest, coverage);
         }
         QVERIFY2(strongest >= 0.5, qPrintable(QStringLiteral("strongest %1").arg(strongest)));
+    }
+
+    // The built picture at scale 1 is the source drawn as the window shows
+    // it: its size, and its texts where the source has them.
+    void BuildsThePlainScreenPicture() {
+        QCOMPARE(vantor::ui::DiagramPicture(1.0).devicePixelRatio(), 1.0);
+        QCOMPARE(built_.size(), kPictureSize);
+        const QPixmap dense = vantor::ui::DiagramPicture(2.0);
+        QCOMPARE(dense.devicePixelRatio(), 2.0);
+        QCOMPARE(dense.size(), kPictureSize * 2);
+    }
+
+    // Lines and shapes are drawn without smoothing: outside the texts (and
+    // one pixel of margin for their smoothing) every pixel of the built
+    // picture has a colour of the table.
+    void GivesEveryShapePixelATableColour() {
+        const std::vector<bool> texts = TextsMask();
+        QVERIFY(!texts.empty());
+        QSet<QRgb> colours;
+        int outside = 0;
+        for (int y = 0; y < kPictureSize.height(); ++y) {
+            for (int x = 0; x < kPictureSize.width(); ++x) {
+                const QRgb colour = Rgb(built_, QPoint(x, y));
+                colours.insert(colour);
+                if (texts[std::size_t(y * kPictureSize.width() + x)]) continue;
+                if (!IsTableColour(colour) && ++outside <= 5)
+                    qWarning("(%d, %d) is %s", x, y, qPrintable(Hex(colour)));
+            }
+        }
+        qInfo("built picture: %d colours in all, texts included", int(colours.size()));
+        QCOMPARE(outside, 0);
+    }
+
+    // Sampled along its length, away from crossings and arrowheads, each
+    // slanted element has its exact colour at every step: for a 1-px line in
+    // one of the three pixels across the ideal line, for a spacer bar in all
+    // three; and the three are all table colours.
+    void KeepsSlantedLinesInTheirColoursAlongTheirLength_data() {
+        QTest::addColumn<QLineF>("line");  // in pixel centres
+        QTest::addColumn<double>("from");  // the sampled part, 0 to 1
+        QTest::addColumn<double>("to");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<bool>("bar");
+        // clang-format off
+        const struct { const char* name; QLineF line; double from, to; QRgb colour; bool bar; } rows[] = {
+            // The conductors in four parts: the A lines cross them (at 0.085
+            // and 0.89 of their length) and the boxes break them.
+            {"upper conductor, left end",              {143, 79, 553, 316},  0.02, 0.07, kBlack,   false},
+            {"upper conductor, left of the load box",  {143, 79, 553, 316},  0.10, 0.40, kBlack,   false},
+            {"upper conductor, right of the load box", {143, 79, 553, 316},  0.60, 0.87, kBlack,   false},
+            {"upper conductor, right end",             {143, 79, 553, 316},  0.91, 0.98, kBlack,   false},
+            {"lower conductor, left end",              {99, 156, 509, 392},  0.02, 0.07, kBlack,   false},
+            {"lower conductor, left of the balun box", {99, 156, 509, 392},  0.10, 0.40, kBlack,   false},
+            {"lower conductor, right of the balun box",{99, 156, 509, 392},  0.60, 0.87, kBlack,   false},
+            {"lower conductor, right end",             {99, 156, 509, 392},  0.91, 0.98, kBlack,   false},
+            {"second spacer",                          {241, 135, 197, 213}, 0.10, 0.90, kMagenta, true},
+            {"fourth spacer",                          {451, 257, 407, 333}, 0.10, 0.90, kMagenta, true},
+            {"left end spacer, middle line",           {143, 79, 99, 156},   0.10, 0.90, kBlack,   false},
+            {"right end spacer, middle line",          {553, 316, 509, 392}, 0.10, 0.90, kBlack,   false},
+            {"left triangle, slanted side",            {52, 78, 96, 155},    0.10, 0.90, kBlue,    false},
+            {"right triangle, slanted side",           {600, 394, 556, 317}, 0.10, 0.90, kBlue,    false},
+            {"left tie line",                          {96, 155, 52, 179},   0.10, 0.85, kBlue,    false},
+            {"T line, left part",                      {90, 14, 638, 330},   0.04, 0.45, kGrey,    false},
+            {"T line, right part",                     {90, 14, 638, 330},   0.55, 0.96, kGrey,    false},
+            {"T extension line, left",                 {53, 78, 95, 5},      0.05, 0.80, kGrey,    false},
+            {"T extension line, right",                {601, 393, 644, 320}, 0.05, 0.80, kGrey,    false},
+            {"left A line",                            {178, 98, 133, 176},  0.25, 0.75, kGrey,    false},
+            {"right A line",                           {509, 289, 464, 367}, 0.25, 0.75, kGrey,    false},
+            {"left B line",                            {85.3, 180, 269.9, 286}, 0.10, 0.90, kGrey, false},
+            {"right B line",                           {312.4, 307, 495.5, 413}, 0.10, 0.90, kGrey, false},
+            {"left B extension line, end spacer",      {99, 156, 79, 191},   0.15, 0.85, kGrey,    false},
+            {"right B extension line, end spacer",     {508, 392, 489, 424}, 0.15, 0.85, kGrey,    false},
+        };
+        // clang-format on
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << row.line << row.from << row.to << row.colour << row.bar;
+        }
+    }
+    void KeepsSlantedLinesInTheirColoursAlongTheirLength() {
+        QFETCH(QLineF, line);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(QRgb, colour);
+        QFETCH(bool, bar);
+        // One step per pixel along the major axis; the three pixels across.
+        const bool steep = std::abs(line.dy()) > std::abs(line.dx());
+        const double length = steep ? std::abs(line.dy()) : std::abs(line.dx());
+        const QPoint across = steep ? QPoint(1, 0) : QPoint(0, 1);
+        int steps = 0;
+        for (double t = from; t <= to; t += 1.0 / length, ++steps) {
+            const QPointF ideal = line.pointAt(t);
+            const QPoint centre(int(std::lround(ideal.x())), int(std::lround(ideal.y())));
+            int exact = 0;
+            for (const QPoint p : {centre - across, centre, centre + across}) {
+                const QRgb pixel = Rgb(built_, p);
+                if (!IsTableColour(pixel)) {
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, no colour of the table")
+                                         .arg(p.x())
+                                         .arg(p.y())
+                                         .arg(Hex(pixel))));
+                }
+                if (pixel == colour) ++exact;
+            }
+            if (exact < (bar ? 3 : 1)) {
+                QFAIL(qPrintable(QStringLiteral("around (%1, %2): %3 of 3 pixels are %4")
+                                     .arg(centre.x())
+                                     .arg(centre.y())
+                                     .arg(exact)
+                                     .arg(Hex(colour))));
+            }
+        }
+        QVERIFY(steps >= 10);
     }
 
     // Each text shows in its colour, smoothed over white, in the place where it

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "UnitMain.h"
-#include "shown_window.h"
 #include "error_reporting_application.h"
 #include "message_box_watcher.h"
+#include "shown_window.h"
 #include "svg_pictures.h"
 #include "window_fonts.h"
 
@@ -265,10 +265,8 @@ void MainWindowTest::ShowsTheDiagramUnscaledUnderEmptyLabels() {
     QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(vantor::ui::kDiagramSize));
 
     // With every result label empty, the picture area shows the drawing alone.
-    const QImage drawing = vantor::ui::RenderSvg(QString::fromLatin1(vantor::ui::kDiagramResource),
-                                                 vantor::ui::kDiagramSize, 1.0, Qt::white)
-                               .toImage()
-                               .convertToFormat(QImage::Format_RGB32);
+    const QImage drawing =
+        vantor::ui::DiagramPicture(1.0).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage shown = w.onScreen(kPictureArea).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, drawing);
 }

@@ -1,0 +1,196 @@
+// Draws the window's pictures from their SVG sources once, when the program
+// is built, so that the window only has to load a PNG at start:
+//   antenna@1x.png  the diagram at 658 x 496: lines and shapes unsmoothed, so
+//                   that every pixel of them has its element's exact colour;
+//                   the texts smoothed, drawn over them as a second layer;
+//   antenna@2x.png  the diagram at twice that density, smoothed throughout;
+//   icon-N.png      the icon at N x N pixels, N = 16, 24, 32, 48, 64.
+// Usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "svg_layers.h"
+#include "window_fonts.h"
+
+namespace {
+
+// A paint engine that hands every drawing call to a painter on an image with
+// smoothing off. The SVG renderer turns smoothing on for itself; this is the
+// one place where that request is set aside.
+class UnsmoothedEngine : public QPaintEngine {
+  public:
+    explicit UnsmoothedEngine(QPainter& target) : QPaintEngine(AllFeatures), target_(target) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& current) override {
+        const DirtyFlags dirty = current.state();
+        if (dirty & DirtyPen) target_.setPen(current.pen());
+        if (dirty & DirtyBrush) target_.setBrush(current.brush());
+        if (dirty & DirtyBrushOrigin) target_.setBrushOrigin(current.brushOrigin());
+        if (dirty & DirtyFont) target_.setFont(current.font());
+        if (dirty & DirtyBackground) target_.setBackground(current.backgroundBrush());
+        if (dirty & DirtyBackgroundMode) target_.setBackgroundMode(current.backgroundMode());
+        if (dirty & DirtyTransform) target_.setTransform(current.transform());
+        if (dirty & DirtyClipEnabled) target_.setClipping(current.isClipEnabled());
+        if (dirty & DirtyClipPath) target_.setClipPath(current.clipPath(), current.clipOperation());
+        if (dirty & DirtyClipRegion)
+            target_.setClipRegion(current.clipRegion(), current.clipOperation());
+        if (dirty & DirtyOpacity) target_.setOpacity(current.opacity());
+        if (dirty & DirtyCompositionMode) target_.setCompositionMode(current.compositionMode());
+        target_.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    void drawPath(const QPainterPath& path) override { target_.drawPath(path); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        switch (mode) {
+            case PolylineMode:
+                target_.drawPolyline(points, count);
+                break;
+            case OddEvenMode:
+                target_.drawPolygon(points, count, Qt::OddEvenFill);
+                break;
+            case WindingMode:
+            case ConvexMode:
+                target_.drawPolygon(points, count, Qt::WindingFill);
+                break;
+        }
+    }
+    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override {
+        target_.drawPixmap(rect, pixmap, source);
+    }
+
+  private:
+    QPainter& target_;
+};
+
+// A paint device of the image's size whose engine is the one above.
+class UnsmoothedDevice : public QPaintDevice {
+  public:
+    UnsmoothedDevice(QImage& image, QPainter& target) : image_(image), engine_(target) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+  protected:
+    int metric(PaintDeviceMetric which) const override {
+        switch (which) {
+            case PdmWidth:
+                return image_.width();
+            case PdmHeight:
+                return image_.height();
+            case PdmWidthMM:
+                return image_.widthMM();
+            case PdmHeightMM:
+                return image_.heightMM();
+            case PdmNumColors:
+                return image_.colorCount();
+            case PdmDepth:
+                return image_.depth();
+            case PdmDpiX:
+                return image_.logicalDpiX();
+            case PdmDpiY:
+                return image_.logicalDpiY();
+            case PdmPhysicalDpiX:
+                return image_.physicalDpiX();
+            case PdmPhysicalDpiY:
+                return image_.physicalDpiY();
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+  private:
+    QImage& image_;
+    mutable UnsmoothedEngine engine_;
+};
+
+QByteArray ReadFile(const char* path) {
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "render_pictures: cannot read %s\n", path);
+        std::exit(1);
+    }
+    return file.readAll();
+}
+
+void Save(const QImage& image, const QString& path) {
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+// Renders `svg` over `background` into `physical` pixels.
+QImage Smoothed(const QByteArray& svg, QSize physical, const QColor& background,
+                QImage::Format format) {
+    QImage image(physical, format);
+    image.fill(background);
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(physical)));
+    return image;
+}
+
+// The diagram at its own size: the shapes layer unsmoothed, then the texts
+// layer smoothed over it.
+QImage DiagramAtScaleOne(const QByteArray& svg, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter target(&image);
+        UnsmoothedDevice device(image, target);
+        QSvgRenderer shapes(vantor::ui::SvgLayer(svg, vantor::ui::SvgLayerPart::kShapes));
+        QPainter painter(&device);
+        shapes.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    QSvgRenderer texts(vantor::ui::SvgLayer(svg, vantor::ui::SvgLayerPart::kTexts));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    texts.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fputs("usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR\n", stderr);
+        return 2;
+    }
+    // Fonts without a screen: the build machine may have no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    // The texts in the faces the window itself chooses.
+    vantor::ui::TahomaFamily();
+
+    const QByteArray diagram = ReadFile(argv[1]);
+    const QByteArray icon = ReadFile(argv[2]);
+    const QDir out(QString::fromLocal8Bit(argv[3]));
+    QDir().mkpath(out.path());
+
+    const QSize size = QSvgRenderer(diagram).defaultSize();
+    Save(DiagramAtScaleOne(diagram, size), out.filePath(QStringLiteral("antenna@1x.png")));
+    Save(Smoothed(diagram, size * 2, Qt::white, QImage::Format_RGB32),
+         out.filePath(QStringLiteral("antenna@2x.png")));
+    for (const int side : {16, 24, 32, 48, 64}) {
+        Save(
+            Smoothed(icon, QSize(side, side), Qt::transparent, QImage::Format_ARGB32_Premultiplied),
+            out.filePath(QStringLiteral("icon-%1.png").arg(side)));
+    }
+    return 0;
+}
