@@ -1,11 +1,12 @@
 #!/bin/sh
 # Start-up of the window as a user feels it, next to a minimal Qt Widgets
-# program of the same size (bench/startup/minimal_window.cpp), on one Xvfb
-# server started here. For each program: the time from exec to its window
+# program of the same size (bench/startup/minimal_window.cpp) and a bare Qt
+# window of that size showing a PNG picture from a resource
+# (bench/startup/png_window.cpp), on one Xvfb server started here. For each program: the time from exec to its window
 # being mapped and to its first drawing, the processor time it used, and its
 # resident memory (VmRSS) one second after the map; medians of RUNS runs
-# after one warm-up run each, the two programs taking turns. Prints the
-# figures and the ratios vantor / minimal.
+# after one warm-up run each, the programs taking turns. Prints the figures
+# and the ratios vantor / PNG window (goal 1.05) and vantor / minimal.
 #
 # usage: bench/startup/startup_bench.sh [BUILD_DIR] [RUNS]   (defaults: build/default 9)
 set -eu
@@ -18,8 +19,9 @@ fi
 
 vantor=$build/app/vantor
 minimal=$build/bench/startup/minimal_window
+png=$build/bench/startup/png_window
 probe=$build/bench/startup/window_start_probe
-for program in "$vantor" "$minimal" "$probe"; do
+for program in "$vantor" "$minimal" "$png" "$probe"; do
     if [ ! -x "$program" ]; then
         echo "missing $program: build the tree first (cmake --build $build)" >&2
         exit 1
@@ -51,9 +53,11 @@ export XDG_RUNTIME_DIR="$work/runtime"
 # One warm-up run each fills the page cache and the font caches.
 "$probe" "$vantor" >/dev/null
 "$probe" "$minimal" >/dev/null
+"$probe" "$png" >/dev/null
 i=0
 while [ "$i" -lt "$runs" ]; do
     "$probe" "$vantor" >>"$work/vantor"
+    "$probe" "$png" >>"$work/png_window"
     "$probe" "$minimal" >>"$work/minimal_window"
     i=$((i + 1))
 done
@@ -70,12 +74,14 @@ medians() {
 
 echo "Start-up on Xvfb: medians of $runs runs after a warm-up, times from exec."
 echo "The processor time (user + system, until 1 s after the map) depends least on other load."
-{ medians vantor; medians minimal_window; } | awk '
+{ medians vantor; medians png_window; medians minimal_window; } | awk '
 { name[NR] = $1; mapped[NR] = $2; drawn[NR] = $3; cpu[NR] = $4; rss[NR] = $5 / 1024 }
 END {
-    printf "%-16s %12s %12s %12s %12s\n", "", "mapped (ms)", "drawn (ms)", "cpu (ms)", "RSS (MiB)"
-    for (i = 1; i <= 2; ++i)
-        printf "%-16s %12.1f %12.1f %12.1f %12.1f\n", name[i], mapped[i], drawn[i], cpu[i], rss[i]
-    printf "%-16s %12.2f %12.2f %12.2f %12.2f   (goal: 1.10 or less)\n", "vantor/minimal",
+    printf "%-18s %12s %12s %12s %12s\n", "", "mapped (ms)", "drawn (ms)", "cpu (ms)", "RSS (MiB)"
+    for (i = 1; i <= 3; ++i)
+        printf "%-18s %12.1f %12.1f %12.1f %12.1f\n", name[i], mapped[i], drawn[i], cpu[i], rss[i]
+    printf "%-18s %12.3f %12.3f %12.3f %12.3f   (goal: 1.05 or less)\n", "vantor/png_window",
            mapped[1] / mapped[2], drawn[1] / drawn[2], cpu[1] / cpu[2], rss[1] / rss[2]
+    printf "%-18s %12.3f %12.3f %12.3f %12.3f\n", "vantor/minimal",
+           mapped[1] / mapped[3], drawn[1] / drawn[3], cpu[1] / cpu[3], rss[1] / rss[3]
 }'
