@@ -13,6 +13,15 @@ QString BuiltDiagram(int devicePixelRatio) {
     return QStringLiteral(":/pictures/antenna@%1x.png").arg(devicePixelRatio);
 }
 
+// A PNG picture of the resources. The format is named and not detected:
+// detecting it would load every image plugin (and Qt SVG through one of them)
+// to ask each whether it reads PNG.
+QPixmap ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QPixmap WithRatio(QPixmap pixmap, qreal devicePixelRatio) {
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
@@ -22,7 +31,7 @@ QPixmap WithRatio(QPixmap pixmap, qreal devicePixelRatio) {
 
 QPixmap DiagramPicture(qreal devicePixelRatio) {
     if (devicePixelRatio == 1.0 || devicePixelRatio == 2.0) {
-        const QPixmap built(BuiltDiagram(int(devicePixelRatio)));
+        const QPixmap built = ReadPng(BuiltDiagram(int(devicePixelRatio)));
         if (!built.isNull()) return WithRatio(built, devicePixelRatio);
     }
 
@@ -38,15 +47,16 @@ QPixmap DiagramPicture(qreal devicePixelRatio) {
 
     // No SVG plugin: the built picture of the nearer density, scaled (or
     // nothing, in a build that could not draw its pictures).
-    const QPixmap built(BuiltDiagram(devicePixelRatio < 1.5 ? 1 : 2));
+    const QPixmap built = ReadPng(BuiltDiagram(devicePixelRatio < 1.5 ? 1 : 2));
     return WithRatio(built.scaled(physical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                      devicePixelRatio);
 }
 
 QIcon VantorIcon() {
+    // Pixmaps read as PNG: QIcon::addFile would detect the files' format.
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(side), QSize(side, side));
+        icon.addPixmap(ReadPng(QStringLiteral(":/pictures/icon-%1.png").arg(side)));
     return icon;
 }
 
