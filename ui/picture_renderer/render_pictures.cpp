@@ -3,6 +3,7 @@
 //   antenna@1x.png  the diagram at 658 x 496: lines and shapes unsmoothed, so
 //                   that every pixel of them has its element's exact colour;
 //                   the texts smoothed, drawn over them as a second layer;
+//                   with a palette, for a quick start;
 //   antenna@2x.png  the diagram at twice that density, smoothed throughout;
 //   icon-N.png      the icon at N x N pixels, N = 16, 24, 32, 48, 64.
 // Usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR
@@ -146,6 +147,34 @@ QImage Smoothed(const QByteArray& svg, QSize physical, const QColor& background,
     return image;
 }
 
+// The picture with a palette when it has at most 256 colours, which makes it
+// several times quicker to read at start than 24-bit pixels; else unchanged.
+// Greys (the smoothing of the black and grey texts over white) are first
+// brought to every other level, away from the table's black, grey and white,
+// which stay exact: 0 to 128 to even levels, 128 to 255 to odd ones.
+QImage WithPalette(const QImage& picture) {
+    QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QList<QRgb> table;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = qRed(row[x]);
+            if (v == qGreen(row[x]) && v == qBlue(row[x])) {
+                const int level = v <= 128 ? (v + 1) / 2 * 2 : 255 - (256 - v) / 2 * 2;
+                row[x] = qRgb(level, level, level);
+            }
+            if (!table.contains(row[x])) {
+                if (table.size() == 256) return picture;
+                table.append(row[x]);
+            }
+        }
+    }
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, table,
+                                                 Qt::ThresholdDither | Qt::AvoidDither);
+    // Every colour is in the table, so no pixel may have moved.
+    return indexed.convertToFormat(QImage::Format_RGB32) == image ? indexed : picture;
+}
+
 // The diagram at its own size: the shapes layer unsmoothed, then the texts
 // layer smoothed over it.
 QImage DiagramAtScaleOne(const QByteArray& svg, QSize size) {
@@ -184,7 +213,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(out.path());
 
     const QSize size = QSvgRenderer(diagram).defaultSize();
-    Save(DiagramAtScaleOne(diagram, size), out.filePath(QStringLiteral("antenna@1x.png")));
+    Save(WithPalette(DiagramAtScaleOne(diagram, size)),
+         out.filePath(QStringLiteral("antenna@1x.png")));
     Save(Smoothed(diagram, size * 2, Qt::white, QImage::Format_RGB32),
          out.filePath(QStringLiteral("antenna@2x.png")));
     for (const int side : {16, 24, 32, 48, 64}) {
