@@ -13,6 +13,7 @@
 #include "entry_filter.h"
 #include "error_reporting_application.h"
 #include "key_hook_line_edit.h"
+#include "result_labels.h"
 #include "svg_pictures.h"
 #include "vantor/result_texts.h"
 #include "window_fonts.h"
@@ -27,15 +28,12 @@ namespace {
 
 constexpr QSize kClientSize{678, 539};
 const QColor kNavy{0x00, 0x00, 0x80};
-const QColor kPurple{0x80, 0x00, 0x80};
 const QColor kBlack{0x00, 0x00, 0x00};
 
 // Fonts of the window, by em height in pixels.
 QFont WindowFont() { return TahomaFont(11, false); }
 QFont PromptFont() { return TahomaFont(16, true); }
 QFont EntryFont() { return TahomaFont(16, true); }
-QFont TitleFont() { return TahomaFont(15, true); }
-QFont ResultFont() { return TahomaFont(15, false); }
 
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -54,9 +52,12 @@ AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, c
 }
 
 // A result label starts with its own name as text; FormCreate empties it.
-AutoSizeLabel* MakeResultLabel(QWidget* parent, const char* name, int left, int top,
-                               const QFont& font, const QColor& colour) {
-    return MakeLabel(parent, name, left, top, font, colour, QString::fromLatin1(name));
+// Its place on the diagram, font and colour come from the shared table.
+AutoSizeLabel* MakeResultLabel(QWidget* parent, const char* name) {
+    const vantor::ui::ResultLabelPlace& place = vantor::ui::ResultLabelNamed(name);
+    const QPoint corner = vantor::ui::kDiagramOrigin + place.anchor;
+    return MakeLabel(parent, name, corner.x(), corner.y(), vantor::ui::ResultLabelFont(place),
+                     vantor::ui::ResultLabelColour(place), QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -105,18 +106,18 @@ void TFormMain::createControls() {
     ImageVantor->setObjectName(QStringLiteral("ImageVantor"));
     ImageVantor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ImageVantor->setPixmap(vantor::ui::DiagramPicture(devicePixelRatioF()));
-    ImageVantor->setGeometry(QRect(QPoint(8, 38), vantor::ui::kDiagramSize));
+    ImageVantor->setGeometry(QRect(vantor::ui::kDiagramOrigin, vantor::ui::kDiagramSize));
 
-    LabelB1 = MakeResultLabel(this, "LabelB1", 112, 277, ResultFont(), kBlack);
-    LabelB2 = MakeResultLabel(this, "LabelB2", 344, 405, ResultFont(), kBlack);
-    LabelA1 = MakeResultLabel(this, "LabelA1", 192, 85, ResultFont(), kBlack);
-    LabelA2 = MakeResultLabel(this, "LabelA2", 520, 269, ResultFont(), kBlack);
-    LabelH = MakeResultLabel(this, "LabelH", 72, 340, ResultFont(), kBlack);
-    LabelT = MakeResultLabel(this, "LabelT", 392, 181, ResultFont(), kBlack);
-    LabelH2 = MakeResultLabel(this, "LabelH2", 72, 365, ResultFont(), kBlack);
-    LabelTitre = MakeResultLabel(this, "LabelTitre", 192, 45, TitleFont(), kPurple);
-    LabelL1 = MakeResultLabel(this, "LabelL1", 445, 95, ResultFont(), kBlack);
-    LabelL2 = MakeResultLabel(this, "LabelL2", 457, 116, ResultFont(), kBlack);
+    LabelB1 = MakeResultLabel(this, "LabelB1");
+    LabelB2 = MakeResultLabel(this, "LabelB2");
+    LabelA1 = MakeResultLabel(this, "LabelA1");
+    LabelA2 = MakeResultLabel(this, "LabelA2");
+    LabelH = MakeResultLabel(this, "LabelH");
+    LabelT = MakeResultLabel(this, "LabelT");
+    LabelH2 = MakeResultLabel(this, "LabelH2");
+    LabelTitre = MakeResultLabel(this, "LabelTitre");
+    LabelL1 = MakeResultLabel(this, "LabelL1");
+    LabelL2 = MakeResultLabel(this, "LabelL2");
     LabelMhz = MakeLabel(this, "LabelMhz", 427, 8, PromptFont(), kNavy, QStringLiteral("Mhz"));
 
     EditFr = new vantor::ui::KeyHookLineEdit(this);

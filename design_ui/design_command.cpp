@@ -1,0 +1,145 @@
+#include "design_command.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QString>
+#include <iostream>
+
+#include "sheet_file.h"
+#include "sheet_page.h"
+#include "vantor/overflow.h"
+
+namespace vantor::design_ui {
+
+const char* const kDesignUsage =
+    R"(Usage: vantor-design [--units metric|imperial] [FREQUENCY]
+       vantor-design --sheet FREQUENCY FILE [--units metric|imperial]
+
+Without --sheet, opens the window that checks the Vantor antenna for the
+lowest frequency FREQUENCY in MHz with the NEC-2 solver nec2c: VSWR, the
+resistor's share of the power, load and balun, per-band figures, exports.
+
+  --sheet FREQUENCY FILE  writes the sheet to take to the field: the drawing
+                          with its dimensions for FREQUENCY, the load and the
+                          balun, the date. FILE ends in .pdf, .svg or .png
+                          (300 dpi). A4, or Letter in the US and Canada. No
+                          window opens and the solver does not run.
+  --units imperial        adds the lengths in feet and inches.
+  --help                  prints this text.
+
+FREQUENCY is read as the calculator reads its field, with "." as the decimal
+point: a text that reads as zero or is not a number ("", "0", "7,1") gives no
+sheet. Exit status: 0 done, 1 no sheet (nothing written), 2 wrong arguments.
+)";
+
+namespace {
+
+DesignRequest UsageError(std::string error) {
+    DesignRequest request;
+    request.mode = DesignRequest::Mode::kUsageError;
+    request.error = std::move(error);
+    return request;
+}
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
+    DesignRequest request;
+    std::vector<std::string> positional;
+    bool sheet = false;
+    bool options_ended = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (options_ended || !argument.starts_with("--")) {
+            positional.push_back(argument);
+        } else if (argument == "--") {
+            options_ended = true;
+        } else if (argument == "--help" || argument == "-h") {
+            request.mode = DesignRequest::Mode::kHelp;
+            return request;
+        } else if (argument == "--sheet" && !sheet) {
+            sheet = true;
+        } else if (argument == "--units") {
+            if (i + 1 == arguments.size()) return UsageError("--units needs metric or imperial");
+            const std::string& units = arguments[++i];
+            if (units == "imperial") {
+                request.units = Units::kImperial;
+            } else if (units == "metric") {
+                request.units = Units::kMetric;
+            } else {
+                return UsageError("--units takes metric or imperial, not '" + units + "'");
+            }
+        } else {
+            return UsageError("unknown or repeated option '" + argument + "'");
+        }
+    }
+    if (sheet) {
+        if (positional.size() != 2) return UsageError("--sheet needs a FREQUENCY and a FILE");
+        request.mode = DesignRequest::Mode::kSheet;
+        request.frequency = positional[0];
+        request.file = positional[1];
+        return request;
+    }
+    if (positional.size() > 1) return UsageError("one FREQUENCY at most");
+    if (!positional.empty()) request.frequency = positional[0];
+    return request;
+}
+
+int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate date,
+                    std::ostream& err) {
+    const QString file = QString::fromLocal8Bit(request.file);
+    if (!SheetFormatOf(file)) {
+        err << "vantor-design: the sheet's file name must end in .pdf, .svg or .png\n";
+        return 1;
+    }
+    std::optional<SheetContent> content;
+    try {
+        content = MakeSheetContent(request.frequency, request.units, date);
+    } catch (const EOverflow& overflow) {
+        err << "vantor-design: \"" << request.frequency
+            << "\": " << MessageWithFullStop(overflow.what()) << " No sheet written.\n";
+        return 1;
+    }
+    if (!content) {
+        err << "vantor-design: \"" << request.frequency
+            << "\": no frequency: the text reads as zero or is not a number (the decimal point "
+               "is '.'). No sheet written.\n";
+        return 1;
+    }
+    const QString problem = WriteSheetFile(file, *content, page);
+    if (!problem.isEmpty()) {
+        err << "vantor-design: " << problem.toLocal8Bit().constData() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+std::optional<int> RunWithoutWindow(int& argc, char** argv) {
+    const DesignRequest request =
+        ParseDesignArguments(std::vector<std::string>(argv + 1, argv + argc));
+    switch (request.mode) {
+        case DesignRequest::Mode::kWindow:
+            return std::nullopt;
+        case DesignRequest::Mode::kHelp:
+            std::cout << kDesignUsage;
+            return 0;
+        case DesignRequest::Mode::kUsageError:
+            std::cerr << "vantor-design: " << request.error << " (see --help)\n";
+            return 2;
+        case DesignRequest::Mode::kSheet:
+            break;
+    }
+    // The sheet shows nothing on a screen: without a display, draw offscreen.
+    if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return RunSheetRequest(request, SheetPageSizeFor(QLocale::system()), QDate::currentDate(),
+                           std::cerr);
+}
+
+}  // namespace vantor::design_ui

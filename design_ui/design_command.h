@@ -1,0 +1,50 @@
+// The command line of vantor-design: the window, or the sheet without one.
+#pragma once
+
+#include <QDate>
+#include <QPageSize>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sheet_content.h"
+
+namespace vantor::design_ui {
+
+// What the arguments ask for.
+struct DesignRequest {
+    enum class Mode { kWindow, kSheet, kHelp, kUsageError };
+    Mode mode = Mode::kWindow;
+    std::string frequency;  // as typed; empty: the window starts with its default
+    std::string file;       // the sheet's file
+    Units units = Units::kMetric;
+    std::string error;  // what is wrong, for kUsageError
+};
+
+// Reads the program's arguments (without the program's name):
+//   [--units metric|imperial] [FREQUENCY]             the window
+//   --sheet FREQUENCY FILE [--units metric|imperial]  the sheet, no window
+//   --help                                            the usage
+// Options may stand in any order; "--" ends them, so that a frequency may
+// begin with "--". Anything else is a usage error.
+DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments);
+
+// The usage text that --help prints.
+extern const char* const kDesignUsage;
+
+// Writes the sheet a kSheet request asks for, on `page`, dated `date`, with
+// no window and no solver; needs a running QGuiApplication. Returns the exit
+// status: 0 when the file is written; 1, with a message on `err` and no
+// file written, when the frequency gives nothing or overflows or the file
+// cannot be written.
+int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate date,
+                    std::ostream& err);
+
+// Everything the program does without its window: --sheet (on the offscreen
+// platform when there is no display and none is chosen), --help and usage
+// errors (status 2). Returns the exit status, or nothing when the arguments
+// ask for the window.
+std::optional<int> RunWithoutWindow(int& argc, char** argv);
+
+}  // namespace vantor::design_ui

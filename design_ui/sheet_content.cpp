@@ -1,0 +1,38 @@
+#include "sheet_content.h"
+
+#include "imperial_lengths.h"
+#include "vantor/dimensions.h"
+
+namespace vantor::design_ui {
+namespace {
+
+std::vector<ImperialRow> ImperialRows(const AntennaDimensions& d) {
+    const auto row = [](const char* name, double metres) {
+        return ImperialRow{QString::fromLatin1(name),
+                           QString::fromStdString(ImperialLengthText(metres))};
+    };
+    const double wire_piece = d.A + d.B;
+    return {
+        row("A (ecartement des conducteurs)", d.A),
+        row("B (demi-longueur d'un conducteur)", d.B),
+        row("T (longueur totale)", d.T),
+        row("H pour 30 degres", d.H30),
+        row("H pour 20 degres", d.H20),
+        row("H pour 40 degres", d.H40),
+        row("Fil conducteur : 2 x", wire_piece),
+        row("Fil au total", 2 * wire_piece),
+    };
+}
+
+}  // namespace
+
+std::optional<SheetContent> MakeSheetContent(std::string_view text, Units units, QDate date) {
+    const std::optional<double> frequency = ReadFrequency(text);
+    if (!frequency) return std::nullopt;
+    const AntennaDimensions dimensions = ComputeDimensions(*frequency);
+    SheetContent content{ComposeResultTexts(dimensions), {}, std::nullopt, date};
+    if (units == Units::kImperial) content.imperial = ImperialRows(dimensions);
+    return content;
+}
+
+}  // namespace vantor::design_ui

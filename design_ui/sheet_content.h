@@ -1,0 +1,46 @@
+// What the printed sheet holds for one frequency.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "vantor/result_texts.h"
+
+namespace vantor::design_ui {
+
+enum class Units { kMetric, kImperial };
+
+// One length of the antenna in feet and inches.
+struct ImperialRow {
+    QString name;   // what is measured: "A (ecartement des conducteurs)"
+    QString value;  // "1 ft 4 5/8 in"
+};
+
+// The outcome of the design check as the sheet prints it: a heading and a
+// few lines (the load, the balun, the resistor's rating).
+struct CheckedLoadLines {
+    QString heading;
+    std::vector<QString> lines;
+};
+
+struct SheetContent {
+    ResultTexts texts;                        // the ten labels over the drawing
+    std::vector<ImperialRow> imperial;        // empty for metric only
+    std::optional<CheckedLoadLines> checked;  // nothing: the drawing's table and note
+    QDate date;
+};
+
+// The sheet for the frequency in `text`, read as the calculator reads its
+// field. Nothing when the text gives no frequency ("", "0", "7,1"); throws
+// vantor::EOverflow when it overflows ("1e400"), as the calculation does.
+std::optional<SheetContent> MakeSheetContent(std::string_view text, Units units, QDate date);
+
+// The drawing's note on the load's power, which the sheet repeats when the
+// design check has not run.
+inline constexpr const char* kDrawingPowerNote =
+    "Puissance de la charge :  minimum 35% de la puissance fournie a l'antenne";
+
+}  // namespace vantor::design_ui

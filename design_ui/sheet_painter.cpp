@@ -1,0 +1,191 @@
+#include "sheet_painter.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "result_labels.h"
+#include "svg_pictures.h"
+#include "vantor/load_choices.h"
+#include "window_fonts.h"
+
+namespace vantor::design_ui {
+namespace {
+
+constexpr double kUnitsPerMm = 10;
+constexpr double kDiagramWidth = 1800;  // 180 mm
+constexpr double kTop = 120;            // top margin
+constexpr double kBottom = 120;         // bottom margin
+
+// Text sizes, em height in sheet units (3.2 mm is about 9 points).
+constexpr int kHeadingSize = 50;
+constexpr int kSectionSize = 38;
+constexpr int kTextSize = 32;
+constexpr int kFooterSize = 26;
+constexpr double kLineStep = 52;  // between the baselines of body lines
+
+const QColor kNavy{0x00, 0x00, 0x80};
+const QColor kGrey{0x80, 0x80, 0x80};
+const QColor kBlack{0x00, 0x00, 0x00};
+
+// The sheet's own texts: the regular face, in design metrics, the same on
+// paper and on screen, and without ligatures, so that a copied or searched
+// "fi" stays two letters.
+QFont SheetFont(int size) {
+    QFont font = ui::TahomaFont(size, false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+// A result label's font, unhinted: hinting is for the screen's 15 pixels,
+// not for paper.
+QFont LabelFont(const ui::ResultLabelPlace& label) {
+    QFont font = ui::ResultLabelFont(label);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// Draws `text` with its top at `top` and its left edge at `left` (or its
+// right edge, with Qt::AlignRight); returns the bottom of its line.
+double DrawLine(QPainter& painter, double left, double top, const QString& text, const QFont& font,
+                const QColor& colour, Qt::Alignment horizontal = Qt::AlignLeft) {
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QFontMetricsF metrics(font, painter.device());
+    const double width = 4000;
+    const QRectF box = horizontal == Qt::AlignRight
+                           ? QRectF(left - width, top, width, metrics.height())
+                           : QRectF(left, top, width, metrics.height());
+    painter.drawText(box, horizontal | Qt::AlignTop | Qt::TextSingleLine, text);
+    return top + metrics.height();
+}
+
+// The picture, then the labels over it, each text starting at its anchor
+// exactly as the window's labels do (top-aligned, one line, transparent).
+void PaintDiagram(QPainter& painter, const QRectF& place, const ResultTexts& texts) {
+    QSvgRenderer drawing(QString::fromLatin1(ui::kDiagramResource));
+    drawing.render(&painter, place);
+
+    painter.save();
+    painter.translate(place.topLeft());
+    painter.scale(place.width() / ui::kDiagramSize.width(),
+                  place.height() / ui::kDiagramSize.height());
+    for (const ui::ResultLabelPlace& label : ui::kResultLabels) {
+        DrawLine(painter, label.anchor.x(), label.anchor.y(),
+                 QString::fromStdString(ui::ResultFieldText(texts, label.shows)), LabelFont(label),
+                 ui::ResultLabelColour(label));
+    }
+    painter.restore();
+
+    painter.setPen(QPen(kGrey, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(place.adjusted(-4, -4, 4, 4));
+}
+
+double SectionHeading(QPainter& painter, double left, double top, const QString& text) {
+    return DrawLine(painter, left, top, text, SheetFont(kSectionSize), kNavy) + 12;
+}
+
+// The drawing's table of loads with its note, as the drawing gives them.
+double PaintDrawingLoads(QPainter& painter, double left, double top) {
+    top = SectionHeading(painter, left, top,
+                         QStringLiteral("Charge et balun : tableau du dessin (la verification "
+                                        "NEC-2 n'a pas ete faite)"));
+    const QFont plain = SheetFont(kTextSize);
+    const double columns[] = {left + 40, left + 440, left + 840};
+    const auto row = [&](const QFont& font, const QString& load, const QString& impedance,
+                         const QString& balun) {
+        DrawLine(painter, columns[0], top, load, font, kBlack);
+        DrawLine(painter, columns[1], top, impedance, font, kBlack);
+        DrawLine(painter, columns[2], top, balun, font, kBlack);
+        top += kLineStep;
+    };
+    row(plain, QStringLiteral("Charge"), QStringLiteral("Impedance"), QStringLiteral("Balun"));
+    painter.setPen(QPen(kGrey, 2));
+    painter.drawLine(QPointF(columns[0], top - 8), QPointF(columns[2] + 300, top - 8));
+    for (const LoadChoice& choice : kLoadChoices) {
+        row(plain, QStringLiteral("%1 ohms").arg(choice.load_ohms),
+            QStringLiteral("%1 ohms").arg(choice.antenna_ohms),
+            QStringLiteral("%1 : 1").arg(choice.balun_ratio));
+    }
+    DrawLine(painter, columns[0], top, QString::fromLatin1(kDrawingPowerNote), plain, kBlack);
+    return top + kLineStep;
+}
+
+double PaintCheckedLoad(QPainter& painter, double left, double top,
+                        const CheckedLoadLines& checked) {
+    top = SectionHeading(painter, left, top, checked.heading);
+    const QFont plain = SheetFont(kTextSize);
+    for (const QString& line : checked.lines) {
+        DrawLine(painter, left + 40, top, line, plain, kBlack);
+        top += kLineStep;
+    }
+    return top;
+}
+
+// The lengths in feet and inches, in two columns of name and value.
+double PaintImperial(QPainter& painter, double left, double width, double top,
+                     const std::vector<ImperialRow>& rows) {
+    top = SectionHeading(painter, left, top,
+                         QStringLiteral("Cotes en pieds et pouces (au 1/8 de pouce pres)"));
+    const QFont plain = SheetFont(kTextSize);
+    const std::size_t per_column = (rows.size() + 1) / 2;
+    const double column_width = width / 2;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double x = left + 40 + column_width * double(i / per_column);
+        const double y = top + kLineStep * double(i % per_column);
+        DrawLine(painter, x, y, rows[i].name, plain, kBlack);
+        DrawLine(painter, x + column_width - 80, y, rows[i].value, plain, kBlack, Qt::AlignRight);
+    }
+    return top + kLineStep * double(per_column);
+}
+
+}  // namespace
+
+QSizeF SheetPageUnits(const QPageSize& page) {
+    return page.size(QPageSize::Millimeter) * kUnitsPerMm;
+}
+
+QRectF SheetDiagramRect(const QPageSize& page) {
+    const QSizeF units = SheetPageUnits(page);
+    const double height = kDiagramWidth * ui::kDiagramSize.height() / ui::kDiagramSize.width();
+    return QRectF((units.width() - kDiagramWidth) / 2, kTop + 130, kDiagramWidth, height);
+}
+
+void UseSheetUnits(QPainter& painter, double dots_per_inch) {
+    painter.resetTransform();
+    painter.scale(dots_per_inch / kSheetUnitsPerInch, dots_per_inch / kSheetUnitsPerInch);
+}
+
+void PaintSheet(QPainter& painter, const QPageSize& page, const SheetContent& content) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    const QSizeF units = SheetPageUnits(page);
+    const QRectF diagram = SheetDiagramRect(page);
+    const double left = diagram.left();
+    const double right = diagram.right();
+
+    // Heading and date.
+    DrawLine(painter, left, kTop, QStringLiteral("Fiche de construction de la Vantor"),
+             SheetFont(kHeadingSize), kNavy);
+    DrawLine(painter, right, kTop + 12,
+             QStringLiteral("Date : %1").arg(content.date.toString(Qt::ISODate)),
+             SheetFont(kTextSize), kBlack, Qt::AlignRight);
+
+    PaintDiagram(painter, diagram, content.texts);
+
+    double top = diagram.bottom() + 70;
+    top = content.checked ? PaintCheckedLoad(painter, left, top, *content.checked)
+                          : PaintDrawingLoads(painter, left, top);
+    if (!content.imperial.empty())
+        PaintImperial(painter, left, diagram.width(), top + 50, content.imperial);
+
+    DrawLine(painter, left, units.height() - kBottom - 40,
+             QStringLiteral("vantor-design : calculs pour antennes Vantor"), SheetFont(kFooterSize),
+             kGrey);
+}
+
+}  // namespace vantor::design_ui
