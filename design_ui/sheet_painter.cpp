@@ -40,14 +40,6 @@ QFont SheetFont(int size) {
     return font;
 }
 
-// A result label's font, unhinted: hinting is for the screen's 15 pixels,
-// not for paper.
-QFont LabelFont(const ui::ResultLabelPlace& label) {
-    QFont font = ui::ResultLabelFont(label);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
 // Draws `text` with its top at `top` and its left edge at `left` (or its
 // right edge, with Qt::AlignRight); returns the bottom of its line.
 double DrawLine(QPainter& painter, double left, double top, const QString& text, const QFont& font,
@@ -66,6 +58,9 @@ double DrawLine(QPainter& painter, double left, double top, const QString& text,
 // The picture, then the labels over it, each text starting at its anchor
 // exactly as the window's labels do (top-aligned, one line, transparent).
 void PaintDiagram(QPainter& painter, const QRectF& place, const ResultTexts& texts) {
+    // The drawing's texts take what they do not set themselves from the
+    // painter's font: the application's, as when the window draws it.
+    painter.setFont(QFont());
     QSvgRenderer drawing(QString::fromLatin1(ui::kDiagramResource));
     drawing.render(&painter, place);
 
@@ -75,8 +70,8 @@ void PaintDiagram(QPainter& painter, const QRectF& place, const ResultTexts& tex
                   place.height() / ui::kDiagramSize.height());
     for (const ui::ResultLabelPlace& label : ui::kResultLabels) {
         DrawLine(painter, label.anchor.x(), label.anchor.y(),
-                 QString::fromStdString(ui::ResultFieldText(texts, label.shows)), LabelFont(label),
-                 ui::ResultLabelColour(label));
+                 QString::fromStdString(ui::ResultFieldText(texts, label.shows)),
+                 ui::ResultLabelFont(label), ui::ResultLabelColour(label));
     }
     painter.restore();
 

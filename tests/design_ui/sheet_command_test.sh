@@ -1,0 +1,82 @@
+#!/bin/sh
+# The real program writes the sheet without a display and without the
+# solver: for 7.100 a one-page PDF whose text holds the eight result texts
+# and the drawing's loads, an SVG whose results stay text, a 300 dpi PNG, and
+# Letter paper for a US locale; for a frequency that gives no sheet, status
+# 1, a message, and no file.
+# Usage: sheet_command_test.sh VANTOR_DESIGN
+# Exit 77 (skipped) when pdftotext or pdfinfo (poppler-utils) is missing.
+set -eu
+design=$1
+for tool in pdftotext pdfinfo; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found (poppler-utils)"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# No display, no platform chosen: the program picks the offscreen one.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$design" "$@"; }
+
+# 1. PDF: one A4 page holding the results as text.
+run --sheet 7.100 "$work/sheet.pdf" 2>"$work/err" || fail "--sheet 7.100 sheet.pdf ended with $?: $(cat "$work/err")"
+pages=$(pdfinfo "$work/sheet.pdf" | sed -n 's/^Pages: *//p')
+[ "$pages" = 1 ] || fail "the PDF has $pages pages"
+pdfinfo "$work/sheet.pdf" | grep -q '^Page size:.*(A4)' || fail "the PDF is not A4 in the C locale"
+pdftotext "$work/sheet.pdf" "$work/sheet.txt"
+while IFS= read -r text; do
+    grep -qF -- "$text" "$work/sheet.txt" || fail "the PDF's text lacks '$text'"
+done <<'TEXTS'
+Vantor pour 7.100 Mhz a 35.500 Mhz.
+A = 0.42 m
+B = 7.04 m
+T = 14.82 m
+H = 9.26 m pour 30 Degres
+(de 6.92 m, a 11.38 m)
+Fil conducteur : 2 x 7.465 m,
+ou 14.930 m au total.
+650 ohms
+12 : 1
+minimum 35% de la puissance fournie
+TEXTS
+grep -q 'ft' "$work/sheet.txt" && fail "feet and inches without --units imperial"
+
+# 2. Feet and inches on request: A at 7.1 MHz is 1 ft 4 5/8 in.
+run --sheet 7.100 "$work/imperial.pdf" --units imperial || fail "--units imperial ended with $?"
+pdftotext "$work/imperial.pdf" - | grep -qF '1 ft 4 5/8 in' || fail "no 1 ft 4 5/8 in for A"
+
+# 3. SVG: the results are <text> elements.
+run --sheet 7.100 "$work/sheet.svg" || fail "--sheet 7.100 sheet.svg ended with $?"
+grep -qF '>Vantor pour 7.100 Mhz a 35.500 Mhz.</text>' "$work/sheet.svg" ||
+    fail "the SVG has no text element with the title line"
+grep -qF 'width="210mm" height="297mm"' "$work/sheet.svg" || fail "the SVG is not A4"
+
+# 4. PNG at 300 dpi (A4 is 2480 x 3508), Letter in the United States.
+run --sheet 7.100 "$work/sheet.PNG" || fail "--sheet 7.100 sheet.PNG ended with $?"
+[ "$(od -An -c -N4 "$work/sheet.PNG" | tr -d ' ')" = '211PNG' ] || fail "sheet.PNG is not a PNG"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=en_US.UTF-8 \
+    "$design" --sheet 7.100 "$work/letter.pdf" || fail "--sheet under en_US ended with $?"
+pdfinfo "$work/letter.pdf" | grep -q '^Page size:.*(letter)' || fail "not Letter under en_US"
+
+# 5. No sheet: status 1, a message, nothing written.
+for frequency in 7,1 0 '' 1e400; do
+    status=0
+    run --sheet "$frequency" "$work/none.pdf" 2>"$work/err" || status=$?
+    [ "$status" = 1 ] || fail "--sheet '$frequency' ended with $status, not 1"
+    [ -s "$work/err" ] || fail "--sheet '$frequency' says nothing"
+    [ -e "$work/none.pdf" ] && fail "--sheet '$frequency' wrote a file"
+    rm -f "$work/none.pdf"
+done
+grep -qF 'Débordement en virgule flottante.' "$work/err" || fail "1e400: $(cat "$work/err")"
+
+# 6. Wrong arguments: status 2.
+status=0
+run --sheet 7.100 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "--sheet without a file ended with $status, not 2"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "ok: PDF, SVG and PNG sheets; no sheet for 7,1, 0, '' and 1e400"

@@ -1,0 +1,328 @@
+// The printable sheet: its paper, the lengths in feet and inches, the
+// command line that asks for it, and the PNG sheet's result labels checked
+// against the drawing they lie on.
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+#include "design_command.h"
+#include "imperial_lengths.h"
+#include "label_bands.h"
+#include "result_labels.h"
+#include "sheet_content.h"
+#include "sheet_file.h"
+#include "sheet_page.h"
+#include "sheet_painter.h"
+
+using vantor::design_ui::DesignRequest;
+using vantor::design_ui::Units;
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kPngDpi = 300;
+
+int PngPixels(double mm) { return int(std::lround(mm / kMmPerInch * kPngDpi)); }
+
+vantor::design_ui::SheetContent Content(const char* frequency, Units units) {
+    const auto content = vantor::design_ui::MakeSheetContent(frequency, units, QDate(2026, 12, 16));
+    if (!content) qFatal("no sheet for %s", frequency);
+    return *content;
+}
+
+// How far a pixel of the sheet lies from the drawing's pixel, per channel.
+int Difference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Whether the sheet's pixel at (x, y) is one of the drawing's pixels there
+// or next to it: the drawing's own texts may land a fraction of a pixel
+// apart from one rendering to the next.
+bool ShowsTheDrawing(const QImage& sheet, const QImage& alone, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (Difference(sheet.pixel(x, y), alone.pixel(x + dx, y + dy)) <= 24) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class SheetTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void PaperFollowsTheCountry_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("en_US") << "en_US" << int(QPageSize::Letter);
+        QTest::newRow("fr_CA") << "fr_CA" << int(QPageSize::Letter);
+        QTest::newRow("en_CA") << "en_CA" << int(QPageSize::Letter);
+        QTest::newRow("fr_FR") << "fr_FR" << int(QPageSize::A4);
+        QTest::newRow("en_GB") << "en_GB" << int(QPageSize::A4);
+        QTest::newRow("de_DE") << "de_DE" << int(QPageSize::A4);
+        QTest::newRow("C") << "C" << int(QPageSize::A4);
+    }
+    void PaperFollowsTheCountry() {
+        QFETCH(QString, locale);
+        QFETCH(int, paper);
+        QCOMPARE(int(vantor::design_ui::SheetPageSizeFor(QLocale(locale)).id()), paper);
+    }
+
+    void FeetAndInchesToTheNearestEighth_data() {
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<QString>("text");
+        // A at 7.1 MHz: 16.635 in.
+        QTest::newRow("A at 7.1") << 0.42253521126760568 << "1 ft 4 5/8 in";
+        QTest::newRow("one foot") << 0.3048 << "1 ft 0 in";
+        QTest::newRow("mast apex") << 1.85 << "6 ft 0 7/8 in";
+        QTest::newRow("lowest terms") << 0.0127 << "0 ft 0 1/2 in";
+        QTest::newRow("eighths carry to a foot") << 0.3047 << "1 ft 0 in";
+        QTest::newRow("zero") << 0.0 << "0 ft 0 in";
+        QTest::newRow("T at 7.1") << 14.816359496155865 << "48 ft 7 3/8 in";
+    }
+    void FeetAndInchesToTheNearestEighth() {
+        QFETCH(double, metres);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(vantor::design_ui::ImperialLengthText(metres)), text);
+    }
+
+    void ReadsTheCommandLine() {
+        using Mode = DesignRequest::Mode;
+        struct Case {
+            std::vector<std::string> arguments;
+            Mode mode;
+            std::string frequency;
+            std::string file;
+            Units units;
+        };
+        const Case cases[] = {
+            {{}, Mode::kWindow, "", "", Units::kMetric},
+            {{"7.1"}, Mode::kWindow, "7.1", "", Units::kMetric},
+            {{"--units", "imperial", "7.1"}, Mode::kWindow, "7.1", "", Units::kImperial},
+            {{"--sheet", "7.100", "s.pdf"}, Mode::kSheet, "7.100", "s.pdf", Units::kMetric},
+            {{"--sheet", "7.100", "s.pdf", "--units", "imperial"},
+             Mode::kSheet,
+             "7.100",
+             "s.pdf",
+             Units::kImperial},
+            {{"7.100", "--sheet", "s.svg"}, Mode::kSheet, "7.100", "s.svg", Units::kMetric},
+            {{"--sheet", "--", "--7", "s.png"}, Mode::kSheet, "--7", "s.png", Units::kMetric},
+            {{"7.1", "--help"}, Mode::kHelp, "", "", Units::kMetric},
+            {{"--sheet", "7.100"}, Mode::kUsageError, "", "", Units::kMetric},
+            {{"--sheet", "7.100", "a.pdf", "b.pdf"}, Mode::kUsageError, "", "", Units::kMetric},
+            {{"--units", "feet", "7.1"}, Mode::kUsageError, "", "", Units::kMetric},
+            {{"--units"}, Mode::kUsageError, "", "", Units::kMetric},
+            {{"7.1", "14"}, Mode::kUsageError, "", "", Units::kMetric},
+            {{"--swr", "7.1"}, Mode::kUsageError, "", "", Units::kMetric},
+        };
+        for (const Case& c : cases) {
+            const DesignRequest request = vantor::design_ui::ParseDesignArguments(c.arguments);
+            QString row;
+            for (const std::string& argument : c.arguments)
+                row += QString::fromStdString(argument) + ' ';
+            QVERIFY2(request.mode == c.mode, qPrintable(row));
+            QVERIFY2(request.mode != Mode::kUsageError || !request.error.empty(), qPrintable(row));
+            if (c.mode == Mode::kUsageError || c.mode == Mode::kHelp) continue;
+            QCOMPARE(request.frequency, c.frequency);
+            QCOMPARE(request.file, c.file);
+            QVERIFY2(request.units == c.units, qPrintable(row));
+        }
+    }
+
+    void RefusesWithoutWritingAFile_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("comma") << "7,1"
+                               << "sheet.pdf"
+                               << "no frequency";
+        QTest::newRow("zero") << "0"
+                              << "sheet.png"
+                              << "no frequency";
+        QTest::newRow("empty") << ""
+                               << "sheet.svg"
+                               << "no frequency";
+        QTest::newRow("overflow") << "1e400"
+                                  << "sheet.pdf"
+                                  << "Débordement en virgule flottante.";
+        QTest::newRow("dimension overflow") << "5e-307"
+                                            << "sheet.pdf"
+                                            << "Débordement";
+        QTest::newRow("other format") << "7.1"
+                                      << "sheet.jpg"
+                                      << ".pdf, .svg or .png";
+        QTest::newRow("no folder") << "7.1"
+                                   << "missing/sheet.pdf"
+                                   << "cannot write";
+    }
+    void RefusesWithoutWritingAFile() {
+        QFETCH(QString, frequency);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        DesignRequest request;
+        request.mode = DesignRequest::Mode::kSheet;
+        request.frequency = frequency.toStdString();
+        request.file = folder.filePath(file).toStdString();
+        std::ostringstream err;
+        const int status = vantor::design_ui::RunSheetRequest(request, QPageSize(QPageSize::A4),
+                                                              QDate(2026, 12, 16), err);
+        QCOMPARE(status, 1);
+        QVERIFY2(QString::fromStdString(err.str()).contains(message), err.str().c_str());
+        QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void KeepsAnOlderFileWhenTheFrequencyGivesNothing() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        {
+            QFile older(path);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("older");
+        }
+        DesignRequest request;
+        request.mode = DesignRequest::Mode::kSheet;
+        request.frequency = "7,1";
+        request.file = path.toStdString();
+        std::ostringstream err;
+        QCOMPARE(vantor::design_ui::RunSheetRequest(request, QPageSize(QPageSize::A4),
+                                                    QDate(2026, 12, 16), err),
+                 1);
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), QByteArray("older"));
+    }
+
+    // The PNG sheet at 300 dpi: the drawing lies 180 mm wide, centred, and
+    // differs from the drawing alone only by the ten labels, each starting at
+    // its anchor and lying on white, as in the window.
+    void PngLabelsLieAtTheirAnchors_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("frequency");
+        QTest::newRow("A4 7.100") << int(QPageSize::A4) << "7.100";
+        QTest::newRow("Letter 1.8") << int(QPageSize::Letter) << "1.8";
+        QTest::newRow("A4 28") << int(QPageSize::A4) << "28";
+    }
+    void PngLabelsLieAtTheirAnchors() {
+        QFETCH(int, paper);
+        QFETCH(QString, frequency);
+        const QPageSize page(static_cast<QPageSize::PageSizeId>(paper));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.png"));
+        const auto content = Content(frequency.toLatin1().constData(), Units::kMetric);
+        const QString problem = vantor::design_ui::WriteSheetFile(path, content, page);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QImage sheet = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QSizeF paper_mm = page.size(QPageSize::Millimeter);
+        QCOMPARE(sheet.size(), QSize(PngPixels(paper_mm.width()), PngPixels(paper_mm.height())));
+        QCOMPARE(std::lround(sheet.dotsPerMeterX() * 0.0254), 300L);
+
+        // Where the drawing must lie, in the PNG's pixels.
+        const QRectF diagram_units = vantor::design_ui::SheetDiagramRect(page);
+        const double scale = kPngDpi / vantor::design_ui::kSheetUnitsPerInch;
+        const QRectF diagram(diagram_units.topLeft() * scale, diagram_units.size() * scale);
+        QVERIFY(std::abs(diagram.width() - 180 / kMmPerInch * kPngDpi) < 0.5);
+        QVERIFY(std::abs(diagram.center().x() - sheet.width() / 2.0) < 1);
+        const double picture_scale = diagram.width() / 658;
+
+        // The drawing alone, drawn from the source tree at the same place.
+        QImage alone(sheet.size(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        {
+            QPainter painter(&alone);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                                   QPainter::SmoothPixmapTransform);
+            painter.scale(scale, scale);
+            QSvgRenderer drawing(QStringLiteral(VANTOR_DIAGRAM_SVG));
+            drawing.render(&painter, diagram_units);
+        }
+
+        // Every label's row in the PNG's pixels, with a pixel of room for
+        // smoothing: its band, and further right where a long text runs on
+        // over white.
+        const auto to_sheet = [&](QRectF picture_rect) {
+            return QRectF(diagram.topLeft() + picture_rect.topLeft() * picture_scale,
+                          picture_rect.size() * picture_scale)
+                .adjusted(-1, -1, 1, 1)
+                .toAlignedRect();
+        };
+        const auto row_of = [&](const vantor::diagram_test::LabelBand& band) {
+            QRect row = band.rect();
+            row.setRight(657);
+            return to_sheet(row);
+        };
+        QStringList problems;
+        QList<QRect> rows;
+        for (const auto& band : vantor::diagram_test::kLabelBands) rows << row_of(band);
+
+        // 1. Outside the labels' rows the drawing shows unchanged.
+        int stray = 0;
+        QPoint first_stray;
+        const QRect inside = diagram.toAlignedRect().adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (ShowsTheDrawing(sheet, alone, x, y)) continue;
+                bool in_row = false;
+                for (const QRect& row : rows) in_row = in_row || row.contains(x, y);
+                if (!in_row && stray++ == 0) first_stray = QPoint(x, y);
+            }
+        }
+        if (stray > 0) {
+            problems << QStringLiteral("%1 pixels changed outside the labels, first at (%2, %3)")
+                            .arg(stray)
+                            .arg(first_stray.x())
+                            .arg(first_stray.y());
+        }
+
+        // 2. In each row: a text starting at the anchor, over white only.
+        for (const auto& band : vantor::diagram_test::kLabelBands) {
+            const QRect area = row_of(band);
+            int left = area.right() + 1;
+            int top = area.bottom() + 1;
+            int ink = 0;
+            int on_drawing = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (ShowsTheDrawing(sheet, alone, x, y)) continue;
+                    ++ink;
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    if (Difference(alone.pixel(x, y), qRgb(255, 255, 255)) > 24) ++on_drawing;
+                }
+            }
+            const QPointF anchor = diagram.topLeft() + QPointF(band.anchor) * picture_scale;
+            // The first glyph's side bearing, and the space above the
+            // capitals, are at most 2.5 and 5 picture pixels; a text that
+            // begins with a blank starts about 4 pixels further right.
+            const auto& field = vantor::ui::ResultLabelNamed(band.label).shows;
+            const bool blank_first =
+                vantor::ui::ResultFieldText(content.texts, field).starts_with(' ');
+            const double from_left = (left - anchor.x()) / picture_scale - (blank_first ? 4 : 0);
+            const double from_top = (top - anchor.y()) / picture_scale;
+            if (ink == 0) {
+                problems << QStringLiteral("%1: no text").arg(QLatin1String(band.label));
+            } else if (from_left < -0.5 || from_left > 2.5 || from_top < -0.5 || from_top > 5) {
+                problems << QStringLiteral("%1: text starts %2, %3 picture px from its anchor")
+                                .arg(QLatin1String(band.label))
+                                .arg(from_left, 0, 'f', 1)
+                                .arg(from_top, 0, 'f', 1);
+            }
+            if (on_drawing > 0) {
+                problems << QStringLiteral("%1: %2 pixels of text over the drawing")
+                                .arg(QLatin1String(band.label))
+                                .arg(on_drawing);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n   "))));
+    }
+};
+
+QTEST_MAIN(SheetTest)
+#include "sheet_test.moc"
