@@ -86,7 +86,8 @@ int RunTexts(const std::vector<std::string>& texts, Mode mode, std::ostream& out
     return status;
 }
 
-// Streams line by line: memory stays that of the longest line.
+// Streams line by line: memory stays that of the longest line. Output is
+// flushed whenever the input has nothing more buffered.
 int RunTsv(std::istream& in, std::ostream& out) {
     std::string line;
     std::string answer;
@@ -95,6 +96,9 @@ int RunTsv(std::istream& in, std::ostream& out) {
         answer.clear();
         AppendTsvLine(answer, line, Calculate(line));
         out << answer;
+        // Whoever feeds us line by line and waits gets the answer now; a
+        // batch still goes out in the stream's blocks.
+        if (in.rdbuf()->in_avail() <= 0) out.flush();
     }
     return kExitOk;
 }

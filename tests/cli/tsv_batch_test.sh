@@ -13,19 +13,25 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# 1. Line by line through pipes; 10 s is ample for one answer.
-coproc CLI { exec "$cli" --tsv; }
-# Bash forgets these once the program has ended.
-cli_pid=$CLI_PID
-exec {to_cli}>&"${CLI[1]}" {from_cli}<&"${CLI[0]}"
-for text in 7.100 1e400 7,1 3.5 28 0.1; do
-    printf '%s\n' "$text" >&"$to_cli"
-    IFS= read -r -t 10 answer <&"$from_cli" || fail "no answer to '$text' before the next line"
-    [[ $answer == "$text"$'\t'* ]] || fail "answer to '$text' is '$answer'"
-done
-exec {to_cli}>&- {CLI[1]}>&-
-wait "$cli_pid" || fail "exit status $? after the dialogue"
-echo "dialogue: each of 6 lines answered before the next was sent"
+# 1. Line by line through pipes; 10 s is ample for one answer. Both the
+#    batch and the stream path ("--tsv --", the one on Windows).
+dialogue() {
+    coproc CLI { exec "$cli" "$@"; }
+    # Bash forgets these once the program has ended.
+    local cli_pid=$CLI_PID to_cli from_cli answer text
+    exec {to_cli}>&"${CLI[1]}" {from_cli}<&"${CLI[0]}"
+    for text in 7.100 1e400 7,1 3.5 28 0.1; do
+        printf '%s\n' "$text" >&"$to_cli"
+        IFS= read -r -t 10 answer <&"$from_cli" || fail "$*: no answer to '$text' before the next line"
+        [[ $answer == "$text"$'\t'* ]] || fail "$*: answer to '$text' is '$answer'"
+    done
+    exec {to_cli}>&- {CLI[1]}>&-
+    wait "$cli_pid" || fail "$*: exit status $? after the dialogue"
+    exec {from_cli}<&-
+    echo "dialogue ($*): each of 6 lines answered before the next was sent"
+}
+dialogue --tsv
+dialogue --tsv --
 
 # 2. Write calls for 100,000 lines, counted by strace.
 awk 'BEGIN { for (i = 1; i <= 100000; ++i) printf "%d.%03d\n", i % 60, i % 1000 }' >"$scratch/lines"
