@@ -4,7 +4,8 @@
 //                   that every pixel of them has its element's exact colour;
 //                   the texts smoothed, drawn over them as a second layer;
 //                   with a palette, for a quick start;
-//   antenna@2x.png  the diagram at twice that density, smoothed throughout;
+//   antenna@2x.png  the diagram at twice that density, smoothed throughout,
+//                   with a palette (each channel within 4 of the smoothing);
 //   icon-N.png      the icon at N x N pixels, N = 16, 24, 32, 48, 64.
 // Usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR
 #include <QByteArray>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -147,32 +149,49 @@ QImage Smoothed(const QByteArray& svg, QSize physical, const QColor& background,
     return image;
 }
 
-// The picture with a palette when it has at most 256 colours, which makes it
-// several times quicker to read at start than 24-bit pixels; else unchanged.
-// Greys (the smoothing of the black and grey texts over white) are first
-// brought to every other level, away from the table's black, grey and white,
-// which stay exact: 0 to 128 to even levels, 128 to 255 to odd ones.
-QImage WithPalette(const QImage& picture) {
+// The picture brought to fewer colours, keeping the table's black, grey
+// (128), white, blue and magenta exact. Step 1 moves only greys (the
+// smoothing of the black and grey texts over white), to every other level:
+// 0 to 128 to even levels, 128 to 255 to odd ones. A larger step rounds every
+// channel to a multiple of it (255 stays 255), at most step / 2 away.
+QImage Quantized(const QImage& picture, int step) {
     QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    QList<QRgb> table;
+    const auto channel = [step](int v) { return std::min(255, (v + step / 2) / step * step); };
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const int v = qRed(row[x]);
-            if (v == qGreen(row[x]) && v == qBlue(row[x])) {
-                const int level = v <= 128 ? (v + 1) / 2 * 2 : 255 - (256 - v) / 2 * 2;
+            const int r = qRed(row[x]), g = qGreen(row[x]), b = qBlue(row[x]);
+            if (step > 1) {
+                row[x] = qRgb(channel(r), channel(g), channel(b));
+            } else if (r == g && r == b) {
+                const int level = r <= 128 ? (r + 1) / 2 * 2 : 255 - (256 - r) / 2 * 2;
                 row[x] = qRgb(level, level, level);
-            }
-            if (!table.contains(row[x])) {
-                if (table.size() == 256) return picture;
-                table.append(row[x]);
             }
         }
     }
-    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, table,
-                                                 Qt::ThresholdDither | Qt::AvoidDither);
-    // Every colour is in the table, so no pixel may have moved.
-    return indexed.convertToFormat(QImage::Format_RGB32) == image ? indexed : picture;
+    return image;
+}
+
+// The picture with a palette of at most 256 colours, which makes it several
+// times quicker to read at start than 24-bit pixels: with the smallest step
+// of Quantized that gets there (1 for the unsmoothed scale 1, 8 for the
+// smoothed scale 2), or unchanged when none does.
+QImage WithPalette(const QImage& picture) {
+    for (const int step : {1, 2, 4, 8}) {
+        const QImage image = Quantized(picture, step);
+        QList<QRgb> table;
+        for (int y = 0; y < image.height() && table.size() <= 256; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width() && table.size() <= 256; ++x)
+                if (!table.contains(row[x])) table.append(row[x]);
+        }
+        if (table.size() > 256) continue;
+        const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, table,
+                                                     Qt::ThresholdDither | Qt::AvoidDither);
+        // Every colour is in the table, so no pixel may have moved.
+        if (indexed.convertToFormat(QImage::Format_RGB32) == image) return indexed;
+    }
+    return picture;
 }
 
 // The diagram at its own size: the shapes layer unsmoothed, then the texts
@@ -215,7 +234,7 @@ int main(int argc, char** argv) {
     const QSize size = QSvgRenderer(diagram).defaultSize();
     Save(WithPalette(DiagramAtScaleOne(diagram, size)),
          out.filePath(QStringLiteral("antenna@1x.png")));
-    Save(Smoothed(diagram, size * 2, Qt::white, QImage::Format_RGB32),
+    Save(WithPalette(Smoothed(diagram, size * 2, Qt::white, QImage::Format_RGB32)),
          out.filePath(QStringLiteral("antenna@2x.png")));
     for (const int side : {16, 24, 32, 48, 64}) {
         Save(
