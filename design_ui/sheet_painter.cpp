@@ -8,7 +8,7 @@
 
 #include "result_labels.h"
 #include "svg_pictures.h"
-#include "vantor/load_choices.h"
+#include "vantor/antenna_facts.h"
 #include "window_fonts.h"
 
 namespace vantor::design_ui {

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "cli_output.h"
+#include "vantor/calculation.h"
 #include "fuzz_checks.h"
 #include "vantor/dimensions.h"
 #include "vantor/overflow.h"
@@ -193,7 +194,7 @@ void CheckTexts(std::string_view input, const ResultTexts& t, double frequency) 
 
 void CheckCommandLine(std::string_view input, const Outcome& expected) {
     const std::string where = Escaped(input);
-    const cli::Outcome outcome = cli::Calculate(input);
+    const cli::Outcome outcome = vantor::Calculate(input);
     const bool same = (outcome.kind == cli::Outcome::Kind::kTexts &&
                        expected.kind == Outcome::Kind::kTexts && outcome.texts == expected.texts) ||
                       (outcome.kind == cli::Outcome::Kind::kNothing &&

@@ -1,58 +1,75 @@
 #include "cli_design_check.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <exception>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
 #include "cli_output.h"
 #include "cli_run.h"
-#include "nec_solver.h"
-#include "swr_plot.h"
+#include "imperial.h"
 #include "swr_report.h"
-#include "vantor/load_choices.h"
-#include "vantor/nec_checks.h"
-#include "vantor/nec_deck.h"
-#include "vantor/nec_model.h"
+#include "vantor/calculation.h"
+#include "vantor/design/bands.h"
+#include "vantor/design/best_load.h"
+#include "vantor/design/exports.h"
+#include "vantor/design/load_choices.h"
+#include "vantor/design/nec_checks.h"
+#include "vantor/design/nec_deck.h"
+#include "vantor/design/nec_model.h"
+#include "vantor/design/solver.h"
 #include "vantor/overflow.h"
 #include "vantor/plain_number.h"
-#include "vantor/result_texts.h"
+#include "vantor/plot/swr_plot.h"
 
 namespace vantor::cli {
 namespace {
 
+using namespace vantor::design;
+
 constexpr double kMetresPerMillimetre = 0.001;
-// The usable range reaches five times the lowest frequency.
-constexpr double kRangeFactor = 5.0;
+constexpr int kExitInterrupted = 130;  // as shells report Ctrl+C
+constexpr double kDefaultTransmitterWatts = 100.0;
+constexpr int kDefaultRegion = 1;
+// Progress shows only for runs that last longer than this.
+constexpr std::chrono::seconds kQuietTime{1};
 
 struct Request {
-    enum class Mode { kNone, kNec, kSwr } mode = Mode::kNone;
+    enum class Mode { kNone, kNec, kSwr, kBestLoad } mode = Mode::kNone;
     std::string text;
-    LoadChoice load = *FindLoadChoice(kDefaultLoadOhms);
+    std::optional<double> load;
+    std::optional<double> balun;
     double wire_radius = kDefaultWireRadius;
+    double transmitter_watts = kDefaultTransmitterWatts;
+    int region = kDefaultRegion;
+    bool imperial = false;
     std::optional<std::string> plot;
+    std::optional<std::string> csv;
+    std::optional<std::string> touchstone;
 };
 
 // The whole text as a number, '.' whatever the locale.
 std::optional<double> WholeNumber(std::string_view text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
-std::optional<LoadChoice> LoadOption(std::string_view text) {
-    const std::optional<double> ohms = WholeNumber(text);
-    if (!ohms || *ohms != std::trunc(*ohms) || std::abs(*ohms) > 1e6) return std::nullopt;
-    return FindLoadChoice(static_cast<int>(*ohms));
-}
-
-std::optional<double> RadiusOption(std::string_view text) {
-    const std::optional<double> millimetres = WholeNumber(text);
-    if (!millimetres || !std::isfinite(*millimetres) || !(*millimetres > 0)) return std::nullopt;
-    return *millimetres * kMetresPerMillimetre;
+std::optional<double> PositiveOption(std::string_view text) {
+    const std::optional<double> value = WholeNumber(text);
+    if (!value || !(*value > 0)) return std::nullopt;
+    return value;
 }
 
 // Reads the options; on a bad one writes why and returns nothing.
@@ -65,30 +82,61 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         const bool has_value = i + 1 < args.size();
-        if (option == "--nec" || option == "--swr") {
+        const std::optional<std::string> value =
+            has_value ? std::optional<std::string>(args[i + 1]) : std::nullopt;
+        if (IsDesignMode(option)) {
             if (request.mode != Request::Mode::kNone)
-                return fail("give only one of --nec and --swr");
-            if (!has_value) return fail(option + " needs a frequency");
-            request.mode = option == "--nec" ? Request::Mode::kNec : Request::Mode::kSwr;
-            request.text = args[++i];
+                return fail("give only one of --nec, --swr and --best-load");
+            if (!value) return fail(option + " needs a frequency");
+            request.mode = option == "--nec"   ? Request::Mode::kNec
+                           : option == "--swr" ? Request::Mode::kSwr
+                                               : Request::Mode::kBestLoad;
+            request.text = *value;
         } else if (option == "--load") {
-            const std::optional<LoadChoice> load = has_value ? LoadOption(args[++i]) : std::nullopt;
-            if (!load) return fail("--load takes 650, 500 or 390 (ohms)");
-            request.load = *load;
+            request.load = value ? WholeNumber(*value) : std::nullopt;
+            if (!request.load || *request.load < kLowestLoadOhms ||
+                *request.load > kHighestLoadOhms)
+                return fail("--load takes the load resistor in ohms, from 50 to 5000");
+        } else if (option == "--balun") {
+            request.balun = value ? PositiveOption(*value) : std::nullopt;
+            if (!request.balun || *request.balun > 1000)
+                return fail(
+                    "--balun takes the ratio N of an N:1 balun as a plain number (--balun 9)");
         } else if (option == "--radius") {
-            const std::optional<double> radius = has_value ? RadiusOption(args[++i]) : std::nullopt;
+            const std::optional<double> radius = value ? PositiveOption(*value) : std::nullopt;
             if (!radius) return fail("--radius takes the wire radius in millimetres, above zero");
-            request.wire_radius = *radius;
-        } else if (option == "--plot") {
-            if (!has_value || args[i + 1].empty()) return fail("--plot needs a file name");
-            request.plot = args[++i];
+            request.wire_radius = *radius * kMetresPerMillimetre;
+        } else if (option == "--power") {
+            const std::optional<double> watts = value ? PositiveOption(*value) : std::nullopt;
+            if (!watts) return fail("--power takes the transmitter's power in watts, above zero");
+            request.transmitter_watts = *watts;
+        } else if (option == "--region") {
+            if (!value || (*value != "1" && *value != "2" && *value != "3"))
+                return fail("--region takes the ITU region: 1, 2 or 3");
+            request.region = (*value)[0] - '0';
+        } else if (option == "--units") {
+            if (!value || (*value != "imperial" && *value != "metric"))
+                return fail("--units takes metric or imperial");
+            request.imperial = *value == "imperial";
+        } else if (option == "--plot" || option == "--csv" || option == "--touchstone") {
+            if (!value || value->empty()) return fail(option + " needs a file name");
+            (option == "--plot"  ? request.plot
+             : option == "--csv" ? request.csv
+                                 : request.touchstone) = *value;
         } else {
             return fail("unknown or conflicting option '" + EscapeForLine(option) + "'");
         }
+        ++i;  // every option takes a value
     }
-    if (request.mode == Request::Mode::kNone) return fail("give --nec or --swr");
-    if (request.plot && request.mode != Request::Mode::kSwr) return fail("--plot goes with --swr");
-    if (request.plot && !PlotFormatOf(*request.plot))
+    using Mode = Request::Mode;
+    if (request.mode == Mode::kNone) return fail("give --nec, --swr or --best-load");
+    const bool swr = request.mode == Mode::kSwr;
+    if (!swr && (request.plot || request.csv || request.touchstone))
+        return fail("--plot, --csv and --touchstone go with --swr");
+    if (request.mode == Mode::kBestLoad && (request.load || request.balun))
+        return fail(
+            "--best-load searches the load and the balun itself: leave out --load and --balun");
+    if (request.plot && !plot::PlotFormatOf(*request.plot))
         return fail("the plot's file name must end in .png or .svg");
     return request;
 }
@@ -99,78 +147,210 @@ std::string GroundText() {
            FormatPlain(kAverageGround.conductivity, 6) + " S/m)";
 }
 
-std::string PlotTitle(double lowest_mhz, const LoadChoice& load) {
-    return "Vantor antenna for " + FormatDecimals(lowest_mhz, 3) + " MHz: load " +
-           std::to_string(load.load_ohms) + " ohms, balun " + std::to_string(load.balun_ratio) +
-           ":1 (" + std::to_string(kCableOhms * load.balun_ratio) + " ohms)";
+// Ctrl+C during a run sets this flag; the runner stops nec2c and removes its
+// folders. Lock-free, so the handler may set it.
+CancelFlag g_interrupted;
+
+extern "C" void OnInterrupt(int /*signal*/) { g_interrupted.Cancel(); }
+
+// Catches SIGINT for the lifetime of the object, then puts back the old
+// handling.
+class InterruptCatcher {
+  public:
+    InterruptCatcher() {
+        g_interrupted.Reset();
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &old_);
+    }
+    ~InterruptCatcher() { sigaction(SIGINT, &old_, nullptr); }
+    InterruptCatcher(const InterruptCatcher&) = delete;
+    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+  private:
+    struct sigaction old_ {};
+};
+
+// Progress on standard error, when that is a terminal and the run lasts
+// longer than a second; the line is wiped at the end.
+class ProgressLine {
+  public:
+    explicit ProgressLine(std::ostream& err)
+        : shown_(&err == &std::cerr && isatty(STDERR_FILENO) == 1),
+          start_(std::chrono::steady_clock::now()) {}
+    ~ProgressLine() {
+        if (written_) std::cerr << "\r\x1b[K" << std::flush;
+    }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void Report(int done, int total) {
+        if (!shown_ || std::chrono::steady_clock::now() - start_ < kQuietTime) return;
+        std::cerr << "\rnec2c: " << done << " of " << total << " frequencies solved" << std::flush;
+        written_ = true;
+    }
+
+  private:
+    bool shown_;
+    bool written_ = false;
+    std::chrono::steady_clock::time_point start_;
+};
+
+// The sweep's frequencies, then the others, without repeats; returns the
+// list to solve (in rising order) and where each sweep point is in it.
+std::vector<double> SweepFrequencies(const NecSweep& sweep) {
+    std::vector<double> frequencies;
+    for (int i = 0; i < sweep.points; ++i) frequencies.push_back(sweep.Frequency(i));
+    return frequencies;
 }
 
-int RunSwr(const Request& request, const NecModel& model, double lowest_mhz, std::ostream& out,
-           std::ostream& err) {
-    SwrCurve curve;
-    try {
-        curve = MakeSwrCurve(SolveWithNec2c(model), request.load);
-    } catch (const std::exception& e) {  // nec2c's failures, and a system's refusals
-        err << "vantor-cli: " << e.what() << '\n';
+std::vector<TwoPortPoint> SolveTwoPortWithProgress(const NecModel& model,
+                                                   const std::vector<double>& frequencies,
+                                                   std::ostream& err) {
+    const InterruptCatcher catcher;
+    ProgressLine progress(err);
+    SolverControl control;
+    control.cancel = &g_interrupted;
+    control.progress = [&progress](int done, int total) { progress.Report(done, total); };
+    return SolveTwoPort(model, frequencies, control);
+}
+
+bool WriteFile(const std::string& name, const std::string& text, std::ostream& err) {
+    std::ofstream file(name, std::ios::binary);
+    file << text;
+    file.close();
+    if (file) return true;
+    err << "vantor-cli: cannot write " << EscapeForLine(name) << '\n';
+    return false;
+}
+
+std::string DimensionsLine(const AntennaDimensions& d, bool imperial) {
+    const auto length = [imperial](double metres) {
+        return FormatDecimals(metres, 2) + " m" +
+               (imperial ? " (" + FeetAndInches(metres) + ")" : std::string());
+    };
+    return "Antenna: A " + length(d.A) + ", B " + length(d.B) + ", T " + length(d.T) + ", H " +
+           length(d.H30) + " for 30 degrees\n";
+}
+
+int RunSwr(const Request& request, const Calculation& calculation, const LoadAndBalun& pair,
+           const NecModel& model, std::ostream& out, std::ostream& err) {
+    const AntennaDimensions& d = calculation.dimensions;
+    const double highest = kRangeFactor * d.F;
+    // The sweep, then each band's edges and centre as extra frequencies.
+    const std::vector<double> sweep = SweepFrequencies(model.sweep);
+    const std::vector<AmateurBand> bands = BandsInRange(request.region, d.F, highest);
+    std::vector<double> extra;
+    for (const AmateurBand& band : bands)
+        for (double f : BandFrequencies(band))
+            if (std::find(sweep.begin(), sweep.end(), f) == sweep.end()) extra.push_back(f);
+    std::sort(extra.begin(), extra.end());
+    extra.erase(std::unique(extra.begin(), extra.end()), extra.end());
+    std::vector<double> frequencies = sweep;
+    frequencies.insert(frequencies.end(), extra.begin(), extra.end());
+
+    const std::vector<TwoPortPoint> solved = SolveTwoPortWithProgress(model, frequencies, err);
+    const std::vector<TwoPortPoint> on_sweep(solved.begin(), solved.begin() + sweep.size());
+    const SwrCurve curve = MakeSwrCurve(on_sweep, pair);
+    std::vector<SwrPoint> all_points;
+    for (const TwoPortPoint& point : solved) all_points.push_back(SwrPointOf(point, pair));
+
+    out << FormatSwrReport({d.F, highest, pair, request.wire_radius, GroundText(),
+                            DimensionsLine(d, request.imperial)},
+                           curve);
+    out << FormatResistorReport(SummariseShares(curve.points), request.transmitter_watts);
+    out << FormatBandReport(FiguresPerBand(bands, all_points), request.region);
+
+    const std::string description = "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz, load " +
+                                    DescribeLoadAndBalun(pair) + ", NEC-2 model (nec2c) over " +
+                                    GroundText();
+    if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), err)) return kExitNoResult;
+    if (request.touchstone &&
+        !WriteFile(*request.touchstone, FormatTouchstone(curve, pair.balun_ratio, description),
+                   err))
         return kExitNoResult;
-    }
-    out << FormatSwrReport(
-        {lowest_mhz, kRangeFactor * lowest_mhz, request.load, request.wire_radius, GroundText()},
-        curve);
-    if (!request.plot) return kExitOk;
-    try {
-        PlotSwrCurve(curve, PlotTitle(lowest_mhz, request.load), *request.plot);
-    } catch (const std::exception& e) {
-        err << "vantor-cli: " << e.what() << '\n';
-        return kExitNoResult;
+    if (request.plot) {
+        try {
+            plot::PlotSwrCurve(curve,
+                               "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz: load " +
+                                   DescribeLoadAndBalun(pair),
+                               *request.plot);
+        } catch (const std::exception& e) {
+            err << "vantor-cli: " << e.what() << '\n';
+            return kExitNoResult;
+        }
     }
     return kExitOk;
 }
 
-}  // namespace
-
-bool AsksForDesignCheck(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--") return false;
-        if (arg == "--nec" || arg == "--swr") return true;
-    }
-    return false;
+int RunBestLoad(const Request& request, const Calculation& calculation, const NecModel& model,
+                std::ostream& out, std::ostream& err) {
+    const AntennaDimensions& d = calculation.dimensions;
+    const std::vector<TwoPortPoint> sweep =
+        SolveTwoPortWithProgress(model, SweepFrequencies(model.sweep), err);
+    std::vector<PairFigures> drawing;
+    for (const LoadChoice& choice : kLoadChoices)
+        drawing.push_back(FiguresOfPair(sweep, {static_cast<double>(choice.load_ohms),
+                                                static_cast<double>(choice.balun_ratio)}));
+    out << FormatBestLoadReport({d.F, kRangeFactor * d.F, request.wire_radius, GroundText(),
+                                 DimensionsLine(d, request.imperial)},
+                                BestPairForEachBalun(sweep), drawing);
+    return kExitOk;
 }
+
+}  // namespace
 
 int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::optional<Request> request = ReadRequest(args, err);
     if (!request) return kExitUsage;
     const std::string shown = "'" + EscapeForLine(request->text) + "'";
 
-    // Step 1: the frequency and the dimensions, as the calculation reads them.
-    AntennaDimensions dimensions{};
-    try {
-        const std::optional<double> lowest = ReadFrequency(request->text);
-        if (!lowest || !(*lowest > 0)) {
-            err << "vantor-cli: " << shown << " gives no frequency above zero\n";
-            return kExitNoResult;
-        }
-        dimensions = ComputeDimensions(*lowest);
-    } catch (const EOverflow& e) {
-        err << "vantor-cli: " << shown << ": " << MessageWithFullStop(e.what()) << '\n';
+    // Step 1: the load and its balun.
+    std::string why;
+    const std::optional<LoadAndBalun> pair =
+        ChooseLoadAndBalun(request->load.value_or(kDefaultLoadOhms), request->balun, why);
+    if (!pair) {
+        err << "vantor-cli: " << why << '\n';
+        return kExitUsage;
+    }
+
+    // Step 2: the frequency and the dimensions, as the window computes them.
+    const Calculation calculation = Calculate(request->text);
+    if (calculation.kind == Calculation::Kind::kOverflow) {
+        err << "vantor-cli: " << shown << ": " << MessageWithFullStop(kOverflowMessage) << '\n';
+        return kExitNoResult;
+    }
+    if (!calculation.HasResult() || !(calculation.dimensions.F > 0)) {
+        err << "vantor-cli: " << shown << " gives no frequency above zero\n";
         return kExitNoResult;
     }
 
-    // Step 2: the model, refused when it breaks one of NEC-2's rules.
+    // Step 3: the model, refused when it breaks one of NEC-2's rules.
     const NecModel model =
-        BuildAntennaModel(dimensions, {.wire_radius = request->wire_radius,
-                                       .load_ohms = static_cast<double>(request->load.load_ohms)});
+        BuildAntennaModel(calculation.dimensions,
+                          {.wire_radius = request->wire_radius, .load_ohms = pair->load_ohms});
     const std::vector<std::string> problems = CheckNecModel(model);
     for (const std::string& problem : problems)
         err << "vantor-cli: the NEC-2 model breaks a rule: " << problem << '\n';
     if (!problems.empty()) return kExitNoResult;
 
-    // Step 3: the deck, or its solution.
+    // Step 4: the deck, or its solution.
     if (request->mode == Request::Mode::kNec) {
         out << FormatNecDeck(model);
         return kExitOk;
     }
-    return RunSwr(*request, model, dimensions.F, out, err);
+    try {
+        if (request->mode == Request::Mode::kBestLoad)
+            return RunBestLoad(*request, calculation, model, out, err);
+        return RunSwr(*request, calculation, *pair, model, out, err);
+    } catch (const SolverCancelled&) {
+        err << "vantor-cli: stopped\n";
+        return kExitInterrupted;
+    } catch (const std::exception& e) {  // nec2c's failures, and a system's refusals
+        err << "vantor-cli: " << e.what() << '\n';
+        return kExitNoResult;
+    }
 }
 
 }  // namespace vantor::cli

@@ -1,20 +1,34 @@
-// vantor-cli --nec and --swr: the NEC-2 model of the antenna and its VSWR
-// over the range.
+// vantor-cli --nec, --swr and --best-load: the NEC-2 model of the antenna,
+// its VSWR and the resistor's power over the range, and the best load and
+// balun.
 #pragma once
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantor::cli {
 
-// True when the arguments, before any "--", hold --nec or --swr.
-bool AsksForDesignCheck(const std::vector<std::string>& args);
+// The options that ask for the design check.
+inline bool IsDesignMode(std::string_view arg) {
+    return arg == "--nec" || arg == "--swr" || arg == "--best-load";
+}
 
-// Runs --nec TEXT or --swr TEXT with their options (--load, --radius,
-// --plot). Exit status as RunCli's: 0 done, 1 no result (the text gives no
-// frequency, the model breaks a rule, nec2c or gnuplot is missing or
-// failed), 2 bad options.
+// True when the arguments, before any "--", hold --nec, --swr or --best-load.
+inline bool AsksForDesignCheck(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") return false;
+        if (IsDesignMode(arg)) return true;
+    }
+    return false;
+}
+
+// Runs --nec TEXT, --swr TEXT or --best-load TEXT with their options. Exit
+// status as RunCli's: 0 done, 1 no result (the text gives no frequency, the
+// model breaks a rule, nec2c or gnuplot is missing or failed, a file cannot
+// be written), 2 bad options, 130 stopped by Ctrl+C. In a build without the
+// design check: a message saying so, and 2.
 int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vantor::cli

@@ -61,24 +61,6 @@ std::string JsonString(std::string_view s) {
     return out + '"';
 }
 
-}  // namespace
-
-Outcome Calculate(std::string_view text) {
-    Outcome outcome;
-    try {
-        const std::optional<double> frequency = ReadFrequency(text);
-        if (!frequency) return outcome;
-        outcome.dimensions = ComputeDimensions(*frequency);
-        outcome.texts = ComposeResultTexts(outcome.dimensions);
-        outcome.kind = Outcome::Kind::kTexts;
-    } catch (const EOverflow&) {
-        outcome.kind = Outcome::Kind::kOverflow;
-    }
-    return outcome;
-}
-
-namespace {
-
 // True for the bytes that EscapeForLine rewrites.
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\'; }
 

@@ -6,21 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "vantor/dimensions.h"
-#include "vantor/result_texts.h"
+#include "vantor/calculation.h"
 
 namespace vantor::cli {
 
-// The three outcomes of one text, with what each carries.
-struct Outcome {
-    enum class Kind { kTexts, kNothing, kOverflow };
-    Kind kind = Kind::kNothing;
-    AntennaDimensions dimensions{};  // kTexts only
-    ResultTexts texts;               // kTexts only
-};
-
-// Runs the calculation request on one text, catching the overflow failure.
-Outcome Calculate(std::string_view text);
+// The three outcomes of one text, with what each carries: the core's
+// calculation (vantor::Calculate runs it).
+using Outcome = Calculation;
 
 // The input as one safe line: '\\', TAB, CR and the other control bytes are
 // written as \\, \t, \r and \xHH; every other byte as it is. A typeable

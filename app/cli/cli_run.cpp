@@ -6,15 +6,19 @@
 
 #include "cli_design_check.h"
 #include "cli_output.h"
+#include "imperial.h"
 
 namespace vantor::cli {
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: vantor-cli [--json] [--] TEXT...
+    R"(Usage: vantor-cli [--json] [--units imperial] [--] TEXT...
        vantor-cli --tsv < FILE
-       vantor-cli --nec TEXT [--load OHMS] [--radius MM]
-       vantor-cli --swr TEXT [--load OHMS] [--radius MM] [--plot FILE]
+       vantor-cli --nec TEXT [--load OHMS [--balun N]] [--radius MM]
+       vantor-cli --swr TEXT [--load OHMS [--balun N]] [--radius MM] [--power W]
+                  [--region 1|2|3] [--plot FILE] [--csv FILE] [--touchstone FILE]
+                  [--units imperial]
+       vantor-cli --best-load TEXT [--radius MM] [--units imperial]
 
 Computes the dimensions of a Vantor antenna (a tilted, terminated folded
 dipole) from its lowest frequency in MHz, exactly as the window shows them.
@@ -31,6 +35,9 @@ Modes:
                                   "H20":..., "H30":..., "H40":...}}
                  The dimensions are the computed doubles, written in the
                  shortest form that reads back to the same double.
+    --units imperial  adds every length in feet and inches, to the nearest
+                 1/8 inch, from the computed values: under each block, and
+                 in JSON as "imperial":{"A":"1 ft 4 5/8 in", ...}.
   --tsv          reads texts from standard input, one per line ("\n" or
                  "\r\n" ends a line; blanks are kept), and writes one line
                  per input: the input, TAB, then either the eight texts
@@ -42,16 +49,38 @@ Modes:
                  tilted 30 degrees over average ground, copper wire, the
                  load on the upper conductor, the feed on the lower one,
                  swept from F to 5F.
-  --swr TEXT     solves that deck with nec2c and prints, for each
-                 frequency, R + jX at the feed and the VSWR referred to the
-                 balun's impedance, then the largest VSWR and the shares of
-                 the range under 2:1 and 3:1.
-    --load OHMS  the load resistor and its balun: 650 (12:1, 600 ohms; the
-                 default), 500 (9:1, 450 ohms) or 390 (6:1, 300 ohms).
+  --swr TEXT     solves the antenna with nec2c as a two-port between the
+                 feed and the load (two solutions per frequency) and prints,
+                 for each of 81 frequencies from F to 5F, R + jX at the feed,
+                 the VSWR referred to the balun's line impedance and the
+                 share of the power that the load resistor takes; then the
+                 largest VSWR, the shares of the range under 2:1 and 3:1,
+                 the resistor's largest and smallest share with its power
+                 rating, and a table of the amateur bands in the range
+                 (each solved at its edges and centre as well).
+    --load OHMS  the load resistor, 50 to 5000 ohms (default 650). The
+                 drawing's loads keep their baluns: 650 (12:1, 600 ohms),
+                 500 (9:1, 450 ohms), 390 (6:1, 300 ohms); any other load
+                 needs --balun.
+    --balun N    an N:1 balun (a plain number: --balun 18): the VSWR is
+                 referred to 50 x N ohms.
     --radius MM  the wire radius in millimetres (default 1).
-    --plot FILE  with --swr: draws the VSWR curve with gnuplot into FILE
-                 (.png or .svg).
+    --power W    the transmitter's power for the resistor's rating
+                 (default 100).
+    --region R   the ITU region whose band edges are used: 1 (Europe,
+                 Africa; the default), 2 (the Americas) or 3 (Asia-Pacific).
+    --plot FILE  draws the VSWR curve with gnuplot into FILE (.png or .svg).
+    --csv FILE   writes the curve as CSV: MHz, R, X, VSWR, resistor share %.
+    --touchstone FILE  writes the curve as a one-port Touchstone file
+                 (.s1p), S11 referred to 50 ohms after an ideal balun.
+  --best-load TEXT  searches the load (200 to 1200 ohms in steps of 10) and
+                 the balun (4, 6, 9, 12, 16 or 18:1) for the least largest
+                 VSWR over F to 5F, and prints the best pairs with the
+                 drawing's three beside them.
   --help         this text.
+
+A sweep that lasts more than a second shows its progress on standard error
+when that is a terminal; Ctrl+C stops it and removes its temporary folders.
 
 A text that starts with '-' (a negative frequency) is a text, not an option;
 '--' ends the options all the same.
@@ -59,23 +88,29 @@ A text that starts with '-' (a negative frequency) is a text, not an option;
 Exit status: 0 when every text gave results (always 0 for --tsv, whose
 output says none or overflow); 1 when a text gave none, or overflowed
 (reported on standard error, after all texts were processed); 2 for bad
-options. --nec and --swr end with 1 when the text gives no frequency, the
-model breaks one of NEC-2's modelling rules, or nec2c or gnuplot is missing
-or fails.
+options, and for the design options in a build without the design check.
+--nec, --swr and --best-load end with 1 when the text gives no frequency,
+the model breaks one of NEC-2's modelling rules, nec2c or gnuplot is
+missing or fails, or a file cannot be written; 130 when stopped by Ctrl+C.
 )";
 
 enum class Mode { kBlocks, kJson, kTsv };
 
-int RunTexts(const std::vector<std::string>& texts, Mode mode, std::ostream& out,
+int RunTexts(const std::vector<std::string>& texts, Mode mode, bool imperial, std::ostream& out,
              std::ostream& err) {
     int status = kExitOk;
     bool first = true;
     for (const std::string& text : texts) {
         const Outcome outcome = Calculate(text);
         if (mode == Mode::kJson) {
-            out << FormatJson(text, outcome);
+            std::string json = FormatJson(text, outcome);
+            if (imperial && outcome.HasResult())  // one more member before the final brace
+                json.insert(json.size() - 2,
+                            ",\"imperial\":{" + ImperialJsonMembers(outcome.dimensions) + "}");
+            out << json;
         } else if (outcome.kind == Outcome::Kind::kTexts) {
             out << (first ? "" : "\n") << FormatBlock(text, outcome.texts);
+            if (imperial) out << FormatImperialBlock(outcome.dimensions);
             first = false;
         }
         if (outcome.kind != Outcome::Kind::kTexts) {
@@ -119,9 +154,14 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     Mode mode = Mode::kBlocks;
     std::vector<std::string> texts;
     bool options_ended = false;
-    for (const std::string& arg : args) {
+    bool imperial = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (options_ended || !arg.starts_with("--")) {
             texts.push_back(arg);
+        } else if (arg == "--units" && i + 1 < args.size() &&
+                   (args[i + 1] == "imperial" || args[i + 1] == "metric")) {
+            imperial = args[++i] == "imperial";
         } else if (arg == "--") {
             options_ended = true;
         } else if (arg == "--json" && mode == Mode::kBlocks) {
@@ -139,13 +179,17 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             err << "vantor-cli: --tsv reads its texts from standard input, not from arguments\n";
             return kExitUsage;
         }
+        if (imperial) {
+            err << "vantor-cli: --units imperial goes with the blocks and --json, not --tsv\n";
+            return kExitUsage;
+        }
         return RunTsv(in, out);
     }
     if (texts.empty()) {
         err << "vantor-cli: no frequency given (see --help)\n";
         return kExitUsage;
     }
-    return RunTexts(texts, mode, out, err);
+    return RunTexts(texts, mode, imperial, out, err);
 }
 
 }  // namespace vantor::cli

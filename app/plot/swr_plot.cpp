@@ -1,14 +1,19 @@
-#include "swr_plot.h"
+#include "vantor/plot/swr_plot.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <system_error>
 
-#include "subprocess.h"
+#include "vantor/design/process.h"
 #include "vantor/plain_number.h"
 
-namespace vantor::cli {
+namespace vantor::plot {
+
+using design::LastLine;
+using design::ProgramEnd;
+using design::RunProgram;
+using design::TempDirectory;
 namespace {
 
 constexpr const char* kPlotter = "gnuplot";
@@ -134,4 +139,4 @@ void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
     if (error) throw PlotError("cannot write " + destination.string() + ": " + error.message());
 }
 
-}  // namespace vantor::cli
+}  // namespace vantor::plot

@@ -1,11 +1,11 @@
-#include "vantor/nec_checks.h"
+#include "vantor/design/nec_checks.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "vantor/plain_number.h"
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 // Enough digits to tell a value from its limit in a message.
@@ -77,4 +77,4 @@ std::vector<std::string> CheckNecModel(const NecModel& model) {
     return problems;
 }
 
-}  // namespace vantor
+}  // namespace vantor::design

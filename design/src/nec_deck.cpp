@@ -1,10 +1,10 @@
-#include "vantor/nec_deck.h"
+#include "vantor/design/nec_deck.h"
 
 #include <initializer_list>
 
 #include "vantor/plain_number.h"
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 // Sub-micrometre for lengths up to a few hundred metres; the lines stay
@@ -38,6 +38,28 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 std::string FormatNecDeck(const NecModel& model) {
+    std::string deck = FormatNecStructure(model);
+    deck += FormatSourceCard(model.feed);
+    deck += Card("FR", {Int(kLinearSweep), Int(model.sweep.points), "0", "0",
+                        Number(model.sweep.start_mhz), Number(model.sweep.step_mhz)});
+    deck += "XQ\nEN\n";
+    return deck;
+}
+
+std::string FormatFrequencyCard(double mhz) {
+    return Card("FR", {Int(kLinearSweep), "1", "0", "0", Number(mhz), "0"});
+}
+
+std::string FormatSourceCard(const NecSegment& at) {
+    return Card("EX", {Int(kVoltageSource), Int(at.tag), Int(at.segment), "0", "1", "0"});
+}
+
+std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at) {
+    if (!at) return Card("PT", {"-1", "0", "0", "0"});
+    return Card("PT", {"0", Int(at->tag), Int(at->segment), Int(at->segment)});
+}
+
+std::string FormatNecStructure(const NecModel& model) {
     std::string deck;
     for (const std::string& comment : model.comments) deck += "CM " + OneLine(comment) + '\n';
     deck += "CE\n";
@@ -59,12 +81,7 @@ std::string FormatNecDeck(const NecModel& model) {
         deck += Card("GN", {Int(kGroundSommerfeld), "0", "0", "0",
                             Number(model.ground->relative_permittivity),
                             Number(model.ground->conductivity)});
-    deck += Card(
-        "EX", {Int(kVoltageSource), Int(model.feed.tag), Int(model.feed.segment), "0", "1", "0"});
-    deck += Card("FR", {Int(kLinearSweep), Int(model.sweep.points), "0", "0",
-                        Number(model.sweep.start_mhz), Number(model.sweep.step_mhz)});
-    deck += "XQ\nEN\n";
     return deck;
 }
 
-}  // namespace vantor
+}  // namespace vantor::design

@@ -1,25 +1,21 @@
-#include "vantor/nec_model.h"
+#include "vantor/design/nec_model.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 
+#include "vantor/antenna_facts.h"
 #include "vantor/plain_number.h"
 
-namespace vantor {
+namespace vantor::design {
 namespace {
-
-// The apex on the short mast, metres above the ground.
-constexpr double kShortMastApexHeight = 1.85;
 
 // The axis rises 30 degrees: sine 1/2 exactly, as in H30 = T/2 + 1.85,
 // cosine sqrt(3)/2.
+static_assert(kTiltDegrees == 30, "the sine and cosine below are those of 30 degrees");
 constexpr double kSineTilt = 0.5;
 constexpr double kCosineTilt = std::numbers::sqrt3 / 2.0;
-
-// The sweep ends at five times the lowest frequency.
-constexpr double kRangeFactor = 5.0;
 
 // A point at `along` metres up the axis from the short mast's apex and
 // `across` metres off it, upwards at right angles in the vertical plane.
@@ -89,4 +85,4 @@ NecModel BuildAntennaModel(const AntennaDimensions& d, const AntennaModelOptions
     return model;
 }
 
-}  // namespace vantor
+}  // namespace vantor::design

@@ -1,4 +1,4 @@
-#include "vantor/nec_output.h"
+#include "vantor/design/nec_output.h"
 
 #include <charconv>
 #include <optional>
@@ -6,7 +6,7 @@
 
 #include "vantor/plain_number.h"
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 constexpr std::string_view kFrequencyMark = "FREQUENCY :";
@@ -16,8 +16,16 @@ constexpr std::string_view kInputTableMark = "ANTENNA INPUT PARAMETERS";
 // TAG SEG V(re im) I(re im) Z(re im) Y(re im) POWER.
 constexpr int kHeadingLines = 2;
 constexpr std::size_t kInputColumns = 11;
+constexpr std::size_t kTagColumn = 0;
+constexpr std::size_t kVoltageColumn = 2;
+constexpr std::size_t kCurrentColumn = 4;
 constexpr std::size_t kResistanceColumn = 6;
 constexpr std::size_t kReactanceColumn = 7;
+
+// The current table: SEG TAG X Y Z LENGTH I(re im) MAGNITUDE PHASE.
+constexpr std::string_view kCurrentTableMark = "CURRENTS AND LOCATION";
+constexpr std::size_t kCurrentColumns = 10;
+constexpr std::size_t kSegmentCurrentColumn = 6;
 
 // Cuts the listing into lines, without their line ends.
 class Lines {
@@ -77,7 +85,68 @@ std::complex<double> ImpedanceOf(std::string_view line) {
     return {*r, *x};
 }
 
+// The numbers of a line, or nothing when a field is not a number or the
+// count differs from `count`.
+std::optional<std::vector<double>> Numbers(std::string_view line, std::size_t count) {
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.size() != count) return std::nullopt;
+    std::vector<double> values;
+    for (std::string_view field : fields) {
+        const std::optional<double> value = ReadNumber(field);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::complex<double> ComplexAt(const std::vector<double>& values, std::size_t column) {
+    return {values[column], values[column + 1]};
+}
+
+// Reads the rows of a current table, after its mark: the heading lines,
+// then one row per printed segment up to the first line that is not one.
+std::vector<SegmentCurrent> ReadCurrentTable(Lines& lines) {
+    std::vector<SegmentCurrent> rows;
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        const std::optional<std::vector<double>> values = Numbers(*line, kCurrentColumns);
+        if (values) {
+            rows.push_back({static_cast<int>((*values)[1]), static_cast<int>((*values)[0]),
+                            ComplexAt(*values, kSegmentCurrentColumn)});
+        } else if (!rows.empty()) {
+            break;
+        }
+    }
+    return rows;
+}
+
 }  // namespace
+
+std::vector<NecSolution> ParseNecSolutions(std::string_view listing) {
+    std::vector<NecSolution> solutions;
+    std::optional<double> frequency;
+    Lines lines(listing);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        if (line->find(kFrequencyMark) != std::string_view::npos) {
+            frequency = FrequencyOf(*line);
+        } else if (line->find(kInputTableMark) != std::string_view::npos) {
+            if (!frequency) throw NecOutputError("input parameters without a frequency");
+            for (int i = 0; i < kHeadingLines; ++i) lines.Next();
+            const std::optional<std::string_view> row = lines.Next();
+            if (!row) break;
+            const std::optional<std::vector<double>> values = Numbers(*row, kInputColumns);
+            if (!values) throw NecOutputError("unreadable input parameters: " + std::string(*row));
+            solutions.push_back({*frequency,
+                                 static_cast<int>((*values)[kTagColumn]),
+                                 ComplexAt(*values, kVoltageColumn),
+                                 ComplexAt(*values, kCurrentColumn),
+                                 ComplexAt(*values, kResistanceColumn),
+                                 {}});
+        } else if (line->find(kCurrentTableMark) != std::string_view::npos && !solutions.empty()) {
+            solutions.back().currents = ReadCurrentTable(lines);
+        }
+    }
+    return solutions;
+}
 
 std::vector<FeedImpedance> ParseFeedImpedances(std::string_view listing) {
     std::vector<FeedImpedance> impedances;
@@ -104,4 +173,4 @@ std::vector<FeedImpedance> ParseFeedImpedances(std::string_view listing) {
     return impedances;
 }
 
-}  // namespace vantor
+}  // namespace vantor::design

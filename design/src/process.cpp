@@ -1,6 +1,7 @@
-#include "subprocess.h"
+#include "vantor/design/process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,7 @@
 
 extern char** environ;
 
-namespace vantor::cli {
+namespace vantor::design {
 namespace {
 
 constexpr const char* kNameTemplate = "vantor-XXXXXX";
@@ -100,7 +101,10 @@ std::string LastLine(const std::string& text) {
     return text.substr(start, end + 1 - start);
 }
 
-ProgramEnd RunProgram(const ProgramCall& call) {
+namespace {
+
+// Starts the program; returns its pid, or 0 when argv[0] is not in PATH.
+pid_t Spawn(const ProgramCall& call) {
     // The child first enters the directory, so every file name below is
     // resolved inside it.
     FileActions actions;
@@ -127,15 +131,60 @@ ProgramEnd RunProgram(const ProgramCall& call) {
     pid_t pid = 0;
     const int spawned =
         posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv.data(), envp.data());
-    if (spawned == ENOENT) return ProgramEnd{false, 0};
+    if (spawned == ENOENT) return 0;
     if (spawned != 0) throw SystemError("cannot run " + call.argv[0], spawned);
+    return pid;
+}
 
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) throw SystemError("cannot wait for " + call.argv[0], errno);
-    }
+ProgramEnd EndOf(int status) {
     if (WIFSIGNALED(status)) return ProgramEnd{true, kSignalStatusBase + WTERMSIG(status)};
     return ProgramEnd{true, WEXITSTATUS(status)};
 }
 
-}  // namespace vantor::cli
+// Waits for the program; `hang` false returns at once when it still runs.
+std::optional<ProgramEnd> Reap(pid_t pid, bool hang) {
+    int status = 0;
+    for (;;) {
+        const pid_t reaped = waitpid(pid, &status, hang ? 0 : WNOHANG);
+        if (reaped == pid) return EndOf(status);
+        if (reaped == 0) return std::nullopt;
+        if (errno != EINTR) throw SystemError("cannot wait for a helper program", errno);
+    }
+}
+
+}  // namespace
+
+ProgramEnd RunProgram(const ProgramCall& call) {
+    const pid_t pid = Spawn(call);
+    if (pid == 0) return ProgramEnd{false, 0};
+    return *Reap(pid, true);
+}
+
+RunningProgram::RunningProgram(const ProgramCall& call) : pid_(Spawn(call)) {}
+
+RunningProgram::~RunningProgram() {
+    try {
+        Stop();
+    } catch (const std::exception&) {  // nothing more can be done for it here
+    }
+}
+
+std::optional<ProgramEnd> RunningProgram::Poll() {
+    if (pid_ == 0) return end_;
+    const std::optional<ProgramEnd> end = Reap(pid_, false);
+    if (end) {
+        end_ = *end;
+        pid_ = 0;
+    }
+    return end;
+}
+
+void RunningProgram::Stop() {
+    if (pid_ == 0) return;
+    kill(pid_, SIGTERM);
+    const pid_t pid = pid_;
+    pid_ = 0;
+    end_ = *Reap(pid, true);
+}
+
+}  // namespace vantor::design

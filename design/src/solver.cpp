@@ -1,66 +1,207 @@
-#include "nec_solver.h"
+#include "vantor/design/solver.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
-#include "subprocess.h"
-#include "vantor/nec_deck.h"
+#include "vantor/design/nec_deck.h"
+#include "vantor/design/process.h"
 #include "vantor/plain_number.h"
 
-namespace vantor::cli {
+namespace vantor::design {
 namespace {
 
 constexpr const char* kSolver = "nec2c";
-// Fixed names inside the run's own directory.
+// Fixed names inside each part's own directory.
 constexpr const char* kDeckName = "antenna.nec";
 constexpr const char* kListingName = "antenna.out";
 constexpr const char* kConsoleName = "console.txt";
 constexpr const char* kErrorsName = "errors.txt";
 
+// How often a running part is looked at (and the cancel flag read).
+constexpr std::chrono::milliseconds kPollInterval{20};
+
 // nec2c prints a frequency with 5 significant digits: its relative error is
 // at most 5e-5.
 constexpr double kPrintedFrequencyTolerance = 1e-4;
 
-void CheckAgainstSweep(const std::vector<FeedImpedance>& listed, const NecSweep& sweep) {
-    if (listed.size() != static_cast<std::size_t>(sweep.points))
-        throw NecRunError("nec2c listed " + std::to_string(listed.size()) + " of the " +
-                          std::to_string(sweep.points) + " frequencies");
-    for (int i = 0; i < sweep.points; ++i) {
-        const double wanted = sweep.Frequency(i);
-        if (std::abs(listed[i].frequency_mhz - wanted) > kPrintedFrequencyTolerance * wanted)
-            throw NecRunError("nec2c listed " + FormatPlain(listed[i].frequency_mhz, 6) +
-                              " MHz where " + FormatPlain(wanted, 6) + " MHz was asked");
+enum class RunKind { kDirect, kTwoPort };
+
+// One part of the work: a few frequencies, one nec2c process.
+struct Part {
+    std::size_t begin;
+    std::size_t end;
+    std::unique_ptr<TempDirectory> directory;
+    std::unique_ptr<RunningProgram> program;
+};
+
+std::string DeckOf(const NecModel& model, RunKind kind, const std::vector<double>& frequencies,
+                   std::size_t begin, std::size_t end) {
+    std::string deck;
+    if (kind == RunKind::kDirect) {
+        deck = FormatNecStructure(model);
+        deck += FormatSourceCard(model.feed);
+        deck += FormatCurrentPrintCard(std::nullopt);
+        for (std::size_t i = begin; i < end; ++i)
+            deck += FormatFrequencyCard(frequencies[i]) + "XQ\n";
+    } else {
+        NecModel open = model;
+        open.load.reset();
+        const NecSegment feed = model.feed;
+        const NecSegment load = model.load->at;
+        deck = FormatNecStructure(open);
+        for (std::size_t i = begin; i < end; ++i) {
+            deck += FormatFrequencyCard(frequencies[i]);
+            deck += FormatSourceCard(feed) + FormatCurrentPrintCard(load) + "XQ\n";
+            deck += FormatSourceCard(load) + FormatCurrentPrintCard(feed) + "XQ\n";
+        }
+    }
+    return deck + "EN\n";
+}
+
+void CheckFrequency(double listed, double wanted) {
+    if (std::abs(listed - wanted) > kPrintedFrequencyTolerance * wanted)
+        throw NecRunError("nec2c listed " + FormatPlain(listed, 6) + " MHz where " +
+                          FormatPlain(wanted, 6) + " MHz was asked");
+}
+
+// The solutions of a finished part, checked against what it asked.
+std::vector<NecSolution> ReadPart(const Part& part, const ProgramEnd& end,
+                                  std::size_t per_frequency,
+                                  const std::vector<double>& frequencies) {
+    if (!end.found) throw NecRunError("nec2c was not found in PATH (Debian package nec2c)");
+    const std::string listing = part.directory->Read(kListingName);
+    if (end.exit_status != 0) {
+        const std::string errors = LastLine(part.directory->Read(kErrorsName));
+        const std::string last = errors.empty() ? LastLine(listing) : errors;
+        throw NecRunError("nec2c failed (exit status " + std::to_string(end.exit_status) + ")" +
+                          (last.empty() ? "" : ": " + last));
+    }
+    std::vector<NecSolution> solutions;
+    try {
+        solutions = ParseNecSolutions(listing);
+    } catch (const NecOutputError& e) {
+        throw NecRunError(std::string("cannot read nec2c's listing: ") + e.what());
+    }
+    const std::size_t wanted = (part.end - part.begin) * per_frequency;
+    if (solutions.size() != wanted)
+        throw NecRunError("nec2c listed " + std::to_string(solutions.size()) + " of the " +
+                          std::to_string(wanted) + " solutions");
+    for (std::size_t i = 0; i < solutions.size(); ++i)
+        CheckFrequency(solutions[i].frequency_mhz, frequencies[part.begin + i / per_frequency]);
+    return solutions;
+}
+
+std::complex<double> CurrentAt(const NecSolution& solution, int tag) {
+    for (const SegmentCurrent& row : solution.currents)
+        if (row.tag == tag) return row.current;
+    throw NecRunError("nec2c's listing lacks the current on wire " + std::to_string(tag));
+}
+
+// Runs the parts, `workers` at a time, and hands each finished part's
+// solutions to `take` (in the order the parts finish).
+template <typename Take>
+void RunParts(const NecModel& model, RunKind kind, const std::vector<double>& frequencies,
+              const SolverControl& control, Take take) {
+    for (double f : frequencies)
+        if (!(f > 0) || !std::isfinite(f))
+            throw std::invalid_argument("the frequencies must be above zero");
+    const std::size_t per_part =
+        static_cast<std::size_t>(std::max(1, control.frequencies_per_part));
+    const std::size_t workers = static_cast<std::size_t>(std::max(1, control.workers));
+    const std::size_t per_frequency = kind == RunKind::kDirect ? 1 : 2;
+    const auto cancelled = [&control] {
+        return control.cancel != nullptr && control.cancel->IsCancelled();
+    };
+
+    std::vector<Part> running;
+    std::size_t next = 0;
+    int done = 0;
+    const int total = static_cast<int>(frequencies.size());
+    while (next < frequencies.size() || !running.empty()) {
+        if (cancelled()) throw SolverCancelled();  // the parts stop and go with `running`
+        while (running.size() < workers && next < frequencies.size()) {
+            Part part{next, std::min(frequencies.size(), next + per_part), nullptr, nullptr};
+            part.directory = std::make_unique<TempDirectory>();
+            part.directory->Write(kDeckName,
+                                  DeckOf(model, kind, frequencies, part.begin, part.end));
+            part.program = std::make_unique<RunningProgram>(
+                ProgramCall{{kSolver, "-i", kDeckName, "-o", kListingName},
+                            part.directory->Path(),
+                            "",
+                            kConsoleName,
+                            kErrorsName});
+            next = part.end;
+            running.push_back(std::move(part));
+        }
+        bool finished_any = false;
+        for (auto it = running.begin(); it != running.end();) {
+            const std::optional<ProgramEnd> end = it->program->Poll();
+            if (!end) {
+                ++it;
+                continue;
+            }
+            take(it->begin, ReadPart(*it, *end, per_frequency, frequencies));
+            done += static_cast<int>(it->end - it->begin);
+            it = running.erase(it);
+            finished_any = true;
+            if (control.progress) control.progress(done, total);
+        }
+        if (!finished_any && !running.empty()) std::this_thread::sleep_for(kPollInterval);
     }
 }
 
 }  // namespace
 
-std::vector<FeedImpedance> SolveWithNec2c(const NecModel& model) {
-    const TempDirectory directory;
-    directory.Write(kDeckName, FormatNecDeck(model));
-    const ProgramEnd end = RunProgram({{kSolver, "-i", kDeckName, "-o", kListingName},
-                                       directory.Path(),
-                                       "",
-                                       kConsoleName,
-                                       kErrorsName});
-    if (!end.found) throw NecRunError("nec2c was not found in PATH (Debian package nec2c)");
-    const std::string listing = directory.Read(kListingName);
-    if (end.exit_status != 0) {
-        const std::string errors = LastLine(directory.Read(kErrorsName));
-        const std::string last = errors.empty() ? LastLine(listing) : errors;
-        throw NecRunError("nec2c failed (exit status " + std::to_string(end.exit_status) + ")" +
-                          (last.empty() ? "" : ": " + last));
-    }
-    std::vector<FeedImpedance> impedances;
-    try {
-        impedances = ParseFeedImpedances(listing);
-    } catch (const NecOutputError& e) {
-        throw NecRunError(std::string("cannot read nec2c's listing: ") + e.what());
-    }
-    CheckAgainstSweep(impedances, model.sweep);
-    for (int i = 0; i < model.sweep.points; ++i)
-        impedances[i].frequency_mhz = model.sweep.Frequency(i);
+std::vector<FeedImpedance> SolveFeedImpedances(const NecModel& model,
+                                               const std::vector<double>& frequencies,
+                                               const SolverControl& control) {
+    std::vector<FeedImpedance> impedances(frequencies.size());
+    RunParts(model, RunKind::kDirect, frequencies, control,
+             [&](std::size_t begin, const std::vector<NecSolution>& solutions) {
+                 for (std::size_t i = 0; i < solutions.size(); ++i)
+                     impedances[begin + i] = {frequencies[begin + i], solutions[i].impedance};
+             });
     return impedances;
 }
 
-}  // namespace vantor::cli
+std::vector<FeedImpedance> SolveWithNec2c(const NecModel& model, const SolverControl& control) {
+    std::vector<double> frequencies;
+    for (int i = 0; i < model.sweep.points; ++i) frequencies.push_back(model.sweep.Frequency(i));
+    return SolveFeedImpedances(model, frequencies, control);
+}
+
+std::vector<TwoPortPoint> SolveTwoPort(const NecModel& model,
+                                       const std::vector<double>& frequencies,
+                                       const SolverControl& control) {
+    if (!model.load) throw std::invalid_argument("the two-port view needs the load's place");
+    const int feed_tag = model.feed.tag;
+    const int load_tag = model.load->at.tag;
+    if (feed_tag == load_tag)
+        throw std::invalid_argument("the two-port view needs the feed and the load on two wires");
+    std::vector<TwoPortPoint> points(frequencies.size());
+    RunParts(
+        model, RunKind::kTwoPort, frequencies, control,
+        [&](std::size_t begin, const std::vector<NecSolution>& solutions) {
+            for (std::size_t i = 0; i + 1 < solutions.size(); i += 2) {
+                // The source's current over its voltage (1 V as written,
+                // read back as listed).
+                const NecSolution& on_feed = solutions[i];
+                const NecSolution& on_load = solutions[i + 1];
+                const std::complex<double> y11 = on_feed.current / on_feed.voltage;
+                const std::complex<double> y21 = CurrentAt(on_feed, load_tag) / on_feed.voltage;
+                const std::complex<double> y12 = CurrentAt(on_load, feed_tag) / on_load.voltage;
+                const std::complex<double> y22 = on_load.current / on_load.voltage;
+                points[begin + i / 2] =
+                    TwoPortFromAdmittances(frequencies[begin + i / 2], y11, y12, y21, y22);
+            }
+        });
+    return points;
+}
+
+}  // namespace vantor::design

@@ -1,11 +1,11 @@
-#include "vantor/vswr.h"
+#include "vantor/design/vswr.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -48,4 +48,4 @@ VswrSummary SummariseVswr(const std::vector<double>& frequencies, const std::vec
     return summary;
 }
 
-}  // namespace vantor
+}  // namespace vantor::design

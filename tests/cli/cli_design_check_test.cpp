@@ -3,18 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_run.h"
 #include "program_environment.h"
-#include "vantor/nec_deck.h"
+#include "vantor/design/nec_deck.h"
+#include "vantor/design/nec_model.h"
+#include "vantor/plain_number.h"
 
 namespace vantor::cli {
 namespace {
+
+using namespace vantor::design;
 
 using testing_support::FindInPath;
 using testing_support::ScopedVariable;
@@ -41,6 +47,7 @@ bool Contains(const std::string& text, const std::string& part) {
 TEST(AsksForDesignCheck, LooksBeforeTheEndOfOptions) {
     EXPECT_TRUE(AsksForDesignCheck({"--nec", "7.1"}));
     EXPECT_TRUE(AsksForDesignCheck({"--load", "500", "--swr", "7.1"}));
+    EXPECT_TRUE(AsksForDesignCheck({"--best-load", "7.1"}));
     EXPECT_FALSE(AsksForDesignCheck({"7.1"}));
     EXPECT_FALSE(AsksForDesignCheck({"--", "--nec"}));
 }
@@ -50,6 +57,12 @@ TEST(CliNec, PrintsTheDeckOfTheAntennaAsBuilt) {
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, FormatNecDeck(BuildAntennaModel(ComputeDimensions(7.1))));
+}
+
+TEST(CliNec, TakesAnyLoadWithItsBalun) {
+    const CliRun run = RunWith({"--nec", "7.1", "--load", "850", "--balun", "18"});
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_TRUE(Contains(run.out, "\nLD 4 1 18 18 850 0\n")) << run.out;
 }
 
 TEST(CliNec, TakesTheLoadAndTheRadius) {
@@ -67,15 +80,28 @@ TEST(CliDesignCheck, RefusesBadOptions) {
     };
     const Row rows[] = {
         {{"--nec"}, "--nec needs a frequency"},
-        {{"--nec", "7.1", "--swr", "7.1"}, "give only one of --nec and --swr"},
-        {{"--nec", "7.1", "--load", "600"}, "--load takes 650, 500 or 390 (ohms)"},
-        {{"--nec", "7.1", "--load", "650.5"}, "--load takes 650, 500 or 390 (ohms)"},
-        {{"--nec", "7.1", "--load"}, "--load takes 650, 500 or 390 (ohms)"},
+        {{"--nec", "7.1", "--swr", "7.1"}, "give only one of --nec, --swr and --best-load"},
+        {{"--nec", "7.1", "--load", "600"},
+         "a load of 600 ohms needs its balun: give --balun N for N:1"},
+        {{"--swr", "7.1", "--load", "849.5"}, "a load of 849.5 ohms needs its balun"},
+        {{"--nec", "7.1", "--load", "40"},
+         "--load takes the load resistor in ohms, from 50 to 5000"},
+        {{"--nec", "7.1", "--load", "5001"}, "--load takes the load resistor in ohms, from 50 to"},
+        {{"--nec", "7.1", "--load"}, "--load takes the load resistor in ohms"},
+        {{"--nec", "7.1", "--balun", "0"}, "--balun takes the ratio N of an N:1 balun"},
+        {{"--nec", "7.1", "--balun", "4:1"}, "--balun takes the ratio N of an N:1 balun"},
         {{"--nec", "7.1", "--radius", "0"}, "--radius takes the wire radius in millimetres"},
         {{"--nec", "7.1", "--radius", "1,5"}, "--radius takes the wire radius in millimetres"},
-        {{"--nec", "7.1", "--plot", "swr.png"}, "--plot goes with --swr"},
+        {{"--swr", "7.1", "--power", "-100"}, "--power takes the transmitter's power in watts"},
+        {{"--swr", "7.1", "--region", "4"}, "--region takes the ITU region: 1, 2 or 3"},
+        {{"--swr", "7.1", "--units", "feet"}, "--units takes metric or imperial"},
+        {{"--nec", "7.1", "--plot", "swr.png"}, "--plot, --csv and --touchstone go with --swr"},
+        {{"--best-load", "7.1", "--csv", "a.csv"}, "--plot, --csv and --touchstone go with --swr"},
+        {{"--best-load", "7.1", "--load", "850", "--balun", "18"},
+         "--best-load searches the load and the balun itself"},
         {{"--swr", "7.1", "--plot", "swr.jpg"}, "the plot's file name must end in .png or .svg"},
         {{"--swr", "7.1", "--plot"}, "--plot needs a file name"},
+        {{"--swr", "7.1", "--touchstone", ""}, "--touchstone needs a file name"},
         {{"--nec", "7.1", "--json"}, "unknown or conflicting option '--json'"},
         {{"--nec", "7.1", "8"}, "unknown or conflicting option '8'"},
     };
@@ -101,7 +127,7 @@ TEST(CliDesignCheck, ExplainsWhyThereIsNoModel) {
          "vantor-cli: the NEC-2 model breaks a rule: wire 1: segments of 0.007143 m are shorter "
          "than 8 wire radii (0.008 m)\n"},
     };
-    for (const char* mode : {"--nec", "--swr"}) {
+    for (const char* mode : {"--nec", "--swr", "--best-load"}) {
         for (const Row& row : rows) {
             const CliRun run = RunWith({mode, row.text});
             EXPECT_EQ(run.status, kExitNoResult) << row.text;
@@ -147,49 +173,139 @@ int TableRows(const std::string& report) {
     int rows = 0;
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);)
-        if (line.size() == 40 && line.find("ohms") == std::string::npos) ++rows;
+        if (line.size() == 49 && line.find("ohms") == std::string::npos) ++rows;
     return rows;
 }
 
-// The figures for 7.100 MHz with each load, from nec2c 1.3 on this model.
-// The tolerances leave room for another build of nec2c, not for another model.
-TEST(CliSwr, GivesTheFiguresFor7100WithEachLoad) {
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<double> CsvNumbers(const std::string& line) {
+    std::vector<double> numbers;
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');)
+        numbers.push_back(LeadingNumber(field));
+    return numbers;
+}
+
+// One run with every output: the table with the resistor's share, its
+// summary, the band table, the CSV and Touchstone files and the plot.
+TEST(CliSwr, WritesEveryFigureAndFile) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
-    struct Row {
-        const char* load;
-        const char* reference;
-        Summary expected;
-    };
-    const Row rows[] = {
-        {"650", "referred to 600 ohms", {3.03, 58.0, 96.1}},
-        {"500", "referred to 450 ohms", {4.48, 28.6, 67.7}},
-        {"390", "referred to 300 ohms", {7.44, 9.9, 32.4}},
-    };
-    for (const Row& row : rows) {
-        const CliRun run = RunWith({"--swr", "7.1", "--load", row.load});
-        ASSERT_EQ(run.status, kExitOk) << run.err;
-        EXPECT_TRUE(Contains(run.out, row.reference)) << run.out;
-        EXPECT_TRUE(Contains(run.out, "\n     7.100 ")) << run.out;
-        EXPECT_TRUE(Contains(run.out, "\n    35.500 ")) << run.out;
-        EXPECT_EQ(TableRows(run.out), kDefaultSweepPoints);
-        const Summary summary = ReadSummary(run.out);
-        EXPECT_NEAR(summary.largest, row.expected.largest, 0.02) << row.load;
-        EXPECT_NEAR(summary.under_2, row.expected.under_2, 0.5) << row.load;
-        EXPECT_NEAR(summary.under_3, row.expected.under_3, 0.5) << row.load;
+    const ScratchDirectory scratch;
+    const std::filesystem::path csv = scratch.Path() / "out.csv";
+    const std::filesystem::path s1p = scratch.Path() / "out.s1p";
+    const std::filesystem::path plot = scratch.Path() / "swr 7.1.png";
+    std::vector<std::string> args = {"--swr",        "7.1",        "--csv",   csv.string(),
+                                     "--touchstone", s1p.string(), "--power", "400"};
+    const bool with_plot = FindInPath("gnuplot").has_value();
+    if (with_plot) args.insert(args.end(), {"--plot", plot.string()});
+    const CliRun run = RunWith(args);
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_TRUE(Contains(run.out, "referred to 600 ohms")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\n    35.500 ")) << run.out;
+    EXPECT_EQ(TableRows(run.out), kDefaultSweepPoints);
+    // From nec2c 1.3 on this model; the tolerances leave room for another
+    // build of nec2c, not for another model.
+    const Summary summary = ReadSummary(run.out);
+    EXPECT_NEAR(summary.largest, 3.03, 0.02);
+    EXPECT_NEAR(summary.under_2, 58.0, 0.5);
+    EXPECT_NEAR(summary.under_3, 96.1, 0.5);
+
+    // The resistor takes most of the power at the low end, about half at the top.
+    EXPECT_TRUE(Contains(run.out, "\n     7.100     1071.1     -118.8    1.82     89.1\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "  largest 89.1 % at 7.100 MHz, smallest 48.9 % at 34.435 MHz\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "  rating for 400 W: at least 357 W\n")) << run.out;
+
+    // Region 1's bands in 7.1 to 35.5 MHz, 30 m and 12 m among them.
+    std::string bands;
+    for (const char* band : {"40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}) {
+        const std::size_t at = run.out.find(std::string("\n    ") + band + "  ");
+        EXPECT_NE(at, std::string::npos) << band;
+    }
+    EXPECT_TRUE(Contains(run.out, "    20 m     14.000    14.350          3.03")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "60 m")) << run.out;
+
+    // CSV: a header and the 81 rows, each share between 0 and 100 %.
+    const std::vector<std::string> rows = ReadLines(csv);
+    ASSERT_EQ(rows.size(), 82u);
+    EXPECT_EQ(rows[0], "MHz,R ohms,X ohms,VSWR,Resistor share %");
+    std::vector<double> vswr;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::vector<double> numbers = CsvNumbers(rows[i]);
+        ASSERT_EQ(numbers.size(), 5u) << rows[i];
+        EXPECT_GT(numbers[4], 0.0) << rows[i];
+        EXPECT_LT(numbers[4], 100.0) << rows[i];
+        vswr.push_back(numbers[3]);
+    }
+    // The printed table's VSWR (2 decimals) and the CSV's agree.
+    EXPECT_TRUE(Contains(run.out, FormatDecimals(vswr.front(), 2) + "     89.1\n"));
+
+    // Touchstone: read back, |S11| gives the VSWR column to 0.01.
+    std::size_t point = 0;
+    for (const std::string& line : ReadLines(s1p)) {
+        if (line.empty() || line[0] == '!') continue;
+        if (line[0] == '#') {
+            EXPECT_EQ(line, "# MHZ S RI R 50");
+            continue;
+        }
+        std::istringstream fields(line);
+        fields.imbue(std::locale::classic());
+        double mhz = 0, re = 0, im = 0;
+        ASSERT_TRUE(fields >> mhz >> re >> im) << line;
+        ASSERT_LT(point, vswr.size());
+        const double magnitude = std::hypot(re, im);
+        EXPECT_NEAR((1 + magnitude) / (1 - magnitude), vswr[point], 0.01) << line;
+        ++point;
+    }
+    EXPECT_EQ(point, vswr.size());
+
+    if (with_plot) {
+        std::ifstream file(plot, std::ios::binary);
+        std::string magic(8, '\0');
+        file.read(magic.data(), 8);
+        EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
     }
 }
 
-TEST(CliSwr, DrawsThePlotWhereAsked) {
-    if (!FindInPath("nec2c") || !FindInPath("gnuplot")) GTEST_SKIP() << "nec2c or gnuplot missing";
-    const ScratchDirectory scratch;
-    const std::filesystem::path plot = scratch.Path() / "swr 7.1.png";
-    const CliRun run = RunWith({"--swr", "7.1", "--plot", plot.string()});
-    EXPECT_EQ(run.status, kExitOk) << run.err;
-    EXPECT_TRUE(Contains(run.out, "Largest VSWR: "));
-    std::ifstream file(plot, std::ios::binary);
-    std::string magic(8, '\0');
-    file.read(magic.data(), 8);
-    EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+// The best pair for 7.1 MHz (from nec2c 1.3 on this model) is clearly better than the drawing's 650
+// ohms with 12:1, and --swr with that pair reproduces its largest VSWR.
+TEST(CliBestLoad, NamesAPairThatSwrReproduces) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    const CliRun run = RunWith({"--best-load", "7.1"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    while (std::getline(lines, line) && line.find("Largest VSWR") == std::string::npos) {
+    }
+    ASSERT_TRUE(std::getline(lines, line)) << run.out;
+    std::istringstream best(line);
+    best.imbue(std::locale::classic());
+    double load = 0, largest = 0;
+    std::string balun;
+    ASSERT_TRUE(best >> load >> balun) << line;
+    std::string line_ohms, largest_text;
+    best >> line_ohms >> largest_text;
+    largest = LeadingNumber(largest_text);
+    EXPECT_EQ(load, std::round(load));
+    EXPECT_EQ(balun.substr(balun.size() - 2), ":1");
+    EXPECT_LT(largest, 3.03 - 0.5) << line;
+    // The drawing's three pairs, as --swr gives them with each load.
+    for (const char* row : {"\n       650   12:1        600          3.03      58.0 %",
+                            "\n       500    9:1        450          4.48      28.6 %",
+                            "\n       390    6:1        300          7.44       9.9 %"})
+        EXPECT_TRUE(Contains(run.out, row)) << row << run.out;
+
+    const CliRun swr = RunWith({"--swr", "7.1", "--load", FormatDecimals(load, 0), "--balun",
+                                balun.substr(0, balun.size() - 2)});
+    ASSERT_EQ(swr.status, kExitOk) << swr.err;
+    EXPECT_NEAR(ReadSummary(swr.out).largest, largest, 0.02) << swr.out;
 }
 
 }  // namespace

@@ -31,19 +31,20 @@ TEST(CliTsv, AnswersEveryLineWithTextsNoneOrOverflow) {
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.err, "");
     const std::string seven = std::string("\t") + k71Texts + "\n";
-    EXPECT_EQ(run.out, "7.100" + seven +          // CR LF ends a line too
+    EXPECT_EQ(run.out, "7.100" + seven +  // CR LF ends a line too
                            "1e400\toverflow\n"
                            "7,1\tnone\n"
                            " 7 \tVantor pour 7.000 Mhz a 35.000 Mhz.\tB = 7.14 m\tA = 0.43 m\t"
                            "H = 9.36 m pour 30 Degres\t (de 6.99 m, a 11.51 m)\tT = 15.03 m \t"
                            "Fil conducteur : 2 x 7.571 m,\tou 15.143 m au total.\n"
                            "\tnone\n"
-                           "7.1" + seven);      // last line without a line end
+                           "7.1" +
+                           seven);  // last line without a line end
 }
 
 TEST(CliTsv, EscapesWhatWouldBreakTheFormat) {
-    const std::string input = std::string("7\t1\n\\x\n\x01\x7f\n7\r\r\n", 14) + std::string("a\0b\n", 4) +
-                              "\xff\xfe\n";
+    const std::string input =
+        std::string("7\t1\n\\x\n\x01\x7f\n7\r\r\n", 14) + std::string("a\0b\n", 4) + "\xff\xfe\n";
     const CliRun run = RunWith({"--tsv"}, input);
     EXPECT_EQ(run.out,
               "7\\t1\tnone\n"
@@ -79,7 +80,8 @@ TEST(CliBlocks, PrintsOneBlockPerTextAndReportsTheRest) {
               "    ou -15.143 m au total.\n");
     EXPECT_EQ(run.err,
               "vantor-cli: \"7,1\": no frequency: the text reads as zero or is not a number\n"
-              "vantor-cli: \"1e400\": D\xC3\xA9" "bordement en virgule flottante.\n");
+              "vantor-cli: \"1e400\": D\xC3\xA9"
+              "bordement en virgule flottante.\n");
 }
 
 TEST(CliJson, WritesTextsAndDoublesThatReadBack) {
@@ -100,8 +102,9 @@ TEST(CliJson, WritesTextsAndDoublesThatReadBack) {
     std::getline(lines, line);
     EXPECT_EQ(line, "{\"input\":\"0\",\"outcome\":\"none\"}");
     std::getline(lines, line);
-    EXPECT_EQ(line, "{\"input\":\"5e-307\",\"outcome\":\"overflow\",\"message\":\"D\xC3\xA9"
-                    "bordement en virgule flottante.\"}");
+    EXPECT_EQ(line,
+              "{\"input\":\"5e-307\",\"outcome\":\"overflow\",\"message\":\"D\xC3\xA9"
+              "bordement en virgule flottante.\"}");
     std::getline(lines, line);
     EXPECT_EQ(line, "{\"input\":\"a\\\"\\\\\\u0001\\ufffd\",\"outcome\":\"none\"}");
 }

@@ -7,6 +7,8 @@
 namespace vantor::cli {
 namespace {
 
+using namespace vantor::design;
+
 const std::vector<FeedImpedance> kImpedances = {
     {7.1, {600, 0}},
     {14.2, {1200, 0}},
@@ -25,7 +27,8 @@ TEST(MakeSwrCurve, RefersToTheBalunsImpedance) {
         {390, {2.0, 4.0, 2.6180339887498949}},
     };
     for (const Row& row : rows) {
-        const SwrCurve curve = MakeSwrCurve(kImpedances, *FindLoadChoice(row.load));
+        const SwrCurve curve =
+            MakeSwrCurve(kImpedances, design::kCableOhms * FindLoadChoice(row.load)->balun_ratio);
         ASSERT_EQ(curve.points.size(), 3u);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(curve.points[i].frequency_mhz, kImpedances[i].frequency_mhz);
@@ -37,8 +40,8 @@ TEST(MakeSwrCurve, RefersToTheBalunsImpedance) {
 }
 
 TEST(FormatSwrReport, PrintsHeadingTableAndSummary) {
-    const SwrCurve curve = MakeSwrCurve(kImpedances, *FindLoadChoice(650));
-    const SwrHeading heading{7.1, 35.5, *FindLoadChoice(650), 0.001, "average ground"};
+    const SwrCurve curve = MakeSwrCurve(kImpedances, 600.0);
+    const SwrHeading heading{7.1, 35.5, {650, 12}, 0.001, "average ground", ""};
     EXPECT_EQ(FormatSwrReport(heading, curve),
               "VSWR of the Vantor antenna from 7.100 to 35.500 MHz\n"
               "Load 650 ohms, balun 12:1: VSWR referred to 600 ohms\n"
@@ -56,9 +59,9 @@ TEST(FormatSwrReport, PrintsHeadingTableAndSummary) {
 
 TEST(FormatSwrReport, WritesAnInfiniteVswrAsInf) {
     const std::vector<FeedImpedance> shorted = {{7.1, {0, 0}}, {8.0, {600, 0}}};
-    const SwrCurve curve = MakeSwrCurve(shorted, *FindLoadChoice(650));
+    const SwrCurve curve = MakeSwrCurve(shorted, 600.0);
     const std::string report =
-        FormatSwrReport({7.1, 8.0, *FindLoadChoice(650), 0.001, "free space"}, curve);
+        FormatSwrReport({7.1, 8.0, {650, 12}, 0.001, "free space", ""}, curve);
     EXPECT_NE(report.find("     7.100        0.0       +0.0     inf\n"), std::string::npos)
         << report;
     EXPECT_NE(report.find("Largest VSWR: inf at 7.100 MHz\n"), std::string::npos) << report;

@@ -1,8 +1,8 @@
-#include "vantor/load_choices.h"
+#include "vantor/design/load_choices.h"
 
 #include <gtest/gtest.h>
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 TEST(LoadChoices, EachBalunBringsItsImpedanceTo50Ohms) {
@@ -26,4 +26,4 @@ TEST(FindLoadChoice, FindsOnlyTheLoadsOfTheTable) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::design

@@ -1,11 +1,11 @@
-#include "vantor/nec_checks.h"
+#include "vantor/design/nec_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 // A half-wave dipole at 150 MHz, 1 m long in 11 segments of 9.1 cm, 1 mm
@@ -96,4 +96,4 @@ TEST(CheckNecModel, AllowsAnyHeightInFreeSpace) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::design

@@ -1,4 +1,4 @@
-#include "vantor/nec_deck.h"
+#include "vantor/design/nec_deck.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 // A deck as its cards: the two-letter name and the fields after it.
@@ -108,4 +108,4 @@ TEST(NecDeck, LeavesOutWhatTheModelDoesNotHave) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::design

@@ -1,4 +1,4 @@
-#include "vantor/nec_model.h"
+#include "vantor/design/nec_model.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 constexpr double kCentimetre = 0.01;
@@ -180,4 +180,4 @@ TEST(SegmentCount, IsTheLeastCountWithinTheLongestSegment) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::design

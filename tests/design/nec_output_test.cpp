@@ -1,4 +1,4 @@
-#include "vantor/nec_output.h"
+#include "vantor/design/nec_output.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 std::string ReadFixture(const std::string& name) {
@@ -79,4 +79,4 @@ TEST(ParseFeedImpedances, RefusesWhatDoesNotRead) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::design

@@ -1,13 +1,17 @@
-#include "nec_solver.h"
+#include "vantor/design/solver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
+#include <thread>
 
 #include "program_environment.h"
 
-namespace vantor::cli {
+namespace vantor::design {
 namespace {
 
 using testing_support::FindInPath;
@@ -98,5 +102,98 @@ TEST(SolveWithNec2c, SaysSoWhenNec2cIsMissing) {
     }
 }
 
+SolverControl Control(int workers, int frequencies_per_part) {
+    SolverControl control;
+    control.workers = workers;
+    control.frequencies_per_part = frequencies_per_part;
+    return control;
+}
+
+// The antenna as built for 7.1 MHz, solved at a few frequencies spread
+// over the range (the ends, and points where the impedance swings).
+const std::vector<double> kAntennaFrequencies = {7.1, 10.12, 14.2, 21.3, 28.4, 35.5};
+
+NecModel Antenna(double load_ohms) {
+    return BuildAntennaModel(ComputeDimensions(7.1), {.load_ohms = load_ohms});
+}
+
+// The two-port view gives, for any load, the impedance that a run with that
+// load in the deck gives: R and X within 0.5 % (of |Z|, so that a reactance
+// near zero is not held to a relative bound it cannot meet with the
+// listing's five digits).
+TEST(SolveTwoPort, AgreesWithDirectRunsForAnyLoad) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    const std::vector<TwoPortPoint> two_port =
+        SolveTwoPort(Antenna(650), kAntennaFrequencies, Control(2, 3));
+    ASSERT_EQ(two_port.size(), kAntennaFrequencies.size());
+    double worst = 0;
+    for (double load : {650.0, 390.0, 850.0, 50.0, 5000.0}) {
+        const std::vector<FeedImpedance> direct =
+            SolveFeedImpedances(Antenna(load), kAntennaFrequencies);
+        for (std::size_t i = 0; i < direct.size(); ++i) {
+            EXPECT_EQ(two_port[i].frequency_mhz, kAntennaFrequencies[i]);
+            const std::complex<double> z = InputImpedance(two_port[i], load);
+            const std::complex<double> expected = direct[i].impedance;
+            const double scale = std::abs(expected);
+            EXPECT_NEAR(z.real(), expected.real(), 0.005 * scale)
+                << load << " " << direct[i].frequency_mhz;
+            EXPECT_NEAR(z.imag(), expected.imag(), 0.005 * scale)
+                << load << " " << direct[i].frequency_mhz;
+            worst = std::max(worst, std::abs(z - expected) / scale);
+            const double share = ResistorShare(two_port[i], load);
+            EXPECT_GT(share, 0.0);
+            EXPECT_LT(share, 1.0);
+        }
+    }
+    std::cout << "two-port against direct runs: largest |dZ| / |Z| = " << worst << "\n";
+}
+
+// The parts may finish in any order; the results keep the order asked, and
+// progress counts up to the whole.
+TEST(SolveFeedImpedances, KeepsTheOrderAndReportsProgress) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    NecModel model = ThinDipole();
+    const std::vector<double> frequencies = {150, 140, 160, 145, 155};
+    std::vector<int> reported;
+    SolverControl control = Control(2, 2);
+    control.progress = [&](int done, int total) {
+        EXPECT_EQ(total, 5);
+        reported.push_back(done);
+    };
+    const std::vector<FeedImpedance> one_part =
+        SolveFeedImpedances(model, frequencies, Control(2, 5));
+    const std::vector<FeedImpedance> parts = SolveFeedImpedances(model, frequencies, control);
+    ASSERT_EQ(parts.size(), 5u);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i].frequency_mhz, frequencies[i]);
+        EXPECT_EQ(parts[i].impedance, one_part[i].impedance);
+    }
+    ASSERT_EQ(reported.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_EQ(reported.back(), 5);
+}
+
+// A cancel from another thread stops nec2c and leaves no folder behind.
+TEST(SolveTwoPort, StopsWhenCancelled) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    const ScratchDirectory scratch;
+    const ScopedVariable tmpdir("TMPDIR", scratch.Path().string());
+    CancelFlag cancel;
+    std::vector<double> frequencies;
+    for (int i = 0; i < 400; ++i) frequencies.push_back(7.1 + 0.07 * i);
+    SolverControl control = Control(2, 100);
+    control.cancel = &cancel;
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancel.Cancel();
+    });
+    EXPECT_THROW(SolveTwoPort(Antenna(650), frequencies, control), SolverCancelled);
+    canceller.join();
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
+
+    cancel.Cancel();  // already set: nothing starts
+    EXPECT_THROW(SolveFeedImpedances(ThinDipole(), {150}, control), SolverCancelled);
+}
+
 }  // namespace
-}  // namespace vantor::cli
+}  // namespace vantor::design

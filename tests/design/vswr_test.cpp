@@ -1,4 +1,4 @@
-#include "vantor/vswr.h"
+#include "vantor/design/vswr.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace vantor {
+namespace vantor::design {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -76,4 +76,4 @@ TEST(SummariseVswr, RefusesCurvesThatAreNone) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::design

@@ -1,4 +1,4 @@
-#include "swr_plot.h"
+#include "vantor/plot/swr_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 
 #include "program_environment.h"
 
-namespace vantor::cli {
+namespace vantor::plot {
 namespace {
+
+using namespace vantor::design;
 
 using testing_support::FindInPath;
 using testing_support::ScopedVariable;
@@ -22,7 +24,7 @@ SwrCurve SmallCurve() {
                                                    {21.3, {450, -100}},
                                                    {28.4, {0, 0}},
                                                    {35.5, {700, 0}}};
-    return MakeSwrCurve(impedances, *FindLoadChoice(650));
+    return MakeSwrCurve(impedances, 600.0);
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -111,4 +113,4 @@ TEST(PlotSwrCurve, SaysWhatWentWrong) {
 }
 
 }  // namespace
-}  // namespace vantor::cli
+}  // namespace vantor::plot

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantor::cli::testing_support {
+namespace vantor::testing_support {
 
 // Where PATH finds an executable `name`, or nothing.
 inline std::optional<std::filesystem::path> FindInPath(std::string_view name) {
@@ -68,4 +68,4 @@ class ScratchDirectory {
     std::filesystem::path path_;
 };
 
-}  // namespace vantor::cli::testing_support
+}  // namespace vantor::testing_support

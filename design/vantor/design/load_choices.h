@@ -1,33 +1,19 @@
-// The loads the antenna is built with, each with its balun.
+// The load resistor and the balun: the drawing's three pairs, or any other.
 #pragma once
 
-#include <array>
 #include <optional>
+#include <string>
 
-namespace vantor {
+#include "vantor/antenna_facts.h"
 
-// One row of the table of loads: the load resistor, the antenna's impedance
-// at the feed it gives, and the balun ratio that brings that impedance to the
-// 50 ohms of the feed cable (impedance = 50 x ratio).
-struct LoadChoice {
-    int load_ohms;
-    int antenna_ohms;
-    int balun_ratio;  // n : 1
-};
+namespace vantor::design {
 
-// Impedance of the feed cable, ohms.
-inline constexpr int kCableOhms = 50;
+using vantor::kCableOhms;
+using vantor::kDefaultLoadOhms;
+using vantor::kLoadChoices;
+using vantor::LoadChoice;
 
-inline constexpr std::array<LoadChoice, 3> kLoadChoices{{
-    {650, 600, 12},
-    {500, 450, 9},
-    {390, 300, 6},
-}};
-
-// The load the antenna is built with unless told otherwise.
-inline constexpr int kDefaultLoadOhms = 650;
-
-// The row for a load resistance, or nothing when no row has it.
+// The drawing's row for a load resistance, or nothing when no row has it.
 //   650 -> {650, 600, 12}     600 -> nothing
 constexpr std::optional<LoadChoice> FindLoadChoice(int load_ohms) {
     for (const LoadChoice& choice : kLoadChoices)
@@ -35,4 +21,30 @@ constexpr std::optional<LoadChoice> FindLoadChoice(int load_ohms) {
     return std::nullopt;
 }
 
-}  // namespace vantor
+// The loads and balun ratios a user may ask for.
+inline constexpr double kLowestLoadOhms = 50.0;
+inline constexpr double kHighestLoadOhms = 5000.0;
+
+// A load resistor with the balun that feeds the antenna: the VSWR is
+// referred to the line impedance 50 ohms x ratio.
+struct LoadAndBalun {
+    double load_ohms;
+    double balun_ratio;  // n : 1, above zero
+
+    double LineOhms() const { return kCableOhms * balun_ratio; }
+    friend bool operator==(const LoadAndBalun&, const LoadAndBalun&) = default;
+};
+
+// The pair for a load and an optional balun ratio:
+//  - with a ratio, that pair (the load from 50 to 5000 ohms, the ratio above
+//    zero and at most 1000);
+//  - without, the drawing's balun for one of its three loads;
+// otherwise nothing, with `why` saying what is wrong.
+//   (650, none) -> {650, 12}     (850, 18) -> {850, 18}     (850, none) -> nothing
+std::optional<LoadAndBalun> ChooseLoadAndBalun(double load_ohms, std::optional<double> balun_ratio,
+                                               std::string& why);
+
+// "650 ohms, balun 12:1 (600 ohms)"; whole numbers without decimals.
+std::string DescribeLoadAndBalun(const LoadAndBalun& pair);
+
+}  // namespace vantor::design

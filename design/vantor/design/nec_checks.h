@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "vantor/nec_model.h"
+#include "vantor/design/nec_model.h"
 
-namespace vantor {
+namespace vantor::design {
 
 // Limits from the wire-modelling guidelines of the NEC-2 user's guide.
 inline constexpr double kLongestSegmentInWavelengths = 0.1;     // at the highest frequency
@@ -26,4 +26,4 @@ inline constexpr double kShortestSegmentInRadii = 8.0;          // thin-wire ker
 //   "wire 1: segments of 0.005 m are shorter than 8 wire radii (0.008 m)".
 std::vector<std::string> CheckNecModel(const NecModel& model);
 
-}  // namespace vantor
+}  // namespace vantor::design

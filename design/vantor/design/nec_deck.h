@@ -1,11 +1,12 @@
 // The text of an NEC-2 input deck, as nec2c reads it.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "vantor/nec_model.h"
+#include "vantor/design/nec_model.h"
 
-namespace vantor {
+namespace vantor::design {
 
 // Writes the model as one card per line, fields separated by spaces:
 //   CM ... / CE            the comments
@@ -22,4 +23,20 @@ namespace vantor {
 // A comment's line breaks are written as spaces.
 std::string FormatNecDeck(const NecModel& model);
 
-}  // namespace vantor
+// The deck's first part, the structure: the comments, CE, the wires, GE, the
+// conductivity, the load and the ground, as FormatNecDeck writes them. The
+// solver's runner follows it with cards of its own (below) and "EN".
+std::string FormatNecStructure(const NecModel& model);
+
+// "FR 0 1 0 0 mhz 0": one frequency.
+std::string FormatFrequencyCard(double mhz);
+
+// "EX 0 tag seg 0 1 0": a 1 V source on one segment, replacing the source
+// of the previous run.
+std::string FormatSourceCard(const NecSegment& at);
+
+// "PT 0 tag seg seg": the current table lists only this segment; without a
+// segment, "PT -1 0 0 0": no current table at all (the listing stays small).
+std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at);
+
+}  // namespace vantor::design

@@ -8,7 +8,7 @@
 
 #include "vantor/dimensions.h"
 
-namespace vantor {
+namespace vantor::design {
 
 // A point in metres. x runs along the ground from the short mast towards the
 // tall mast, y across, z up from the ground.
@@ -125,4 +125,4 @@ NecModel BuildAntennaModel(const AntennaDimensions& dimensions,
 //   (14.08, 0.422, true) -> 35     (0.42, 0.40, false) -> 2
 int SegmentCount(double length, double longest, bool odd);
 
-}  // namespace vantor
+}  // namespace vantor::design

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantor {
+namespace vantor::design {
 
 // The input impedance at the source for one frequency of a sweep.
 struct FeedImpedance {
@@ -32,4 +32,29 @@ class NecOutputError : public std::runtime_error {
 // lacks the 11 numbers.
 std::vector<FeedImpedance> ParseFeedImpedances(std::string_view listing);
 
-}  // namespace vantor
+// The current in one segment, from a "CURRENTS AND LOCATION" table.
+struct SegmentCurrent {
+    int tag;
+    int segment;                   // as listed: nec2c numbers the segments of all wires in one run
+    std::complex<double> current;  // amperes
+};
+
+// One solution of an nec2c listing: one excitation at one frequency.
+struct NecSolution {
+    double frequency_mhz;                  // as printed: 5 significant digits
+    int source_tag;                        // the (first) source's wire
+    std::complex<double> voltage;          // the source's voltage, volts
+    std::complex<double> current;          // the source's current, amperes
+    std::complex<double> impedance;        // voltage / current, ohms
+    std::vector<SegmentCurrent> currents;  // the rows of the current table, if printed
+};
+
+// Reads every solution of a listing, in order. A new excitation at the same
+// frequency (an EX card after XQ, which reuses the solved matrix) has no
+// frequency line of its own and takes the last one. A listing cut short ends
+// the list at its last complete input table.
+// Throws NecOutputError when an input table comes before any frequency or a
+// row lacks its numbers.
+std::vector<NecSolution> ParseNecSolutions(std::string_view listing);
+
+}  // namespace vantor::design

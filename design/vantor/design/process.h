@@ -1,14 +1,16 @@
 // Running helper programs (the NEC-2 solver, the plotter) safely: in a
 // temporary directory of their own, from an argument vector, never through a
-// shell.
+// shell. This is the one place that starts processes (POSIX: mkdtemp,
+// posix_spawnp, waitpid, kill).
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace vantor::cli {
+namespace vantor::design {
 
 // A fresh directory made with mkdtemp under $TMPDIR (or /tmp), removed with
 // everything in it when the object goes.
@@ -55,4 +57,27 @@ std::string LastLine(const std::string& text);
 // not being found.
 ProgramEnd RunProgram(const ProgramCall& call);
 
-}  // namespace vantor::cli
+// A program started and not yet waited for, so that the caller can watch
+// several at once and stop them. The destructor stops (SIGTERM) and reaps a
+// program still running, so none is left behind however the caller ends.
+class RunningProgram {
+  public:
+    // Starts the program; Found() is false when argv[0] is not in PATH.
+    // Throws std::runtime_error as RunProgram does.
+    explicit RunningProgram(const ProgramCall& call);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    bool Found() const { return pid_ > 0 || end_.found; }
+    // Its end once it has ended, without waiting; nothing while it runs.
+    std::optional<ProgramEnd> Poll();
+    // Asks it to stop (SIGTERM) and waits for it.
+    void Stop();
+
+  private:
+    int pid_ = 0;  // 0 once reaped or never started
+    ProgramEnd end_{false, 0};
+};
+
+}  // namespace vantor::design

@@ -1,26 +1,89 @@
-// Solving an NEC-2 model with nec2c.
+// The one runner of the NEC-2 solver (nec2c) that every front end uses.
+//
+// How to use it from a window: build the model (BuildAntennaModel), check it
+// (CheckNecModel), then call SolveFeedImpedances or SolveTwoPort on a worker
+// thread with a SolverControl. The runner calls `progress` on that worker
+// thread after each finished part (post it to the GUI thread yourself), and
+// polls `cancel` about every 20 ms; CancelFlag::Cancel() may be called from
+// any thread (or a signal handler). A cancelled run stops its nec2c
+// processes, removes its temporary folders and throws SolverCancelled.
+//
+// The work is cut into parts of a few frequencies, each solved by one nec2c
+// process in a temporary folder of its own (mkdtemp); `workers` processes
+// run at once, so two use both cores of a two-core machine. The results do
+// not depend on the cutting: each frequency is solved on its own.
 #pragma once
 
+#include <atomic>
+#include <complex>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
-#include "vantor/nec_model.h"
-#include "vantor/nec_output.h"
+#include "vantor/design/nec_model.h"
+#include "vantor/design/nec_output.h"
+#include "vantor/design/two_port.h"
 
-namespace vantor::cli {
+namespace vantor::design {
 
-// nec2c is missing, failed, or its listing does not match the sweep.
+// nec2c is missing, failed, or its listing does not match what was asked.
 class NecRunError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the model's deck into a temporary directory of its own, runs
-// nec2c on it there, and returns the input impedance at each frequency of
-// the sweep, the frequencies being the sweep's exact values (nec2c prints
-// only 5 digits). The directory is removed afterwards.
-// Throws NecRunError when nec2c is not in PATH, exits with an error (its
-// last words are in the message) or lists other frequencies than the sweep.
-std::vector<FeedImpedance> SolveWithNec2c(const NecModel& model);
+// The run was cancelled through its CancelFlag.
+class SolverCancelled : public NecRunError {
+  public:
+    SolverCancelled() : NecRunError("the NEC-2 run was cancelled") {}
+};
 
-}  // namespace vantor::cli
+// A flag that any thread, or a signal handler, sets to stop a run. Lock-free.
+class CancelFlag {
+  public:
+    void Cancel() noexcept { cancelled_.store(true, std::memory_order_relaxed); }
+    void Reset() noexcept { cancelled_.store(false, std::memory_order_relaxed); }
+    bool IsCancelled() const noexcept { return cancelled_.load(std::memory_order_relaxed); }
+
+  private:
+    std::atomic<bool> cancelled_{false};
+    static_assert(std::atomic<bool>::is_always_lock_free);
+};
+
+// How a run reports and stops. Every member may be left out.
+struct SolverControl {
+    // nec2c processes at a time (1 or more).
+    int workers = 2;
+    // Frequencies per process; smaller parts give finer progress.
+    int frequencies_per_part = 4;
+    // Called on the calling thread after each finished part with the count
+    // of frequencies solved so far and the count of all of them.
+    std::function<void(int done, int total)> progress;
+    // Polled while nec2c runs; when set, the run stops.
+    const CancelFlag* cancel = nullptr;
+};
+
+// Solves the model as it stands (its load in the deck, the 1 V source on its
+// feed) at each of `frequencies` (MHz, above zero, any order), and returns the
+// input impedance at the feed for each, in the same order, with the exact
+// frequencies asked (nec2c prints only 5 digits).
+// Throws NecRunError when nec2c is not in PATH, fails (its last words are
+// in the message) or lists other frequencies; SolverCancelled when cancelled.
+std::vector<FeedImpedance> SolveFeedImpedances(const NecModel& model,
+                                               const std::vector<double>& frequencies,
+                                               const SolverControl& control = {});
+
+// The same over the model's own sweep.
+std::vector<FeedImpedance> SolveWithNec2c(const NecModel& model, const SolverControl& control = {});
+
+// The two-port view between the feed (port 1) and the load point (port 2) at
+// each frequency: the load is taken out of the deck, and two solutions per
+// frequency (the 1 V source on the feed, then on the load point, the matrix
+// being solved once) give the admittance matrix and from it the impedance
+// matrix (see two_port.h). The model must have a load (its place is port 2).
+// Throws as SolveFeedImpedances, and std::invalid_argument without a load.
+std::vector<TwoPortPoint> SolveTwoPort(const NecModel& model,
+                                       const std::vector<double>& frequencies,
+                                       const SolverControl& control = {});
+
+}  // namespace vantor::design

@@ -5,7 +5,7 @@
 #include <complex>
 #include <vector>
 
-namespace vantor {
+namespace vantor::design {
 
 // VSWR of a load `z` (ohms) on a line of real impedance `z0` (> 0):
 // (1 + |G|) / (1 - |G|) with G = (z - z0) / (z + z0). Infinite when |G| = 1
@@ -35,4 +35,4 @@ VswrSummary SummariseVswr(const std::vector<double>& frequencies, const std::vec
 // `threshold`, as a length in the units of f.
 double LengthBelow(double f0, double v0, double f1, double v1, double threshold);
 
-}  // namespace vantor
+}  // namespace vantor::design

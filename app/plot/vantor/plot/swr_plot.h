@@ -1,4 +1,5 @@
-// Drawing the VSWR curve with gnuplot.
+// Drawing the VSWR curve with gnuplot: an adapter beside the front ends
+// (the command line, the design window), with no Qt.
 #pragma once
 
 #include <filesystem>
@@ -7,9 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "swr_report.h"
+#include "vantor/design/swr_curve.h"
 
-namespace vantor::cli {
+namespace vantor::plot {
+
+using design::SwrCurve;
+using design::SwrPoint;
+using design::VswrSummary;
 
 // gnuplot is missing or failed, the file name is not .png or .svg, or the
 // picture cannot be copied to its place.
@@ -48,4 +53,4 @@ std::string GnuplotData(const SwrCurve& curve);
 void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
                   const std::filesystem::path& destination);
 
-}  // namespace vantor::cli
+}  // namespace vantor::plot

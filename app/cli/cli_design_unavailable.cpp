@@ -1,0 +1,17 @@
+// The design options in a build without the design check (VANTOR_DESIGN_CHECK
+// off, as on Windows, where the solver's runner has no process calls).
+#include <ostream>
+
+#include "cli_design_check.h"
+#include "cli_run.h"
+
+namespace vantor::cli {
+
+int RunDesignCheck(const std::vector<std::string>& /*args*/, std::ostream& /*out*/,
+                   std::ostream& err) {
+    err << "vantor-cli: the design check (--nec, --swr, --best-load) is not available in this "
+           "build\n";
+    return kExitUsage;
+}
+
+}  // namespace vantor::cli

@@ -1,0 +1,33 @@
+// Lengths in feet and inches, for builders who measure in them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "vantor/dimensions.h"
+
+namespace vantor::cli {
+
+// Metres per inch, exactly (the international inch of 1959).
+inline constexpr double kMetresPerInch = 0.0254;
+
+// A length in feet and inches, rounded to the nearest eighth of an inch, the
+// fraction in lowest terms; feet are left out under a foot, inches when they
+// are zero, and a negative length carries a '-'.
+//   0.4225352 -> "1 ft 4 5/8 in"     0.3048 -> "1 ft"     0.001 -> "0 in"
+//   0.0127 -> "1/2 in"               -0.0254 -> "-1 in"
+// A length too large to count in eighths (beyond about 10^12 m) is written
+// in feet alone, "3.28e+300 ft".
+std::string FeetAndInches(double metres);
+
+// The lines that --units imperial adds under a results block, from the
+// computed dimensions (never from their rounded texts): A, B, T, H for 30
+// degrees with 20 and 40, and the wire, each indented by four spaces.
+std::string FormatImperialBlock(const AntennaDimensions& dimensions);
+
+// The same values as the members of a JSON object, without the braces:
+//   "A":"1 ft 4 5/8 in","B":...,"T":...,"H20":...,"H30":...,"H40":...,
+//   "wire_piece":...,"wire_total":...
+std::string ImperialJsonMembers(const AntennaDimensions& dimensions);
+
+}  // namespace vantor::cli

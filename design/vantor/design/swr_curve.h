@@ -1,0 +1,63 @@
+// The VSWR curve over a sweep, with the resistor's share of the power, and
+// the figures drawn from it.
+#pragma once
+
+#include <complex>
+#include <vector>
+
+#include "vantor/design/load_choices.h"
+#include "vantor/design/nec_output.h"
+#include "vantor/design/two_port.h"
+#include "vantor/design/vswr.h"
+
+namespace vantor::design {
+
+// One frequency of the curve.
+struct SwrPoint {
+    double frequency_mhz;
+    std::complex<double> impedance;  // at the feed, ohms
+    double vswr;                     // referred to the balun's line impedance
+    double resistor_share = -1.0;    // 0 to 1; -1 when not known (a direct run)
+};
+
+// The whole curve and its summary.
+struct SwrCurve {
+    std::vector<SwrPoint> points;
+    VswrSummary summary{};
+};
+
+// VSWR at each frequency referred to `line_ohms` (> 0), and the summary over
+// the sweep (two or more increasing frequencies).
+SwrCurve MakeSwrCurve(const std::vector<FeedImpedance>& impedances, double line_ohms);
+
+// One point from the two-port view, for one load and balun.
+SwrPoint SwrPointOf(const TwoPortPoint& point, const LoadAndBalun& pair);
+
+// The same from the two-port view, for one load and balun, with the
+// resistor's share at each frequency.
+SwrCurve MakeSwrCurve(const std::vector<TwoPortPoint>& two_port, const LoadAndBalun& pair);
+
+// Where the resistor's share is largest and smallest over a curve's points.
+struct ShareSummary {
+    double largest;  // 0 to 1
+    double largest_at_mhz;
+    double smallest;
+    double smallest_at_mhz;
+};
+
+// Throws std::invalid_argument when a point has no share or there is none.
+ShareSummary SummariseShares(const std::vector<SwrPoint>& points);
+
+// The resistor's rating for a transmitter power: the largest share times the
+// power, in watts, for a continuous carrier at full power.
+double ResistorWatts(double largest_share, double transmitter_watts);
+
+// Average power over a transmission, as a fraction of the peak (key-down)
+// power, for the common modes: continuous modes (FM, RTTY, FT8, a tuning
+// carrier) load the resistor fully; CW about 40 %, SSB speech about 20 %
+// without compression.
+inline constexpr double kContinuousDuty = 1.0;
+inline constexpr double kCwDuty = 0.4;
+inline constexpr double kSsbDuty = 0.2;
+
+}  // namespace vantor::design
