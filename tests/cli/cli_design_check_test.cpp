@@ -200,13 +200,16 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
     const std::filesystem::path csv = scratch.Path() / "out.csv";
     const std::filesystem::path s1p = scratch.Path() / "out.s1p";
     const std::filesystem::path plot = scratch.Path() / "swr 7.1.png";
-    std::vector<std::string> args = {"--swr",        "7.1",        "--csv",   csv.string(),
-                                     "--touchstone", s1p.string(), "--power", "400"};
+    std::vector<std::string> args = {"--swr",      "7.1",     "--csv", csv.string(), "--touchstone",
+                                     s1p.string(), "--power", "400",   "--units",    "imperial"};
     const bool with_plot = FindInPath("gnuplot").has_value();
     if (with_plot) args.insert(args.end(), {"--plot", plot.string()});
     const CliRun run = RunWith(args);
     ASSERT_EQ(run.status, kExitOk) << run.err;
     EXPECT_TRUE(Contains(run.out, "referred to 600 ohms")) << run.out;
+    EXPECT_TRUE(
+        Contains(run.out, "\nAntenna: A 0.42 m (1 ft 4 5/8 in), B 7.04 m (23 ft 1 1/4 in), "))
+        << run.out;
     EXPECT_TRUE(Contains(run.out, "\n    35.500 ")) << run.out;
     EXPECT_EQ(TableRows(run.out), kDefaultSweepPoints);
     // From nec2c 1.3 on this model; the tolerances leave room for another

@@ -1,0 +1,28 @@
+#!/bin/sh
+# vantor-cli --swr stopped with Ctrl+C (SIGINT): it says so, ends with 130,
+# and leaves no temporary folder behind.
+# Usage: interrupt_test.sh VANTOR_CLI
+cli=$1
+command -v nec2c >/dev/null 2>&1 || { echo "nec2c is not installed"; exit 77; }
+scratch=$(mktemp -d) || exit 1
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/tmp"
+
+TMPDIR="$scratch/tmp" "$cli" --swr 7.1 >"$scratch/out" 2>"$scratch/err" &
+pid=$!
+sleep 0.5
+kill -INT "$pid"
+wait "$pid"
+status=$?
+
+if [ "$status" -eq 0 ]; then
+    echo "the run ended before the signal came; nothing to check"
+    exit 77
+fi
+fail=0
+[ "$status" -eq 130 ] || { echo "exit status $status, expected 130"; fail=1; }
+grep -qx "vantor-cli: stopped" "$scratch/err" || { echo "no 'stopped' message:"; cat "$scratch/err"; fail=1; }
+if [ -n "$(ls -A "$scratch/tmp")" ]; then
+    echo "left behind:"; ls -A "$scratch/tmp"; fail=1
+fi
+exit $fail
