@@ -27,6 +27,7 @@
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/design/solver.h"
+#include "vantor/design/study.h"
 #include "vantor/overflow.h"
 #include "vantor/plain_number.h"
 #include "vantor/plot/swr_plot.h"
@@ -197,23 +198,15 @@ class ProgressLine {
     std::chrono::steady_clock::time_point start_;
 };
 
-// The sweep's frequencies, then the others, without repeats; returns the
-// list to solve (in rising order) and where each sweep point is in it.
-std::vector<double> SweepFrequencies(const NecSweep& sweep) {
-    std::vector<double> frequencies;
-    for (int i = 0; i < sweep.points; ++i) frequencies.push_back(sweep.Frequency(i));
-    return frequencies;
-}
-
-std::vector<TwoPortPoint> SolveTwoPortWithProgress(const NecModel& model,
-                                                   const std::vector<double>& frequencies,
-                                                   std::ostream& err) {
+// Runs `solve` with progress on a terminal and Ctrl+C as its cancel flag.
+template <typename Solve>
+auto RunWithProgress(Solve solve, std::ostream& err) {
     const InterruptCatcher catcher;
     ProgressLine progress(err);
     SolverControl control;
     control.cancel = &g_interrupted;
     control.progress = [&progress](int done, int total) { progress.Report(done, total); };
-    return SolveTwoPort(model, frequencies, control);
+    return solve(control);
 }
 
 bool WriteFile(const std::string& name, const std::string& text, std::ostream& err) {
@@ -237,30 +230,19 @@ std::string DimensionsLine(const AntennaDimensions& d, bool imperial) {
 int RunSwr(const Request& request, const Calculation& calculation, const LoadAndBalun& pair,
            const NecModel& model, std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = calculation.dimensions;
-    const double highest = kRangeFactor * d.F;
-    // The sweep, then each band's edges and centre as extra frequencies.
-    const std::vector<double> sweep = SweepFrequencies(model.sweep);
-    const std::vector<AmateurBand> bands = BandsInRange(request.region, d.F, highest);
-    std::vector<double> extra;
-    for (const AmateurBand& band : bands)
-        for (double f : BandFrequencies(band))
-            if (std::find(sweep.begin(), sweep.end(), f) == sweep.end()) extra.push_back(f);
-    std::sort(extra.begin(), extra.end());
-    extra.erase(std::unique(extra.begin(), extra.end()), extra.end());
-    std::vector<double> frequencies = sweep;
-    frequencies.insert(frequencies.end(), extra.begin(), extra.end());
+    const DesignStudy study = RunWithProgress(
+        [&](const SolverControl& control) {
+            return SolveDesignStudy(model, request.region, control);
+        },
+        err);
+    const StudyFigures figures = FiguresForPair(study, pair);
+    const SwrCurve& curve = figures.curve;
 
-    const std::vector<TwoPortPoint> solved = SolveTwoPortWithProgress(model, frequencies, err);
-    const std::vector<TwoPortPoint> on_sweep(solved.begin(), solved.begin() + sweep.size());
-    const SwrCurve curve = MakeSwrCurve(on_sweep, pair);
-    std::vector<SwrPoint> all_points;
-    for (const TwoPortPoint& point : solved) all_points.push_back(SwrPointOf(point, pair));
-
-    out << FormatSwrReport({d.F, highest, pair, request.wire_radius, GroundText(),
+    out << FormatSwrReport({d.F, model.sweep.Last(), pair, request.wire_radius, GroundText(),
                             DimensionsLine(d, request.imperial)},
                            curve);
-    out << FormatResistorReport(SummariseShares(curve.points), request.transmitter_watts);
-    out << FormatBandReport(FiguresPerBand(bands, all_points), request.region);
+    out << FormatResistorReport(figures.shares, request.transmitter_watts);
+    out << FormatBandReport(figures.bands, request.region);
 
     const std::string description = "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz, load " +
                                     DescribeLoadAndBalun(pair) + ", NEC-2 model (nec2c) over " +
@@ -287,8 +269,11 @@ int RunSwr(const Request& request, const Calculation& calculation, const LoadAnd
 int RunBestLoad(const Request& request, const Calculation& calculation, const NecModel& model,
                 std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = calculation.dimensions;
-    const std::vector<TwoPortPoint> sweep =
-        SolveTwoPortWithProgress(model, SweepFrequencies(model.sweep), err);
+    std::vector<double> frequencies;
+    for (int i = 0; i < model.sweep.points; ++i) frequencies.push_back(model.sweep.Frequency(i));
+    const std::vector<TwoPortPoint> sweep = RunWithProgress(
+        [&](const SolverControl& control) { return SolveTwoPort(model, frequencies, control); },
+        err);
     std::vector<PairFigures> drawing;
     for (const LoadChoice& choice : kLoadChoices)
         drawing.push_back(FiguresOfPair(sweep, {static_cast<double>(choice.load_ohms),
