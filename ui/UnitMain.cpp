@@ -1,17 +1,18 @@
 #include "UnitMain.h"
 
 #include <QColor>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <optional>
 
+#include "accessibility.h"
 #include "auto_size_label.h"
 #include "dialog_key_button.h"
 #include "entry_filter.h"
 #include "error_reporting_application.h"
+#include "frame_extents.h"
 #include "key_hook_line_edit.h"
 #include "result_labels.h"
 #include "svg_pictures.h"
@@ -65,6 +66,7 @@ AutoSizeLabel* MakeResultLabel(QWidget* parent, const char* name) {
 TFormMain::TFormMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
+    vantor::ui::InstallAccessibleRoles();
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral(" Calculs pour antennes Vantor"));
     setWindowIcon(vantor::ui::VantorIcon());
@@ -73,9 +75,12 @@ TFormMain::TFormMain(QWidget* parent)
     setAutoFillBackground(true);
     setFont(WindowFont());
 
+    // The layout is drawn left to right whatever language the toolkit's
+    // own texts come in.
+    setLayoutDirection(Qt::LeftToRight);
+
     createControls();
     setTabOrder(EditFr, BpCalcule);
-    // The calculation's overflow is not handled here: the application reports it.
     connect(BpCalcule, &QAbstractButton::clicked, this,
             vantor::ui::ReportingErrors([this] { BpCalculeClick(); }));
     EditFr->setKeyPressHandler([this](char16_t& key) { EditFrKeyPress(EditFr, key); });
@@ -127,8 +132,11 @@ void TFormMain::createControls() {
     EditFr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EditFr->setMaxLength(6);
     EditFr->setText(QStringLiteral("7.100"));
-    // The field's height follows its font: one line of text plus 8 pixels.
-    EditFr->setGeometry(343, 5, 78, QFontMetrics(EditFr->font()).height() + 8);
+    // One line of Tahoma at 16 px plus 8 pixels, whatever face stands in.
+    EditFr->setGeometry(343, 5, 78, vantor::ui::TahomaTextHeight(16) + 8);
+    // Screen readers name the field by the prompt before it.
+    EditFr->setAccessibleName(LabelQuestion->text());
+    LabelQuestion->setBuddy(EditFr);
 
     BpCalcule = new vantor::ui::DialogKeyButton(QStringLiteral("Calculer ....."), this);
     BpCalcule->setObjectName(QStringLiteral("BpCalcule"));
@@ -138,11 +146,19 @@ void TFormMain::createControls() {
 void TFormMain::placeOnPrimaryDisplay() {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary == nullptr) return;
-    // The native window exists by now, so the frame is counted where the
-    // platform knows it before mapping; an X11 window manager reports its
-    // frame only later, and then the client size stands for the outer size.
+    // Before the first show Qt knows no frame: frameGeometry() is the client
+    // area. An X11 window manager tells the frame it will draw when asked;
+    // elsewhere the client size stands for the outer size. The window's
+    // position is that of its client area, which the frame then surrounds.
+    QSize outer = frameGeometry().size();
+    QPoint clientInFrame(0, 0);
+    if (const std::optional<QMargins> frame = vantor::ui::RequestFrameExtents(this)) {
+        outer = size().grownBy(*frame);
+        clientInFrame = QPoint(frame->left(), frame->top());
+    }
     move(vantor::ui::CentredOnPrimaryDisplay(primary->geometry(), primary->virtualGeometry(),
-                                             frameGeometry().size()));
+                                             outer) +
+         clientInFrame);
 }
 
 void TFormMain::FormCreate() {

@@ -20,7 +20,12 @@ class TFormMain : public QWidget {
   public:
     explicit TFormMain(QWidget* parent = nullptr);
 
-    // Controls, owned by the window through Qt's parent-child tree.
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // Controls, owned by the window through Qt's parent-child tree; each
+    // carries its member name as objectName, by which tests find it.
     vantor::ui::KeyHookLineEdit* EditFr;
     vantor::ui::DialogKeyButton* BpCalcule;
     vantor::ui::AutoSizeLabel* LabelQuestion;
@@ -39,18 +44,14 @@ class TFormMain : public QWidget {
 
     // The calculation: reads the field, and writes the ten labels when its
     // text reads as a frequency. Lets vantor::EOverflow pass to its caller,
-    // the button's click connection, which has the application report it; no
-    // label is written then.
+    // the button's click connection, which reports it; no label is written
+    // then.
     void BpCalculeClick();
     // Every character typed into EditFr passes here before the field sees it.
     void EditFrKeyPress(QObject* Sender, char16_t& Key);
     // Runs once at the end of construction: empties the result labels.
     void FormCreate();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     void createControls();
     void placeOnPrimaryDisplay();
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "toolkit_translations.h"
 #include "vantor/overflow.h"
 
 namespace vantor::ui {
@@ -13,7 +14,9 @@ QString ErrorReportText(const char* utf8Message) {
 }
 
 ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv)
-    : QApplication(argc, argv) {}
+    : QApplication(argc, argv) {
+    InstallToolkitTranslations(*this);
+}
 
 bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event) {
     try {

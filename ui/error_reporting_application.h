@@ -33,7 +33,8 @@ auto ReportingErrors(Handler handler) {
     };
 }
 
-// A QApplication whose event delivery also catches any std::exception that
+// A QApplication with Qt's own texts in the user's language
+// (InstallToolkitTranslations), whose event delivery also catches any std::exception that
 // escapes an event handler and reports it with ReportError; the event counts
 // as handled and the program goes on. A last resort: handlers of this program
 // report through ReportingErrors and do not rely on it.

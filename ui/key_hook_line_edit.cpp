@@ -44,7 +44,7 @@ QKeyEvent KeyPressFor(char16_t code, const QKeyEvent& original) {
 
 }  // namespace
 
-KeyHookLineEdit::KeyHookLineEdit(QWidget* parent) : QLineEdit(parent) {}
+KeyHookLineEdit::KeyHookLineEdit(QWidget* parent) : SingleLineEdit(parent) {}
 
 void KeyHookLineEdit::setKeyPressHandler(KeyPressHandler handler) {
     onKeyPress_ = std::move(handler);
@@ -57,7 +57,7 @@ char16_t KeyHookLineEdit::passThroughHandler(char16_t key) {
 
 void KeyHookLineEdit::keyPressEvent(QKeyEvent* event) {
     if (!CarriesTypedText(*event)) {
-        QLineEdit::keyPressEvent(event);
+        SingleLineEdit::keyPressEvent(event);
         return;
     }
     // The event is consumed here whatever the hook decides: a dropped
@@ -67,10 +67,10 @@ void KeyHookLineEdit::keyPressEvent(QKeyEvent* event) {
     if (typed.size() == 1) {
         const char16_t code = passThroughHandler(typed.front().unicode());
         if (code == typed.front().unicode()) {
-            QLineEdit::keyPressEvent(event);
+            SingleLineEdit::keyPressEvent(event);
         } else if (code != 0) {
             QKeyEvent replaced = KeyPressFor(code, *event);
-            QLineEdit::keyPressEvent(&replaced);
+            SingleLineEdit::keyPressEvent(&replaced);
         }
         return;
     }
@@ -80,14 +80,14 @@ void KeyHookLineEdit::keyPressEvent(QKeyEvent* event) {
         const char16_t code = passThroughHandler(unit.unicode());
         if (code == 0) continue;
         QKeyEvent single = KeyPressFor(code, *event);
-        QLineEdit::keyPressEvent(&single);
+        SingleLineEdit::keyPressEvent(&single);
     }
 }
 
 void KeyHookLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString committed = event->commitString();
     if (committed.isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
+        SingleLineEdit::inputMethodEvent(event);
         return;
     }
     QString handedOn;
@@ -97,18 +97,18 @@ void KeyHookLineEdit::inputMethodEvent(QInputMethodEvent* event) {
         }
     }
     if (handedOn == committed) {
-        QLineEdit::inputMethodEvent(event);
+        SingleLineEdit::inputMethodEvent(event);
         return;
     }
     // Keep the composition state; only the committed text changes.
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(handedOn, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
+    SingleLineEdit::inputMethodEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
 }
 
 void KeyHookLineEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    SingleLineEdit::focusInEvent(event);
     switch (event->reason()) {
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:

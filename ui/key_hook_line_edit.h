@@ -1,12 +1,13 @@
 // A single-line field whose typed characters pass a hook before insertion.
 #pragma once
 
-#include <QLineEdit>
 #include <functional>
+
+#include "single_line_edit.h"
 
 namespace vantor::ui {
 
-// A QLineEdit that:
+// A SingleLineEdit that:
 //  - hands every typed UTF-16 code unit (text of a key press, committed input
 //    method text) to a hook first; the hook may keep the code, replace it, or
 //    set it to 0 to drop it before the field sees it;
@@ -15,7 +16,7 @@ namespace vantor::ui {
 //  - selects its whole text whenever it gains the focus from the keyboard or
 //    from code, but not from a mouse click or a returning popup.
 // Clipboard pastes and drops bypass the hook; maxLength still bounds them.
-class KeyHookLineEdit : public QLineEdit {
+class KeyHookLineEdit : public SingleLineEdit {
     Q_OBJECT
 
   public:

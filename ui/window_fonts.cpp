@@ -1,46 +1,49 @@
 #include "window_fonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace vantor::ui {
 
 namespace {
 
-const char* const kWineTahomaFiles[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
-};
+const QString kTahoma = QStringLiteral("Tahoma");
 
-bool HasFamily(const QString& family) {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-}
+// Resources compiled in when the build found Wine's faces (ui/CMakeLists.txt).
+const char* const kShippedFaces[] = {":/fonts/tahoma.ttf", ":/fonts/tahoma-bold.ttf"};
 
-// Registers the Wine faces and returns the family they declare, or an empty
-// string when none could be loaded.
-QString LoadWineTahoma() {
-    QString family;
-    for (const char* path : kWineTahomaFiles) {
-        if (!QFile::exists(QString::fromLatin1(path))) continue;
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (family.isEmpty() && !families.isEmpty()) family = families.front();
+bool RegisterShippedFaces() {
+    bool registered = false;
+    for (const char* path : kShippedFaces) {
+        const QResource face(QString::fromLatin1(path));
+        if (!face.isValid()) continue;
+        // Stored uncompressed: the font database reads the program's own
+        // image, without a copy.
+        const QByteArray data =
+            face.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size())
+                : face.uncompressedData();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
+        registered = registered || QFontDatabase::applicationFontFamilies(id).contains(kTahoma);
     }
-    return family;
+    return registered;
 }
 
 QString ChooseFamily() {
-    const QString tahoma = QStringLiteral("Tahoma");
-    if (HasFamily(tahoma)) return tahoma;
-    if (QString wine = LoadWineTahoma(); !wine.isEmpty()) return wine;
+    if (RegisterWindowFaces()) return kTahoma;
     for (const QString& close : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
-        if (HasFamily(close)) return close;
+        if (QFontDatabase::hasFamily(close)) return close;
     }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
 }  // namespace
+
+bool RegisterWindowFaces() {
+    static const bool available = QFontDatabase::hasFamily(kTahoma) || RegisterShippedFaces();
+    return available;
+}
 
 QString TahomaFamily() {
     static const QString family = ChooseFamily();
@@ -57,5 +60,7 @@ QFont TahomaFont(int pixelSize, bool bold) {
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
+
+int TahomaTextHeight(int pixelSize) { return pixelSize * (2049 + 423) / 2048; }
 
 }  // namespace vantor::ui

@@ -40,7 +40,7 @@ echo "package: $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 wanted="libc6 libstdc++6"
-[ "$with_window" = 1 ] && wanted="$wanted libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-wine"
+[ "$with_window" = 1 ] && wanted="$wanted libqt6widgets6 libqt6svg6 qt6-qpa-plugins"
 for package in $wanted; do
     printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$package" ||
         fail "Depends lacks $package"

@@ -42,6 +42,10 @@ const QStringList kTexts05 =
     TextsFor("Vantor pour 0.500 Mhz a 2.500 Mhz.", "B = 100.00 m", "A = 6.00 m",
              "H = 107.05 m pour 30 Degres", " (de 73.80 m, a 137.13 m)", "T = 210.39 m ",
              "Fil conducteur : 2 x 106.000 m,", "ou 212.000 m au total.");
+const QStringList kTexts35 =
+    TextsFor("Vantor pour 3.500 Mhz a 17.500 Mhz.", "B = 14.29 m", "A = 0.86 m",
+             "H = 16.88 m pour 30 Degres", " (de 12.13 m, a 21.18 m)", "T = 30.06 m ",
+             "Fil conducteur : 2 x 15.143 m,", "ou 30.286 m au total.");
 const QStringList kEmptyTexts{"", "", "", "", "", "", "", "", "", ""};
 
 // The key X11 reports with a typed character.
@@ -122,6 +126,7 @@ class MainWindowTest : public QObject {
     void KeepsEditingKeysAndShortcuts_data();
     void KeepsEditingKeysAndShortcuts();
     void PasteIsCutToSixCharacters();
+    void PasteKeepsTheFirstLineThenEnterCalculates();
     void EscapeDoesNotCloseTheWindow();
     void MovesFocusWithTabAndArrows_data();
     void MovesFocusWithTabAndArrows();
@@ -212,7 +217,8 @@ void MainWindowTest::PlacesStylesAndFillsTheControls() {
     } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
         QCOMPARE(field->text(), text);
         QCOMPARE(field->palette().color(QPalette::Text), colour);
-        QCOMPARE(field->size(), QSize(78, metrics.height() + 8));
+        // Tahoma's 19 px line at 16 px plus 8, whatever face stands in.
+        QCOMPARE(field->size(), QSize(78, 27));
         QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(field->maxLength(), 6);
     } else {
@@ -504,6 +510,17 @@ void MainWindowTest::PasteIsCutToSixCharacters() {
     // Full: a pasted addition is refused as well.
     w.paste(QStringLiteral("9"));
     QCOMPARE(w.field->text(), QStringLiteral("123456"));
+}
+
+void MainWindowTest::PasteKeepsTheFirstLineThenEnterCalculates() {
+    ShownWindow w;
+    QVERIFY(w.waitActive());
+    // A number copied with its line end, as from a terminal or a list.
+    w.field->selectAll();
+    w.paste(QStringLiteral("3.5\n"));
+    QCOMPARE(w.field->text(), QStringLiteral("3.5"));
+    QTest::keyClick(w.field, Qt::Key_Return);
+    QCOMPARE(w.resultTexts(), kTexts35);
 }
 
 void MainWindowTest::EscapeDoesNotCloseTheWindow() {

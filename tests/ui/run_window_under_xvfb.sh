@@ -1,12 +1,14 @@
 #!/bin/sh
-# Starts the real program on a virtual X server without a window manager and
-# checks what a user would first see: one window with the caption, a client
-# area of 678 x 539 that cannot be resized, centred on the screen; presses
+# Starts the real program on a virtual X server, without a window manager or
+# under openbox, and checks what a user would first see: one window with the
+# caption, a client area of 678 x 539 that cannot be resized, its outer frame
+# centred on the screen to within 1 px (without a manager there is no
+# frame: the client area is centred); presses
 # Enter to calculate the field's 7.100 and saves a screenshot of the window
 # to SCREENSHOT; then asks it to close as a window manager's close button
 # does, and checks that the program ends with status 0.
-# Usage: run_window_under_xvfb.sh VANTOR SEND_CLOSE_REQUEST SCREENSHOT
-# Exit 77 (skipped) when the X tools are missing.
+# Usage: run_window_under_xvfb.sh VANTOR SEND_CLOSE_REQUEST SCREENSHOT [openbox]
+# Exit 77 (skipped) when the X tools, or openbox when asked for, are missing.
 set -eu
 
 for tool in Xvfb xdotool xwininfo xprop import identify; do
@@ -15,6 +17,10 @@ done
 vantor=$1
 send_close_request=$2
 screenshot=$3
+manager=${4:-}
+if [ -n "$manager" ]; then
+    command -v "$manager" >/dev/null 2>&1 || { echo "skipped: $manager not found"; exit 77; }
+fi
 
 # The server picks a free display itself and writes its number once it
 # accepts connections; no display number is guessed, so parallel runs do
@@ -22,8 +28,9 @@ screenshot=$3
 work=$(mktemp -d)
 pid=
 xvfb_pid=
+manager_pid=
 cleanup() {
-    for child in $pid $xvfb_pid; do
+    for child in $pid $manager_pid $xvfb_pid; do
         kill "$child" 2>/dev/null || true
         wait "$child" 2>/dev/null || true
     done
@@ -40,6 +47,18 @@ done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 unset XAUTHORITY
+
+if [ -n "$manager" ]; then
+    "$manager" --sm-disable >"$work/manager.log" 2>&1 &
+    manager_pid=$!
+    # The manager is ready once it announces what it supports on the root.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS ||
+        { echo "FAIL: $manager did not start"; cat "$work/manager.log"; exit 1; }
+fi
 
 title=' Calculs pour antennes Vantor'
 
@@ -73,8 +92,22 @@ height=$(echo "$info" | sed -n 's/^ *Height: //p')
 left=$(echo "$info" | sed -n 's/^ *Absolute upper-left X: *//p')
 top=$(echo "$info" | sed -n 's/^ *Absolute upper-left Y: *//p')
 [ "$width" = 678 ] && [ "$height" = 539 ] || fail "client area is ${width}x$height"
-# Without a window manager there is no frame: centred on 1024 x 768.
-[ "$left" = 173 ] && [ "$top" = 114 ] || fail "window at $left,$top, not centred"
+# The frame's widths (left, right, top, bottom); none without a manager.
+frame=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+[ -n "$frame" ] || frame=0,0,0,0
+[ -n "$manager" ] && [ "$frame" = 0,0,0,0 ] && fail "$manager drew no frame"
+IFS=, read -r frame_left frame_right frame_top frame_bottom <<EOF2
+$frame
+EOF2
+outer_left=$((left - frame_left))
+outer_top=$((top - frame_top))
+outer_width=$((width + frame_left + frame_right))
+outer_height=$((height + frame_top + frame_bottom))
+# Twice the offset of the frame's centre from the centre of 1024 x 768.
+dx=$((2 * outer_left + outer_width - 1024))
+dy=$((2 * outer_top + outer_height - 768))
+[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+    fail "frame ${outer_width}x$outer_height at $outer_left,$outer_top is not centred"
 
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 echo "$hints" | grep -q 'minimum size: 678 by 539' || fail "resizable: $hints"
@@ -105,5 +138,6 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; exit 1; }
-echo "window mapped ${width}x$height at $left,$top; 7.100 calculated, screenshot $screenshot;"
+echo "window mapped ${width}x$height at $left,$top, frame $frame (left, right, top, bottom):"
+echo "outer ${outer_width}x$outer_height at $outer_left,$outer_top; 7.100 calculated, screenshot $screenshot;"
 echo "closed with exit status 0"

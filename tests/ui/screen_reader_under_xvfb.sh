@@ -1,0 +1,57 @@
+#!/bin/sh
+# Starts the real program on a virtual X server inside its own D-Bus session
+# with the accessibility bus, as a desktop with a screen reader has it, and
+# reads its window through AT-SPI (screen_reader_walk.py).
+# Usage: screen_reader_under_xvfb.sh VANTOR WALK.PY
+# Exit 77 (skipped) when Xvfb, dbus-run-session, at-spi2-core or pyatspi is
+# missing.
+set -eu
+
+launcher=/usr/libexec/at-spi-bus-launcher
+if [ "${1:-}" != --inside ]; then
+    for tool in Xvfb dbus-run-session "$launcher"; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
+    done
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: no pyatspi"; exit 77; }
+    exec dbus-run-session -- sh "$0" --inside "$@"
+fi
+shift
+vantor=$1
+walk=$2
+
+work=$(mktemp -d)
+pids=
+cleanup() {
+    for child in $pids; do
+        kill "$child" 2>/dev/null || true
+        wait "$child" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids="$!"
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+unset XAUTHORITY
+
+# The accessibility bus, on which the program and the reader meet.
+"$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids="$! $pids"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$vantor" >"$work/vantor.log" 2>&1 &
+pids="$! $pids"
+
+status=0
+/usr/bin/python3 "$walk" || status=$?
+if [ "$status" != 0 ]; then
+    echo "--- program output:"; cat "$work/vantor.log"
+    echo "--- accessibility bus:"; cat "$work/bus.log"
+fi
+exit "$status"

@@ -1,0 +1,49 @@
+"""Derives a heavier Tahoma Bold from Wine's tahomabd.ttf.
+
+Wine's bold face has Tahoma Bold's advance widths but the stroke weight of
+its regular face, so bold texts rendered with it look regular. This script
+thickens every glyph's stems by STROKE font units (of 2048 per em) and keeps
+each glyph's advance width and the font's vertical metrics, so texts keep
+their widths and line heights.
+
+Usage: /usr/bin/python3 embolden_tahoma.py SOURCE.ttf OUTPUT.ttf
+Needs FontForge's Python module (Debian: python3-fontforge).
+The output is a derivative of the source font and carries its licence
+(Wine's fonts: LGPL-2.1-or-later).
+"""
+
+import sys
+
+import fontforge
+
+# Stem thickening in font units. Wine's regular and bold faces share their
+# outlines; 140 units (about 1.1 px at 16 px per em) bring the ink of a line
+# of text at 15 and 16 px to 1.6 to 1.7 times that of the regular face, near
+# the 1.8 of a real bold face, while the counters of "a", "e" and "s" stay
+# open.
+STROKE = 140
+
+
+def main(source, output):
+    font = fontforge.open(source)
+    # Stem changes work on cubic outlines; the TrueType output converts back.
+    font.is_quadratic = False
+    for glyph in font.glyphs():
+        if glyph.foreground.isEmpty():
+            continue
+        advance = glyph.width
+        # "LCG": keep baseline, x-height and cap height; "squish": keep the
+        # glyph's width by narrowing its counters instead of widening it.
+        glyph.changeWeight(STROKE, "LCG", 0, 0, "squish")
+        glyph.removeOverlap()
+        glyph.round()
+        glyph.width = advance
+    font.copyright += (" Stems thickened by %d units per 2048 em for a heavier bold;"
+                       " same advance widths. LGPL-2.1-or-later as the source." % STROKE)
+    font.generate(output)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,120 @@
+#include "frame_extents.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+// Only where the build found xcb and Qt was built for X11.
+#if defined(VANTOR_HAVE_XCB) && QT_CONFIG(xcb)
+#define VANTOR_ASK_X11_FRAME 1
+#include <xcb/xcb.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#endif
+
+namespace vantor::ui {
+
+#if defined(VANTOR_ASK_X11_FRAME)
+
+namespace {
+
+// xcb hands out replies allocated with malloc.
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+constexpr std::array<const char*, 3> kAtomNames{"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                                                "_NET_FRAME_EXTENTS"};
+enum AtomIndex { kSupported, kRequestFrameExtents, kFrameExtents };
+
+std::array<xcb_atom_t, 3> InternAtoms(xcb_connection_t* connection) {
+    std::array<xcb_intern_atom_cookie_t, 3> cookies{};
+    for (std::size_t i = 0; i < kAtomNames.size(); ++i) {
+        cookies[i] =
+            xcb_intern_atom(connection, 0, uint16_t(std::strlen(kAtomNames[i])), kAtomNames[i]);
+    }
+    std::array<xcb_atom_t, 3> atoms{};
+    for (std::size_t i = 0; i < cookies.size(); ++i) {
+        Reply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    return atoms;
+}
+
+Reply<xcb_get_property_reply_t> GetProperty(xcb_connection_t* connection, xcb_window_t window,
+                                            xcb_atom_t property, xcb_atom_t type, uint32_t longs) {
+    return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, longs), nullptr));
+}
+
+bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported,
+              xcb_atom_t wanted) {
+    const auto reply = GetProperty(connection, root, supported, XCB_ATOM_ATOM, 1024);
+    if (!reply || reply->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, wanted) != atoms + count;
+}
+
+}  // namespace
+
+std::optional<QMargins> RequestFrameExtents(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return std::nullopt;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (!geometry) return std::nullopt;
+    const xcb_window_t root = geometry->root;
+    const auto atoms = InternAtoms(connection);
+    if (!Supports(connection, root, atoms[kSupported], atoms[kRequestFrameExtents])) {
+        return std::nullopt;
+    }
+
+    // The request goes to the root window, where the manager listens.
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = atoms[kRequestFrameExtents];
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+
+    // Qt's own thread reads the connection's events, so the answer is
+    // looked for in the property itself rather than in a PropertyNotify.
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        const auto extents =
+            GetProperty(connection, id, atoms[kFrameExtents], XCB_ATOM_CARDINAL, 4);
+        if (extents && extents->format == 32 &&
+            xcb_get_property_value_length(extents.get()) == 16) {
+            // left, right, top, bottom
+            const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
+            return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+        }
+        QThread::msleep(2);
+    } while (waited.elapsed() < 250);
+    return std::nullopt;
+}
+
+#else
+
+// Other platforms know the frame before showing, or place windows themselves.
+std::optional<QMargins> RequestFrameExtents(QWidget* /*window*/) { return std::nullopt; }
+
+#endif
+
+}  // namespace vantor::ui
