@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "UnitMain.h"
-#include "shown_window.h"
 #include "label_bands.h"
+#include "shown_window.h"
 
 using vantor::diagram_test::kLabelBands;
 using vantor::diagram_test::kPictureOrigin;
