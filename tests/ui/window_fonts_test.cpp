@@ -43,6 +43,7 @@ class WindowFontsTest : public QObject {
     void BoldTextsHoldABoldFacesInk_data();
     void BoldTextsHoldABoldFacesInk();
     void BoldKeepsTahomaBoldWidths();
+    void BoldInkStaysWithinTheTextsWidth();
     void RegistersOnceAndKeepsTheFamily();
 };
 
@@ -86,6 +87,39 @@ void WindowFontsTest::BoldKeepsTahomaBoldWidths() {
     QVERIFY(QFontInfo(vantor::ui::TahomaFont(16, true)).bold());
     QVERIFY(!QFontInfo(vantor::ui::TahomaFont(15, false)).bold());
     QCOMPARE(vantor::ui::TahomaTextHeight(16), 19);
+}
+
+void WindowFontsTest::BoldInkStaysWithinTheTextsWidth() {
+    // A label is as wide as its text's advance and clips what lies beyond,
+    // so heavier stems must not push a first or last glyph out of it.
+    for (const int pixelSize : {15, 16}) {
+        const QFont font = vantor::ui::TahomaFont(pixelSize, true);
+        const QFontMetrics metrics(font);
+        for (const QString& text :
+             {QStringLiteral("Vantor"), QStringLiteral("AVWY"), QStringLiteral("Mhz"),
+              QStringLiteral("7.100"), QStringLiteral("Tx")}) {
+            const int width = metrics.horizontalAdvance(text);
+            QImage image(width + 20, metrics.height(), QImage::Format_Grayscale8);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(10, metrics.ascent(), text);
+            }
+            int outside = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool inBox = x >= 10 && x < 10 + width;
+                    if (!inBox && image.pixelColor(x, y).lightness() < 200) ++outside;
+                }
+            }
+            QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1 at %2 px: %3 dark pixels outside")
+                                                  .arg(text)
+                                                  .arg(pixelSize)
+                                                  .arg(outside)));
+        }
+    }
 }
 
 void WindowFontsTest::RegistersOnceAndKeepsTheFamily() {

@@ -15,6 +15,7 @@ The output is a derivative of the source font and carries its licence
 import sys
 
 import fontforge
+import psMat
 
 # Stem thickening in font units. Wine's regular and bold faces share their
 # outlines; 140 units (about 1.1 px at 16 px per em) bring the ink of a line
@@ -22,6 +23,25 @@ import fontforge
 # the 1.8 of a real bold face, while the counters of "a", "e" and "s" stay
 # open.
 STROKE = 140
+
+
+def keep_within_advance(glyph, old_left, old_right, advance):
+    """Thicker stems reach further out on both sides. Where they would now
+    leave the glyph's advance box (from 0 to the advance width, or the
+    original ink where that already left it), the outline is narrowed back
+    into it, so that a text's first and last glyphs stay inside the text's
+    own width, where a label draws and clips it."""
+    left, _, right, _ = glyph.boundingBox()
+    low = min(old_left, 0)
+    high = max(old_right, advance)
+    if left >= low and right <= high or right <= left:
+        return
+    new_left = max(left, low)
+    new_right = min(right, high)
+    scale = (new_right - new_left) / (right - left)
+    glyph.transform(psMat.compose(psMat.translate(-left, 0),
+                                  psMat.compose(psMat.scale(scale, 1),
+                                                psMat.translate(new_left, 0))))
 
 
 def main(source, output):
@@ -32,10 +52,12 @@ def main(source, output):
         if glyph.foreground.isEmpty():
             continue
         advance = glyph.width
+        old_left, _, old_right, _ = glyph.boundingBox()
         # "LCG": keep baseline, x-height and cap height; "squish": keep the
         # glyph's width by narrowing its counters instead of widening it.
         glyph.changeWeight(STROKE, "LCG", 0, 0, "squish")
         glyph.removeOverlap()
+        keep_within_advance(glyph, old_left, old_right, advance)
         glyph.round()
         glyph.width = advance
     font.copyright += (" Stems thickened by %d units per 2048 em for a heavier bold;"
