@@ -1,5 +1,6 @@
 #include "window_fonts.h"
 
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -48,7 +49,14 @@ class WindowFontsTest : public QObject {
 };
 
 void WindowFontsTest::initTestCase() {
-    if (vantor::ui::TahomaFamily() != QStringLiteral("Tahoma")) {
+    // What registering the faces adds to a start, once the system's font
+    // list is read (which any first text needs anyway): printed, not judged.
+    QFontDatabase::families();
+    QElapsedTimer timer;
+    timer.start();
+    const QString family = vantor::ui::TahomaFamily();
+    qInfo("choosing the family %s took %.2f ms", qPrintable(family), timer.nsecsElapsed() / 1e6);
+    if (family != QStringLiteral("Tahoma")) {
         QSKIP(
             "no Tahoma: neither the system's nor the program's own faces (built without "
             "fonts-wine and python3-fontforge)");
