@@ -117,13 +117,18 @@ xprop -id "$window" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW || fail "takes no cl
 # Enter in the field, which holds the focus at start, calculates 7.100.
 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 xdotool key --window "$window" Return
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "the program ended after Enter"
-import -window "$window" "$screenshot" || fail "no screenshot"
-[ "$(identify -format '%wx%h' "$screenshot")" = 678x539 ] || fail "screenshot is not 678x539"
 # The results are drawn: the window holds purple pixels of the title line.
-purple=$(convert "$screenshot" -fill black +opaque '#800080' -fill white -opaque '#800080' \
-             -format '%[fx:mean*w*h]' info:)
+# A busy machine may take a while to repaint, so look again for up to 10 s.
+purple=0
+for _ in $(seq 20); do
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "the program ended after Enter"
+    import -window "$window" "$screenshot" || fail "no screenshot"
+    [ "$(identify -format '%wx%h' "$screenshot")" = 678x539 ] || fail "screenshot is not 678x539"
+    purple=$(convert "$screenshot" -fill black +opaque '#800080' -fill white -opaque '#800080' \
+                 -format '%[fx:mean*w*h]' info:)
+    [ "${purple%.*}" -gt 50 ] && break
+done
 [ "${purple%.*}" -gt 50 ] || fail "no result title after Enter"
 
 "$send_close_request" "$window" || fail "could not send the close request"
