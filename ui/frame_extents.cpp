@@ -3,9 +3,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-// Only where the build found xcb and Qt was built for X11.
-#if defined(VANTOR_HAVE_XCB) && QT_CONFIG(xcb)
+// Only where the build found xcb and Qt was built for X11. Nested, since
+// QT_CONFIG needs the feature to be known to Qt's configuration at all.
+#if defined(VANTOR_HAVE_XCB)
+#if QT_CONFIG(xcb)
 #define VANTOR_ASK_X11_FRAME 1
+#endif
+#endif
+
+#if defined(VANTOR_ASK_X11_FRAME)
 #include <xcb/xcb.h>
 
 #include <QElapsedTimer>
