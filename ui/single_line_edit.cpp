@@ -113,7 +113,9 @@ void SingleLineEdit::focusOutEvent(QFocusEvent* event) {
     // Also when the window is deactivated: the field then loses the focus
     // for Qt::ActiveWindowFocusReason and keeps its selection.
     QLineEdit::focusOutEvent(event);
-    showSelection(false);
+    // A popup, such as the field's own context menu, acts on the field: the
+    // selection it acts on stays in sight.
+    if (event->reason() != Qt::PopupFocusReason) showSelection(false);
 }
 
 // The selection is drawn in the Highlight colours; without the focus they

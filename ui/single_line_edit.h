@@ -13,7 +13,8 @@ namespace vantor::ui {
 //    single-line field does: "3.5\n" pastes "3.5", "\n3.5" pastes nothing
 //    but still replaces a selection; the maximum length then applies;
 //  - shows its selection only while it has the focus, so a selection kept
-//    while another control or another window has the focus stays hidden.
+//    while another control or another window has the focus stays hidden;
+//    a popup of its own (the context menu) leaves it in sight.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 

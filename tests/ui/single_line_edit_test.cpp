@@ -184,6 +184,13 @@ void SingleLineEditTest::HidesTheSelectionWithoutTheFocus() {
     w.field->selectAll();
     QVERIFY(ShowsColour(w.field, highlight));
 
+    // A popup, such as the context menu, takes the focus: still in sight.
+    QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(w.field, &toPopup);
+    QVERIFY(ShowsColour(w.field, highlight));
+    QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(w.field, &back);
+
     // Another window becomes active: the field keeps its selection, unseen.
     QWidget other;
     other.resize(100, 50);
