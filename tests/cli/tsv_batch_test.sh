@@ -39,7 +39,9 @@ if ! strace -o /dev/null true 2>/dev/null; then
     echo "strace cannot trace here (ptrace not permitted): write count not checked"
     exit 77
 fi
-strace -f -c -e trace=write -o "$scratch/strace" "$cli" --tsv <"$scratch/lines" >"$scratch/out"
+# LeakSanitizer cannot run under ptrace: a sanitized build checks leaks elsewhere.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -c -e trace=write -o "$scratch/strace" "$cli" --tsv <"$scratch/lines" >"$scratch/out"
 writes=$(awk '$NF == "write" { print $4 }' "$scratch/strace")
 [[ $(wc -l <"$scratch/out") -eq 100000 ]] || fail "$(wc -l <"$scratch/out") lines out for 100000 in"
 ((writes <= 1000)) || fail "$writes write calls for 100000 lines"
