@@ -44,7 +44,7 @@ struct Outcome {
 Outcome Calculate(std::string_view text) {
     Outcome outcome;
     try {
-        if (std::optional<ResultTexts> texts = CalculateResultTexts(text)) {
+        if (std::optional<ResultTexts> texts = CalculateResultTexts<X87Extended>(text)) {
             outcome.kind = Outcome::Kind::kTexts;
             outcome.texts = std::move(*texts);
         }
@@ -228,9 +228,9 @@ void CheckText(std::string_view text) {
 
     // The outcome follows from the value read.
     const Syntax syntax = ReadSyntax(text);
-    const Extended value = ParseFrequency(text);
+    const Extended value = ParseX87(text);
     const Extended value_toward_zero =
-        CallUnderControlWord(kTowardZeroWord, [&] { return ParseFrequency(text); });
+        CallUnderControlWord(kTowardZeroWord, [&] { return ParseX87(text); });
     Require(value_toward_zero == value && std::signbit(value_toward_zero) == std::signbit(value),
             "the value read does not depend on the caller's x87 settings", where);
     if (!syntax.readable) {
@@ -252,9 +252,9 @@ void CheckText(std::string_view text) {
         Require(outcome.kind == Outcome::Kind::kTexts, "a frequency in range gives texts", where);
     }
     if (outcome.kind == Outcome::Kind::kTexts) {
-        const AntennaDimensions d = ComputeDimensions(frequency);
-        const AntennaDimensions d_toward_zero =
-            CallUnderControlWord(kTowardZeroWord, [&] { return ComputeDimensions(frequency); });
+        const AntennaDimensions d = ComputeDimensions<X87Extended>(frequency);
+        const AntennaDimensions d_toward_zero = CallUnderControlWord(
+            kTowardZeroWord, [&] { return ComputeDimensions<X87Extended>(frequency); });
         Require(std::memcmp(&d, &d_toward_zero, sizeof d) == 0,
                 "the dimensions do not depend on the caller's x87 settings", where);
         const ResultTexts texts_toward_zero =
@@ -271,7 +271,7 @@ void CheckText(std::string_view text) {
     Require(Calculate(padded) == outcome, "surrounding blanks change nothing", where);
     if (!text.empty() && (IsDigit(text.front()) || text.front() == '.')) {
         const std::string negated = "-" + std::string(text);
-        const Extended negated_value = ParseFrequency(negated);
+        const Extended negated_value = ParseX87(negated);
         Require(negated_value == -value, "a leading '-' negates the value", where);
         Require(value == 0 || std::signbit(negated_value) != std::signbit(value),
                 "a leading '-' flips the sign of a number", where);

@@ -55,12 +55,12 @@ std::string Describe(Extended value, int decimals, const std::string& text) {
 }
 
 void CheckFormat(Extended value, int decimals) {
-    const std::string text = FormatFixed(value, decimals);
+    const std::string text = FormatX87(value, decimals);
     const std::string where = Describe(value, decimals, text);
 
-    Require(FormatFixed(value, decimals) == text, "the same value gives the same text", where);
+    Require(FormatX87(value, decimals) == text, "the same value gives the same text", where);
     Require(
-        CallUnderControlWord(kTowardZeroWord, [&] { return FormatFixed(value, decimals); }) == text,
+        CallUnderControlWord(kTowardZeroWord, [&] { return FormatX87(value, decimals); }) == text,
         "the text does not depend on the caller's x87 settings", where);
 
     const WrittenNumber written = ReadWrittenNumber(text, decimals);
@@ -81,7 +81,7 @@ void CheckFormat(Extended value, int decimals) {
     } else {
         Require(written.negative == (value < 0), "a minus sign exactly on negative values", where);
     }
-    const std::string mirrored = FormatFixed(-value, decimals);
+    const std::string mirrored = FormatX87(-value, decimals);
     const std::string unsigned_text = written.negative ? text.substr(1) : text;
     const std::string unsigned_mirror = mirrored.starts_with('-') ? mirrored.substr(1) : mirrored;
     Require(unsigned_text == unsigned_mirror, "-value writes the same digits",
@@ -89,7 +89,7 @@ void CheckFormat(Extended value, int decimals) {
 
     // Reading back.
     const Extended magnitude = std::fabs(value);
-    const Extended own = ParseFrequency(text);
+    const Extended own = ParseX87(text);
     const Extended library = ReadWithCLibrary(text);
     Require(std::fabs(own - library) <= 1e-18L * std::fabs(library),
             "the core reads the text as the C library does", where);
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     const int decimals = data[0] & 3;
     const bool from_double = (data[0] & 4) != 0;
-    vantor::Extended value;
+    long double value;
     if (from_double) {
         if (size < 1 + sizeof(double)) return 0;
         double d;

@@ -1,6 +1,9 @@
-// What the fuzz targets share: a check that stops the run with the failing
-// input shown, readers for the numbers that the core writes, and a foreign
-// x87 control word to call the core under.
+// What the x87 fuzz targets share: a check that stops the run with the
+// failing input shown, readers for the numbers that the core writes, and a
+// foreign x87 control word to call the core under. These targets check the
+// x87 back end against the C library's long double, so they exist only
+// where that is the x87 format; differential_fuzzer.cpp holds the soft back
+// end to the x87 one.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +13,21 @@
 #include <string_view>
 
 #include "vantor/extended.h"
+#include "vantor/format_fixed.h"
+#include "vantor/parse_frequency.h"
 
 namespace vantor::fuzz {
+
+// The values these targets reason about: the x87 unit's own long double.
+using Extended = long double;
+
+inline Extended ParseX87(std::string_view text) {
+    return ParseFrequency<X87Extended>(text).Native();
+}
+
+inline std::string FormatX87(Extended value, int decimals) {
+    return FormatFixed(X87Extended::FromNative(value), decimals);
+}
 
 // Stops the run when a property does not hold. The engine reports the abort
 // as a crash and keeps the input that caused it.

@@ -1,11 +1,13 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the optimised build
-# and the AddressSanitizer + UndefinedBehaviorSanitizer build (both include
-# the runs under comma-decimal locales), then each fuzz target for 60 s.
+# Installs what is missing, builds, and runs every test: the optimised build,
+# the build computing with the soft extended back end (which also compares
+# its vantor-cli with the x87 one on every typeable text) and the
+# AddressSanitizer + UndefinedBehaviorSanitizer build (all include the runs
+# under comma-decimal locales), then each fuzz target for 60 s.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-for preset in default asan; do
+for preset in default soft asan; do
     echo "== $preset build"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"

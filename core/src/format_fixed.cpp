@@ -1,7 +1,6 @@
 #include "vantor/format_fixed.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -11,7 +10,7 @@ namespace vantor {
 namespace {
 
 constexpr int kSignificantDigits = 18;
-constexpr Extended kTenPow18 = 1e18L;  // exact: 5^18 fits the significand
+constexpr std::uint64_t kTenPow18 = 1'000'000'000'000'000'000;  // exact in extended: 5^18 < 2^64
 
 // Rounding 0 <= x < 2^63 to an integer, to nearest, ties to even: in
 // [2^63, 2^64) the spacing of extended values is 1, so adding 2^63 rounds
@@ -19,12 +18,17 @@ constexpr Extended kTenPow18 = 1e18L;  // exact: 5^18 fits the significand
 // integer. (nearbyintl rounds the same way but saves and restores the whole
 // floating-point environment, and a cast to an integer reloads the control
 // word twice: each costs more than the rest of the conversion.)
-constexpr Extended kTwoPow63 = 0x8000000000000000p0L;
+constexpr ExtendedBits kTwoPow63 = NormalBits(false, 63, kExtendedIntegerBit);
 
-Extended RoundToInteger(Extended x) { return (x + kTwoPow63) - kTwoPow63; }
+template <class E>
+E RoundToInteger(E x) {
+    const E two_pow_63 = E::FromBits(kTwoPow63);
+    return (x + two_pow_63) - two_pow_63;
+}
 
-std::uint64_t RoundToUnsigned(Extended x) {
-    return SignificandBits(x + kTwoPow63) - (std::uint64_t{1} << 63);
+template <class E>
+std::uint64_t RoundToUnsigned(E x) {
+    return SignificandBits(x + E::FromBits(kTwoPow63)) - kExtendedIntegerBit;
 }
 
 // The value as 0.d1d2d3... x 10^exponent; no digits is zero.
@@ -54,17 +58,18 @@ void WriteNineDigits(std::uint32_t n, char* out) {
     out[0] = static_cast<char>('0' + n);
 }
 
-// Steps 2 and 3: the 18-digit string of a non-zero magnitude, written in
-// place (copying the digits out would stall on the two-byte stores).
-void WriteEighteenDigits(Extended magnitude, DecimalDigits& d) {
+// The 18-digit string of a non-zero magnitude, written in place (copying
+// the digits out would stall on the two-byte stores).
+template <class E>
+void WriteEighteenDigits(E magnitude, DecimalDigits& d) {
     d.exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
 
     // The scaled value is well inside the extended range, so no overflow.
-    Extended s = ScalePow10(magnitude, kSignificantDigits - d.exponent).value_or(0);
+    E s = ScalePow10(magnitude, kSignificantDigits - d.exponent).value_or(E{0});
     s = RoundToInteger(s);  // first rounding to an integer, ties to even
-    if (s >= kTenPow18) {
+    if (s >= E{static_cast<std::int64_t>(kTenPow18)}) {
         // The estimate was one short: the second rounding, ties to even again.
-        s = s / 10;
+        s = s / E{10};
         d.exponent += 1;
     }
     const std::uint64_t integer = RoundToUnsigned(s);
@@ -75,7 +80,7 @@ void WriteEighteenDigits(Extended magnitude, DecimalDigits& d) {
     d.count = kSignificantDigits;
 }
 
-// Step 4: rounds the string half away from zero at position p = exponent +
+// Rounds the string half away from zero at position p = exponent +
 // decimals, which may carry into a new leading digit. Trailing zeros go.
 void RoundAtDecimal(DecimalDigits& d, int decimals) {
     int p = d.exponent + decimals;
@@ -104,7 +109,7 @@ void RoundAtDecimal(DecimalDigits& d, int decimals) {
 
 char DigitAt(const DecimalDigits& d, int i) { return i >= 0 && i < d.count ? d.digits[i] : '0'; }
 
-// Step 5: fixed notation with exactly `decimals` digits after the point.
+// Fixed notation with exactly `decimals` digits after the point.
 void AppendLaidOutFixed(std::string& text, const DecimalDigits& d, int decimals) {
     text.reserve(text.size() +
                  static_cast<std::size_t>(std::max(d.exponent, 1) + std::max(decimals, 0) + 2));
@@ -122,7 +127,7 @@ void AppendLaidOutFixed(std::string& text, const DecimalDigits& d, int decimals)
     }
 }
 
-// Step 6: d.ddd...E<exponent - 1>, the exponent with at least `decimals` digits.
+// Exponent notation: d.ddd...E<exponent - 1>, the exponent with at least `decimals` digits.
 void AppendLaidOutExponent(std::string& text, const DecimalDigits& d, int decimals) {
     if (d.negative) text += '-';
     text += d.digits[0];
@@ -136,11 +141,12 @@ void AppendLaidOutExponent(std::string& text, const DecimalDigits& d, int decima
     text += exponent;
 }
 
-[[gnu::noinline]] void AppendFormatted(std::string& text, Extended value, int decimals) {
-    DecimalDigits d;  // step 1: zero of either sign has no digits
-    if (value != 0) {
-        WriteEighteenDigits(std::fabs(value), d);
-        d.negative = std::signbit(value);
+template <class E>
+[[gnu::noinline]] void AppendFormatted(std::string& text, E value, int decimals) {
+    DecimalDigits d;  // zero of either sign has no digits
+    if (!(value == E{0})) {
+        WriteEighteenDigits(Abs(value), d);
+        d.negative = SignBit(value);
         RoundAtDecimal(d, decimals);
     }
     if (d.exponent <= kSignificantDigits) {
@@ -152,16 +158,26 @@ void AppendLaidOutExponent(std::string& text, const DecimalDigits& d, int decima
 
 }  // namespace
 
-void AppendFixed(std::string& text, Extended value, int decimals) {
-    X87Environment environment;
-    PinInsideEnvironment(value);  // the text itself is written to memory inside
-    AppendFormatted(text, value, decimals);
+template <ExtendedType E>
+void AppendFixed(std::string& text, E value, int decimals) {
+    // The text itself is written to memory inside.
+    CallInEnvironment<E>(AppendFormatted<E>, text, value, decimals);
 }
 
-std::string FormatFixed(Extended value, int decimals) {
+template <ExtendedType E>
+std::string FormatFixed(E value, int decimals) {
     std::string text;
     AppendFixed(text, value, decimals);
     return text;
 }
+
+#if VANTOR_HAVE_SOFT
+template void AppendFixed(std::string&, SoftExtended, int);
+template std::string FormatFixed(SoftExtended, int);
+#endif
+#if VANTOR_HAVE_X87
+template void AppendFixed(std::string&, X87Extended, int);
+template std::string FormatFixed(X87Extended, int);
+#endif
 
 }  // namespace vantor

@@ -28,9 +28,10 @@ struct Reader {
     }
     // Reads a run of digits into M as M * 10 + d, each operation rounded to
     // extended (exact while M has at most 19 digits). Returns the run length.
-    std::int64_t TakeDigitsInto(Extended& m) {
+    template <class E>
+    std::int64_t TakeDigitsInto(E& m) {
         std::int64_t count = 0;
-        for (; !AtEnd() && IsDigit(Peek()); ++pos, ++count) m = m * 10 + (Peek() - '0');
+        for (; !AtEnd() && IsDigit(Peek()); ++pos, ++count) m = m * E{10} + E{Peek() - '0'};
         return count;
     }
     // Reads the exponent's digits; stops right after the digit that brings it
@@ -42,21 +43,23 @@ struct Reader {
     }
 };
 
-[[gnu::noinline]] Extended Parse(std::string_view text) {
+// The steps of the syntax that ParseFrequency states, in its order.
+template <class E>
+[[gnu::noinline]] E Parse(std::string_view text) {
     Reader in{text};
-    // Steps 1 and 2: spaces, then a sign directly before the number.
+    // Spaces, then a sign directly before the number.
     in.SkipSpaces();
     const bool negative = in.Take('-');
     if (!negative) in.Take('+');
 
-    // Steps 3 to 5: the digits on both sides of an optional point.
-    Extended m = 0;
+    // The digits on both sides of an optional point.
+    E m{0};
     const std::int64_t integer_digits = in.TakeDigitsInto(m);
     const bool has_point = in.Take('.');
     const std::int64_t k = has_point ? in.TakeDigitsInto(m) : 0;
-    if (integer_digits == 0 && !has_point) return 0;
+    if (integer_digits == 0 && !has_point) return E{0};
 
-    // Step 6: the exponent; without digits it is 0 ("5e" reads as 5).
+    // The exponent; without digits it is 0 ("5e" reads as 5).
     int exponent = 0;
     if (in.Take('E') || in.Take('e')) {
         const bool exponent_negative = in.Take('-');
@@ -65,28 +68,34 @@ struct Reader {
         if (exponent_negative) exponent = -exponent;
     }
 
-    // Steps 7 and 8: only spaces may follow.
+    // Only spaces may follow.
     in.SkipSpaces();
-    if (!in.AtEnd()) return 0;
+    if (!in.AtEnd()) return E{0};
 
-    // Step 9: one scaling by 10^(exponent - k). A run of decimals longer than
+    // One scaling by 10^(exponent - k). A run of decimals longer than
     // any extended exponent scales to zero all the same, so k is bounded to
     // keep the int exact.
     constexpr std::int64_t kBeyondRange = 100000;
     const std::int64_t n = exponent - (k < kBeyondRange ? k : kBeyondRange);
-    const std::optional<Extended> value = ScalePow10(m, static_cast<int>(n));
-    // Step 10: an overflow makes the text unreadable.
-    if (!value) return 0;
+    const std::optional<E> value = ScalePow10(m, static_cast<int>(n));
+    // An overflow makes the text unreadable.
+    if (!value) return E{0};
     return negative ? -*value : *value;
 }
 
 }  // namespace
 
-Extended ParseFrequency(std::string_view text) {
-    X87Environment environment;  // the text is read from memory inside
-    Extended value = Parse(text);
-    PinInsideEnvironment(value);
-    return value;
+template <ExtendedType E>
+E ParseFrequency(std::string_view text) {
+    // The text is read from memory inside.
+    return CallInEnvironment<E>(Parse<E>, text);
 }
+
+#if VANTOR_HAVE_SOFT
+template SoftExtended ParseFrequency(std::string_view);
+#endif
+#if VANTOR_HAVE_X87
+template X87Extended ParseFrequency(std::string_view);
+#endif
 
 }  // namespace vantor

@@ -1,6 +1,8 @@
 // The antenna's dimensions from its lowest frequency.
 #pragma once
 
+#include "vantor/extended.h"
+
 namespace vantor {
 
 // Lowest frequency in MHz and the antenna's dimensions in metres.
@@ -29,6 +31,7 @@ struct AntennaDimensions {
 //           F = 0.5 -> A = 6, B = 100 exactly.
 // Throws EOverflow when a field exceeds the double range (|F| below about
 // 5.85e-307); tiny dimensions underflow silently.
+template <ExtendedType E = Extended>
 AntennaDimensions ComputeDimensions(double F);
 
 }  // namespace vantor

@@ -1,112 +1,103 @@
-// The x87 80-bit extended format, in which the calculation core evaluates
-// its formulas and conversions. Every fact about the format lives here.
+// Extended: the type in which the calculation core evaluates its formulas
+// and conversions, the x87 extended format (extended_format.h). Two back
+// ends give the same results bit for bit:
+//   X87Extended   the x87 unit's long double, where it exists (x87_extended.h);
+//   SoftExtended  GNU MPFR, on every processor (soft_extended.h).
+// The build chooses one for Extended (CMake cache variable VANTOR_EXTENDED,
+// which defines VANTOR_EXTENDED_SOFT for the soft one) and builds the soft
+// one wherever MPFR is found (VANTOR_HAVE_SOFT), so that the two can be
+// compared in one program. Both provide
+//   construction from double and int (exact), FromBits / Bits, ToDouble,
+//   + - * / and unary -, Sqrt, == < <= > >=,
+//   Environment (the state their arithmetic needs) and Pin.
 #pragma once
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
-#include <cstring>
-#include <limits>
+#include <type_traits>
+#include <utility>
 
-#if !(defined(__x86_64__) || defined(__i386__)) || !(defined(__GNUC__) || defined(__clang__))
-#error "The calculation core needs the x87 80-bit long double of GCC or Clang on x86."
-#endif
+#include "vantor/extended_format.h"
+#include "vantor/soft_extended.h"
+#include "vantor/x87_extended.h"
 
 namespace vantor {
 
-// A value in extended precision: 64-bit significand with an explicit
-// integer bit, 15-bit exponent with bias 0x3FFF.
-using Extended = long double;
+#ifndef VANTOR_HAVE_SOFT
+#define VANTOR_HAVE_SOFT 0
+#endif
 
-inline constexpr int kExtendedSignificandBits = 64;
-inline constexpr int kExtendedExponentBits = 15;
-inline constexpr int kExtendedExponentBias = 0x3FFF;
+#if defined(VANTOR_EXTENDED_SOFT) && VANTOR_EXTENDED_SOFT
+static_assert(VANTOR_HAVE_SOFT, "the soft back end needs GNU MPFR");
+using Extended = SoftExtended;
+#elif VANTOR_HAVE_X87
+using Extended = X87Extended;
+#else
+#error "No x87 long double here: configure with -DVANTOR_EXTENDED=soft."
+#endif
 
-static_assert(std::numeric_limits<Extended>::radix == 2);
-static_assert(std::numeric_limits<Extended>::digits == kExtendedSignificandBits,
-              "long double must have the 64-bit significand of the x87 format");
-static_assert(std::numeric_limits<Extended>::max_exponent == 1 << (kExtendedExponentBits - 1),
-              "long double must have the 15-bit exponent of the x87 format");
-static_assert(std::numeric_limits<Extended>::min_exponent == 2 - kExtendedExponentBias);
-static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present);
-static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559);
+// The back ends the core's functions are instantiated for.
+template <class E>
+concept ExtendedType = (VANTOR_HAVE_SOFT != 0 && std::same_as<E, SoftExtended>)
+#if VANTOR_HAVE_X87
+                       || std::same_as<E, X87Extended>
+#endif
+    ;
 
-// The encoding: the significand is bytes 0-7, with its integer bit explicit
-// (bit 63), the sign and the biased exponent are bytes 8-9.
-inline std::uint64_t SignificandBits(Extended x) {
-    std::uint64_t significand;
-    std::memcpy(&significand, &x, sizeof significand);
-    return significand;
+// The significand with its explicit integer bit (bit 63).
+template <class E>
+std::uint64_t SignificandBits(E x) {
+    return x.Bits().significand;
 }
 
 // The exponent b of a finite non-zero x in base 2: 2^b <= |x| < 2^(b+1).
-inline int BinaryExponent(Extended x) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    std::uint16_t sign_and_exponent;
-    std::memcpy(&sign_and_exponent, bytes + 8, sizeof sign_and_exponent);
-    const std::uint64_t significand = SignificandBits(x);
-    const int biased = sign_and_exponent & 0x7FFF;
+template <class E>
+int BinaryExponent(E x) {
+    const ExtendedBits bits = x.Bits();
     // Subnormal: the value is significand * 2^(1 - bias - 63).
-    if (biased == 0) return 1 - kExtendedExponentBias - std::countl_zero(significand);
-    return biased - kExtendedExponentBias;
+    if (bits.BiasedExponent() == 0)
+        return kExtendedMinNormalExponent - std::countl_zero(bits.significand);
+    return bits.BiasedExponent() - kExtendedExponentBias;
 }
 
-// x87 control word: all six exceptions masked (bits 0-5), precision control
-// 64-bit significand (bits 8-9 = 11), rounding to nearest, ties to even
-// (bits 10-11 = 00). This is the state every calculation runs in.
-inline constexpr std::uint16_t kX87ControlWord = 0x037F;
-inline constexpr std::uint16_t kX87ExceptionMask = 0x003F;
-
-// Compilers do not see the control word as an input of x87 arithmetic, so
-// they may move a calculation on a value held in a register across the loads
-// of the control word (clang does). Passing the inputs through this empty
-// asm after the word is set, and the results before it is restored, pins
-// the arithmetic between the two.
-template <class T>
-inline void PinInsideEnvironment(T& value) noexcept {
-    asm volatile("" : "+m"(value));
+template <class E>
+bool SignBit(E x) {
+    return x.Bits().Negative();
 }
 
-// Puts the x87 unit into kX87ControlWord for the lifetime of the object and
-// gives the caller's control word back afterwards, so that a caller that
-// lowered the precision, changed the rounding or unmasked exceptions still
-// gets exact results from the core and finds its own settings untouched.
-class X87Environment {
-public:
-    // Loading the control word is the costly part, so nested calculations
-    // (already in the right state) only read it.
-    X87Environment() noexcept : saved_control_word_(ReadControlWord()) {
-        if (saved_control_word_ != kX87ControlWord) WriteControlWord(kX87ControlWord);
-    }
-    ~X87Environment() {
-        if (saved_control_word_ == kX87ControlWord) return;
-        // Exception flags raised here (overflow, inexact ...) would trap at the
-        // caller's next x87 instruction if the caller unmasks them: clear them.
-        const std::uint16_t unmasked = ~saved_control_word_ & kX87ExceptionMask;
-        if ((ReadStatusWord() & unmasked) != 0) ClearExceptionFlags();
-        WriteControlWord(saved_control_word_);
-    }
-    X87Environment(const X87Environment&) = delete;
-    X87Environment& operator=(const X87Environment&) = delete;
+template <class E>
+E Abs(E x) {
+    return SignBit(x) ? -x : x;
+}
 
-    static std::uint16_t ReadControlWord() noexcept {
-        std::uint16_t word;
-        asm volatile("fnstcw %0" : "=m"(word) : : "memory");
-        return word;
-    }
-    static void WriteControlWord(std::uint16_t word) noexcept {
-        asm volatile("fldcw %0" : : "m"(word) : "memory");
-    }
+template <class E>
+bool IsInf(E x) {
+    const ExtendedBits bits = x.Bits();
+    return bits.BiasedExponent() == kExtendedExponentMask &&
+           bits.significand == kExtendedIntegerBit;
+}
 
-private:
-    static std::uint16_t ReadStatusWord() noexcept {
-        std::uint16_t word;
-        asm volatile("fnstsw %0" : "=am"(word) : : "memory");
-        return word;
-    }
-    static void ClearExceptionFlags() noexcept { asm volatile("fnclex" : : : "memory"); }
+template <class E>
+bool IsNan(E x) {
+    return !(x == x);
+}
 
-    std::uint16_t saved_control_word_;
-};
+// Runs inner(arguments...) in E's environment, the arguments pinned after
+// the environment is set up and the result before it is torn down, so that
+// no computation on them leaves it. Every public entry of the core that
+// computes in extended goes through here.
+template <class E, class Inner, class... Arguments>
+auto CallInEnvironment(Inner inner, Arguments&&... arguments) {
+    const typename E::Environment environment;
+    (E::Pin(arguments), ...);
+    if constexpr (std::is_void_v<decltype(inner(arguments...))>) {
+        inner(arguments...);
+    } else {
+        auto result = inner(arguments...);
+        E::Pin(result);
+        return result;
+    }
+}
 
 }  // namespace vantor

@@ -25,10 +25,12 @@ namespace vantor {
 // Values of 10^18 or more after the 18-digit step are written in exponent
 // notation, the exponent with at least `decimals` digits:
 //   (1e18, 3) -> "1E018"   (1e18, 2) -> "1E18"
-std::string FormatFixed(Extended value, int decimals);
+template <ExtendedType E>
+std::string FormatFixed(E value, int decimals);
 
 // Appends the text of FormatFixed(value, decimals) to `text`, for composing
 // longer texts without a temporary string for every number.
-void AppendFixed(std::string& text, Extended value, int decimals);
+template <ExtendedType E>
+void AppendFixed(std::string& text, E value, int decimals);
 
 }  // namespace vantor

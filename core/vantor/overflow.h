@@ -13,7 +13,7 @@ inline constexpr const char* kOverflowMessage = "Débordement en virgule flottan
 
 // Thrown when the frequency or a dimension exceeds the largest finite double.
 class EOverflow : public std::overflow_error {
-public:
+  public:
     EOverflow() : std::overflow_error(kOverflowMessage) {}
 };
 
@@ -21,7 +21,8 @@ public:
 // even, subnormal results allowed. Throws EOverflow when the rounded value
 // exceeds the largest finite double (3 / 1e-310, say); tiny values underflow
 // silently.
-double RoundToDouble(Extended value);
+template <ExtendedType E>
+double RoundToDouble(E value);
 
 // The text of an error report: the message with a full stop added when its
 // last character comes after '.' (a letter or a digit, say). Works on UTF-8,

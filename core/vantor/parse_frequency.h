@@ -20,6 +20,7 @@ namespace vantor {
 //   "7,1"   -> 0      "1 000" -> 0  "1e4999" -> 0 (overflow)
 // The exponent stops after the digit that brings it to 500 or more, so any
 // further exponent digit makes the text unreadable ("1e5000" -> 0).
-Extended ParseFrequency(std::string_view text);
+template <ExtendedType E = Extended>
+E ParseFrequency(std::string_view text);
 
 }  // namespace vantor

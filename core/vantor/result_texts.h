@@ -27,11 +27,13 @@ struct ResultTexts {
 // double. Returns nothing for zero of either sign, which is also what every
 // unreadable text reads as. Throws EOverflow when the value exceeds the
 // double range ("1e400").
+template <ExtendedType E = Extended>
 std::optional<double> ReadFrequency(std::string_view text);
 
 // Composes the texts from the dimensions. Frequencies and wire lengths carry
 // three decimals, other lengths two. 5F, A + B and 2 (A + B) are formed
 // exactly in extended precision, never rounded to double first.
+template <ExtendedType E = Extended>
 ResultTexts ComposeResultTexts(const AntennaDimensions& dimensions);
 
 // The whole calculation request for one text of the field:
@@ -39,6 +41,7 @@ ResultTexts ComposeResultTexts(const AntennaDimensions& dimensions);
 //   the texts    otherwise ("7.100" -> "Vantor pour 7.100 Mhz a 35.500 Mhz." ...);
 //   EOverflow    thrown when F or a dimension exceeds the double range
 //                ("1e400", "5e-307"), before any text is formed.
+template <ExtendedType E = Extended>
 std::optional<ResultTexts> CalculateResultTexts(std::string_view text);
 
 }  // namespace vantor

@@ -17,6 +17,7 @@ namespace vantor {
 //   (1, -1)      -> the extended value nearest 0.1
 // Returns nothing when a step exceeds the extended range (overflow); a
 // result too small for the range becomes subnormal or zero silently.
-std::optional<Extended> ScalePow10(Extended x, int n);
+template <ExtendedType E>
+std::optional<E> ScalePow10(E x, int n);
 
 }  // namespace vantor

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "extended_values.h"
 
 namespace vantor {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // Just enough unsigned big-integer arithmetic to compare a power of ten with
 // the bounds of an extended value's rounding interval, exactly.
 class BigUnsigned {
-public:
+  public:
     explicit BigUnsigned(std::uint64_t v) {
         limbs_ = {static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(v >> 32)};
         Trim();
@@ -51,7 +52,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     void Trim() {
         while (limbs_.size() > 1 && limbs_.back() == 0) limbs_.pop_back();
     }
@@ -60,12 +61,10 @@ private:
 
 // True when v is the extended value nearest to 10^k, ties to even: with
 // v = m * 2^e (m a 64-bit integer), 10^k lies within (2m -+ 1) * 2^(e-1).
-::testing::AssertionResult IsNearestToPowerOfTen(Extended v, int k) {
-    int exponent = 0;
-    const Extended fraction = std::frexp(v, &exponent);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int e = exponent - 64;
-    if (m >> 63 != 1) return ::testing::AssertionFailure() << "not normalised";
+::testing::AssertionResult IsNearestToPowerOfTen(ExtendedBits v, int k) {
+    const std::uint64_t m = v.significand;
+    const int e = v.BiasedExponent() - kExtendedExponentBias - 63;
+    if (v.Negative() || m >> 63 != 1) return ::testing::AssertionFailure() << "not normalised";
 
     // lower = (2m - 1) * 2^(e-1) and upper = (2m + 1) * 2^(e-1), both
     // scaled, like the power, by 2^(1-e) when e < 1.
@@ -89,22 +88,27 @@ private:
 }
 
 TEST(Pow10Tables, EveryEntryIsTheNearestExtended) {
-    for (int i = 0; i < 32; ++i) EXPECT_TRUE(IsNearestToPowerOfTen(kPow10Units[i], i));
-    for (int i = 0; i < 15; ++i)
-        EXPECT_TRUE(IsNearestToPowerOfTen(kPow10Thirtytwos[i], 32 * (i + 1)));
-    for (int i = 0; i < 9; ++i)
-        EXPECT_TRUE(IsNearestToPowerOfTen(kPow10FiveTwelves[i], 512 * (i + 1)));
+    for (int i = 0; i < kPow10UnitCount; ++i) EXPECT_TRUE(IsNearestToPowerOfTen(kPow10Units[i], i));
+    for (int i = 0; i < kPow10ThirtytwoCount; ++i)
+        EXPECT_TRUE(IsNearestToPowerOfTen(kPow10Thirtytwos[i], kPow10ThirtytwoStep * (i + 1)));
+    for (int i = 0; i < kPow10FiveTwelveCount; ++i)
+        EXPECT_TRUE(IsNearestToPowerOfTen(kPow10FiveTwelves[i], kPow10FiveTwelveStep * (i + 1)));
 }
 
 TEST(Pow10Tables, UnitsAreExactUpToTenToTheTwentySeven) {
-    Extended exact = 1;
-    for (int i = 0; i <= 27; ++i, exact *= 10) EXPECT_EQ(kPow10Units[i], exact) << "10^" << i;
+    Extended exact{1};
+    for (int i = 0; i <= 27; ++i, exact = exact * Extended{10})
+        EXPECT_EQ(Extended::FromBits(kPow10Units[i]), exact) << "10^" << i;
 }
 
 TEST(Pow10Tables, CheckerRejectsANeighbour) {
     // The check itself must tell the nearest value from the one next to it.
-    EXPECT_FALSE(IsNearestToPowerOfTen(std::nextafter(kPow10Units[31], Extended{0}), 31));
-    EXPECT_FALSE(IsNearestToPowerOfTen(std::nextafter(kPow10FiveTwelves[8], Extended{0}), 4608));
+    // Neither significand is a power of two, so one less is the value below.
+    ExtendedBits below_31 = kPow10Units[31], below_4608 = kPow10FiveTwelves[8];
+    below_31.significand -= 1;
+    below_4608.significand -= 1;
+    EXPECT_FALSE(IsNearestToPowerOfTen(below_31, 31));
+    EXPECT_FALSE(IsNearestToPowerOfTen(below_4608, 4608));
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST(CalculateResultTexts, TextsThatReadLikeSeven) {
         EXPECT_EQ(*texts, seven) << text;
     }
     EXPECT_EQ(*CalculateResultTexts(".5"), *CalculateResultTexts("0.5"));
-    for (const char* text : {"5e", "5e+", "5e-"}) EXPECT_EQ(*CalculateResultTexts(text), *CalculateResultTexts("5"));
+    for (const char* text : {"5e", "5e+", "5e-"})
+        EXPECT_EQ(*CalculateResultTexts(text), *CalculateResultTexts("5"));
 }
 
 TEST(CalculateResultTexts, OverflowIsReportedWithItsMessage) {
@@ -97,10 +98,15 @@ TEST(CalculateResultTexts, OverflowIsReportedWithItsMessage) {
             CalculateResultTexts(text);
             ADD_FAILURE() << text << " did not overflow";
         } catch (const EOverflow& error) {
-            EXPECT_STREQ(error.what(), "D\xC3\xA9" "bordement en virgule flottante") << text;
+            EXPECT_STREQ(error.what(),
+                         "D\xC3\xA9"
+                         "bordement en virgule flottante")
+                << text;
         }
     }
-    EXPECT_EQ(MessageWithFullStop(kOverflowMessage), "D\xC3\xA9" "bordement en virgule flottante.");
+    EXPECT_EQ(MessageWithFullStop(kOverflowMessage),
+              "D\xC3\xA9"
+              "bordement en virgule flottante.");
     EXPECT_EQ(MessageWithFullStop("Done."), "Done.");
     EXPECT_EQ(MessageWithFullStop("Stop!"), "Stop!");  // '!' comes before '.'
     EXPECT_EQ(MessageWithFullStop("Why?"), "Why?.");   // '?' comes after it

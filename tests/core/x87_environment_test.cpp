@@ -2,6 +2,7 @@
 
 #include <cfenv>
 
+#include "extended_values.h"
 #include "vantor/dimensions.h"
 #include "vantor/extended.h"
 #include "vantor/format_fixed.h"
@@ -12,11 +13,13 @@
 namespace vantor {
 namespace {
 
+#if VANTOR_HAVE_X87
+
 // Another part of the process may run the x87 unit with 53-bit precision,
 // rounding towards zero and overflow unmasked. The core must give the same
 // results anyway and hand that control word back unchanged.
 class ForeignControlWord : public testing::Test {
-protected:
+  protected:
     static constexpr std::uint16_t kForeign = (0x037F & ~0x0F00) | 0x0200 | 0x0C00;
     static constexpr std::uint16_t kForeignUnmaskedOverflow = kForeign & ~0x0008;
 
@@ -27,14 +30,14 @@ protected:
 };
 
 TEST_F(ForeignControlWord, ResultsDoNotDependOnTheCallersSettings) {
-    const ResultTexts expected = *CalculateResultTexts("2.0505");
-    const AntennaDimensions expected_dimensions = ComputeDimensions(7.1);
+    const ResultTexts expected = *CalculateResultTexts<X87Extended>("2.0505");
+    const AntennaDimensions expected_dimensions = ComputeDimensions<X87Extended>(7.1);
 
     X87Environment::WriteControlWord(kForeign);
-    const auto texts = CalculateResultTexts("2.0505");
-    const AntennaDimensions d = ComputeDimensions(7.1);
-    const Extended parsed = ParseFrequency("7.100");
-    const std::string formatted = FormatFixed(0.125L, 2);
+    const auto texts = CalculateResultTexts<X87Extended>("2.0505");
+    const AntennaDimensions d = ComputeDimensions<X87Extended>(7.1);
+    const X87Extended parsed = ParseFrequency<X87Extended>("7.100");
+    const std::string formatted = FormatFixed(Ext<X87Extended>(0.125L), 2);
     const std::uint16_t after = X87Environment::ReadControlWord();
     X87Environment::WriteControlWord(saved_);
 
@@ -43,7 +46,7 @@ TEST_F(ForeignControlWord, ResultsDoNotDependOnTheCallersSettings) {
     EXPECT_EQ(*texts, expected);
     EXPECT_EQ(d.C, expected_dimensions.C);
     EXPECT_EQ(d.H20, expected_dimensions.H20);
-    EXPECT_EQ(parsed, 7.1L);
+    EXPECT_EQ(parsed, Ext<X87Extended>(7.1L));
     EXPECT_EQ(formatted, "0.13");
 }
 
@@ -54,7 +57,7 @@ TEST_F(ForeignControlWord, OverflowIsReportedNotTrapped) {
     X87Environment::WriteControlWord(kForeignUnmaskedOverflow);
     bool threw = false;
     try {
-        CalculateResultTexts("5e-307");
+        CalculateResultTexts<X87Extended>("5e-307");
     } catch (const EOverflow&) {
         threw = true;
     }
@@ -66,6 +69,8 @@ TEST_F(ForeignControlWord, OverflowIsReportedNotTrapped) {
     EXPECT_EQ(word, kForeignUnmaskedOverflow);
     EXPECT_EQ(after, 2.0L);
 }
+
+#endif  // VANTOR_HAVE_X87
 
 }  // namespace
 }  // namespace vantor

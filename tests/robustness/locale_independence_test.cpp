@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "extended_values.h"
 #include "vantor/format_fixed.h"
 #include "vantor/overflow.h"
 #include "vantor/parse_frequency.h"
@@ -98,7 +99,8 @@ Results Collect() {
         lines += text + "\n";
         args.push_back(text);
     }
-    for (const Extended value : {0.125L, 7.1L, -0.996L, 1234567.891L, 1e17L, 1e18L, 2.5e-3L}) {
+    for (const long double literal : {0.125L, 7.1L, -0.996L, 1234567.891L, 1e17L, 1e18L, 2.5e-3L}) {
+        const Extended value = Ext(literal);
         for (int decimals = 0; decimals <= 3; ++decimals)
             r.formatted.push_back(FormatFixed(value, decimals));
     }
@@ -144,9 +146,9 @@ TEST_P(CommaDecimalLocale, ReadsTheCommaAsNoPartOfANumber) {
         GTEST_SKIP() << "locale " << GetParam()
                      << " is not installed (scripts/setup.sh generates it)";
     // The locale's own decimal separator gives no number, and "." still does.
-    EXPECT_EQ(ParseFrequency("7,1"), 0);
-    EXPECT_EQ(ParseFrequency("7.1"), 7.1L);
-    EXPECT_EQ(FormatFixed(7.1L, 3), "7.100");
+    EXPECT_EQ(ParseFrequency("7,1"), Extended{0});
+    EXPECT_EQ(ParseFrequency("7.1"), Ext(7.1L));
+    EXPECT_EQ(FormatFixed(Ext(7.1L), 3), "7.100");
     EXPECT_EQ(DescribeOutcome("7,100"), "none");
 }
 

@@ -1,0 +1,10 @@
+# Runs GENERATOR with PYTHON and fails unless its output equals TABLE.
+execute_process(COMMAND ${PYTHON} ${GENERATOR} OUTPUT_VARIABLE generated RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${GENERATOR} failed: ${status}")
+endif()
+file(READ ${TABLE} checked_in)
+if(NOT generated STREQUAL checked_in)
+    message(FATAL_ERROR "${TABLE} differs from what ${GENERATOR} writes; rerun it")
+endif()
+message(STATUS "${TABLE} is what ${GENERATOR} writes")
