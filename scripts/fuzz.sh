@@ -19,7 +19,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 # target:extra libFuzzer options
-targets="calculate_result_texts:-dict=fuzz/calculate_result_texts.dict format_fixed:-max_len=16"
+targets="calculate_result_texts:-dict=fuzz/calculate_result_texts.dict format_fixed:-max_len=16 differential:-max_len=64"
 mkdir -p build/fuzz/findings
 status=0
 summary=""

@@ -3,7 +3,7 @@
 # the build computing with the soft extended back end (which also compares
 # its vantor-cli with the x87 one on every typeable text) and the
 # AddressSanitizer + UndefinedBehaviorSanitizer build (all include the runs
-# under comma-decimal locales), then each fuzz target for 60 s.
+# under comma-decimal locales), then each fuzz target for 40 s.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,4 +14,4 @@ for preset in default soft asan; do
     ctest --preset "$preset"
 done
 # A fixed seed: the same inputs on every run, so a red run is a real finding.
-scripts/fuzz.sh 60 1
+scripts/fuzz.sh 40 1
