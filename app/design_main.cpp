@@ -1,11 +1,17 @@
 // Starts the design check's window, or writes the sheet without one.
 #include <QApplication>
-#include <iostream>
 
 #include "design_command.h"
+#include "design_window.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto status = vantor::design_ui::RunWithoutWindow(argc, argv)) return *status;
-    std::cerr << "vantor-design: the window is not built yet; write the sheet with --sheet\n";
-    return 2;
+    using vantor::design_ui::DesignRequest;
+    const DesignRequest request = vantor::design_ui::ParseDesignArguments(argc, argv);
+    if (request.mode != DesignRequest::Mode::kWindow)
+        return vantor::design_ui::RunWithoutWindow(argc, argv, request);
+    QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_DESIGN_APP_ID));
+    vantor::design_ui::DesignWindow window(request, vantor::design_ui::RealDesignWindowServices());
+    window.show();
+    return application.exec();
 }

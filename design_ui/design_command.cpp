@@ -119,17 +119,20 @@ int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate d
     return 0;
 }
 
-std::optional<int> RunWithoutWindow(int& argc, char** argv) {
-    const DesignRequest request =
-        ParseDesignArguments(std::vector<std::string>(argv + 1, argv + argc));
+DesignRequest ParseDesignArguments(int argc, char** argv) {
+    return ParseDesignArguments(std::vector<std::string>(argv + 1, argv + argc));
+}
+
+int RunWithoutWindow(int& argc, char** argv, const DesignRequest& request) {
     switch (request.mode) {
-        case DesignRequest::Mode::kWindow:
-            return std::nullopt;
         case DesignRequest::Mode::kHelp:
             std::cout << kDesignUsage;
             return 0;
         case DesignRequest::Mode::kUsageError:
             std::cerr << "vantor-design: " << request.error << " (see --help)\n";
+            return 2;
+        case DesignRequest::Mode::kWindow:
+            std::cerr << "vantor-design: no sheet asked for\n";
             return 2;
         case DesignRequest::Mode::kSheet:
             break;

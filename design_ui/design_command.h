@@ -3,7 +3,6 @@
 
 #include <QDate>
 #include <QPageSize>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,10 +40,13 @@ extern const char* const kDesignUsage;
 int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate date,
                     std::ostream& err);
 
-// Everything the program does without its window: --sheet (on the offscreen
-// platform when there is no display and none is chosen), --help and usage
-// errors (status 2). Returns the exit status, or nothing when the arguments
-// ask for the window.
-std::optional<int> RunWithoutWindow(int& argc, char** argv);
+// The same from main's arguments, the program's name left out.
+DesignRequest ParseDesignArguments(int argc, char** argv);
+
+// Everything the program does without its window, for a request that is not
+// kWindow: --sheet (on the offscreen platform when there is no display and
+// none is chosen), --help, and usage errors (status 2). Returns the exit
+// status.
+int RunWithoutWindow(int& argc, char** argv, const DesignRequest& request);
 
 }  // namespace vantor::design_ui

@@ -1,7 +1,8 @@
 #include "sheet_content.h"
 
 #include "imperial_lengths.h"
-#include "vantor/dimensions.h"
+#include "vantor/calculation.h"
+#include "vantor/overflow.h"
 
 namespace vantor::design_ui {
 namespace {
@@ -27,10 +28,11 @@ std::vector<ImperialRow> ImperialRows(const AntennaDimensions& d) {
 }  // namespace
 
 std::optional<SheetContent> MakeSheetContent(std::string_view text, Units units, QDate date) {
-    const std::optional<double> frequency = ReadFrequency(text);
-    if (!frequency) return std::nullopt;
-    const AntennaDimensions dimensions = ComputeDimensions(*frequency);
-    SheetContent content{ComposeResultTexts(dimensions), {}, std::nullopt, date};
+    const Calculation calculation = Calculate(text);
+    if (calculation.kind == Calculation::Kind::kOverflow) throw EOverflow();
+    if (!calculation.HasResult()) return std::nullopt;
+    const AntennaDimensions& dimensions = calculation.dimensions;
+    SheetContent content{dimensions.F, calculation.texts, {}, std::nullopt, date};
     if (units == Units::kImperial) content.imperial = ImperialRows(dimensions);
     return content;
 }

@@ -27,6 +27,7 @@ struct CheckedLoadLines {
 };
 
 struct SheetContent {
+    double frequency_mhz = 0;                 // the lowest frequency F, as computed
     ResultTexts texts;                        // the ten labels over the drawing
     std::vector<ImperialRow> imperial;        // empty for metric only
     std::optional<CheckedLoadLines> checked;  // nothing: the drawing's table and note

@@ -4,13 +4,16 @@
 # what a user gets: the dependencies, the paths, the desktop files and
 # programs that run from the unpacked root.
 #
-# usage: check_deb_package.sh CPACK BUILD_DIR SOURCE_DIR APP_ID WITH_WINDOW(0|1)
+# usage: check_deb_package.sh CPACK BUILD_DIR SOURCE_DIR APP_ID WITH_WINDOW(0|1) [DESIGN_APP_ID]
+# DESIGN_APP_ID is the id of vantor-design's desktop files, checked as the
+# calculator's are.
 set -eu
 cpack=$1
 build_dir=$2
 source_dir=$3
 app_id=$4
 with_window=$5
+design_app_id=${6:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -65,32 +68,36 @@ done
 
 if [ "$with_window" = 1 ]; then
     # 5. Desktop files: each named by the application id, each pointing at
-    #    the others and at the programs of the package.
-    desktop=$root/usr/share/applications/$app_id.desktop
-    metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
-    icon=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
-    for file in "$desktop" "$metainfo" "$icon"; do
-        [ -f "$file" ] || fail "missing ${file#"$root"}"
-    done
-    if [ -f "$desktop" ]; then
-        key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
-        exec_program=$(key Exec | cut -d' ' -f1)
-        [ -x "$root/usr/bin/$exec_program" ] || fail "Exec=$exec_program is not a program of the package"
-        [ "$(key Icon)" = "$app_id" ] || fail "Icon=$(key Icon), expected the application id $app_id"
-    fi
-    if [ -f "$metainfo" ]; then
-        grep -qF "<id>$app_id</id>" "$metainfo" || fail "the AppStream id is not $app_id"
-        grep -qF ">$app_id.desktop</launchable>" "$metainfo" || fail "the AppStream record does not launch $app_id.desktop"
-    fi
+    #    the others and at the programs of the package; the menu shows the
+    #    same picture as the window's title bar.
+    check_desktop_files() { # APP_ID ICON_SOURCE
+        desktop=$root/usr/share/applications/$1.desktop
+        metainfo=$root/usr/share/metainfo/$1.metainfo.xml
+        icon=$root/usr/share/icons/hicolor/scalable/apps/$1.svg
+        for file in "$desktop" "$metainfo" "$icon"; do
+            [ -f "$file" ] || fail "missing ${file#"$root"}"
+        done
+        if [ -f "$desktop" ]; then
+            key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
+            exec_program=$(key Exec | cut -d' ' -f1)
+            [ -x "$root/usr/bin/$exec_program" ] || fail "Exec=$exec_program is not a program of the package"
+            [ "$(key Icon)" = "$1" ] || fail "Icon=$(key Icon), expected the application id $1"
+        fi
+        if [ -f "$metainfo" ]; then
+            grep -qF "<id>$1</id>" "$metainfo" || fail "the AppStream id is not $1"
+            grep -qF ">$1.desktop</launchable>" "$metainfo" || fail "the AppStream record does not launch $1.desktop"
+        fi
+        if [ -f "$icon" ] && ! cmp -s "$icon" "$source_dir/$2"; then
+            fail "the installed icon $1.svg is not the window's icon $2"
+        fi
+    }
+    check_desktop_files "$app_id" ui/assets/vantor-icon.svg
+    [ -n "$design_app_id" ] && check_desktop_files "$design_app_id" design_ui/assets/vantor-design-icon.svg
     # AppStream's own view of the installed tree: the record, the desktop
     # entry it launches and that entry's icon, found where it looks for them.
     if ! appstreamcli validate-tree --no-net --strict "$root" >"$work/tree.log" 2>&1; then
         cat "$work/tree.log" >&2
         fail "appstreamcli validate-tree rejects the unpacked package"
-    fi
-    # The menu shows the same picture as the window's title bar.
-    if [ -f "$icon" ] && ! cmp -s "$icon" "$source_dir/ui/assets/vantor-icon.svg"; then
-        fail "the installed icon is not the window's icon ui/assets/vantor-icon.svg"
     fi
 
     # 6. The window starts from the unpacked root: with every library and its
@@ -100,6 +107,18 @@ if [ "$with_window" = 1 ]; then
     if [ "$status" -ne 124 ]; then
         cat "$work/window.log" >&2
         fail "the window from the package ended by itself, with status $status"
+    fi
+    if [ -n "$design_app_id" ]; then
+        status=0
+        QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/vantor-design" >"$work/design.log" 2>&1 ||
+            status=$?
+        if [ "$status" -ne 124 ]; then
+            cat "$work/design.log" >&2
+            fail "vantor-design from the package ended by itself, with status $status"
+        fi
+        # The sheet needs no display and no solver.
+        env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/vantor-design" --sheet 7.100 "$work/sheet.pdf" \
+            >"$work/sheet.log" 2>&1 || { cat "$work/sheet.log" >&2; fail "vantor-design --sheet 7.100 failed"; }
     fi
 fi
 

@@ -1,0 +1,136 @@
+// The design check's window: the VSWR and the resistor's share over F to 5F
+// for a chosen load and balun, per-band figures, exports, and the sheet.
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "check_figures.h"
+#include "design_command.h"
+#include "sheet_content.h"
+#include "vantor/design/best_load.h"
+#include "vantor/design/solver.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace vantor::ui {
+class KeyHookLineEdit;
+}
+
+namespace vantor::design_ui {
+
+class SwrChart;
+
+// What the window needs from outside, so that tests can stand in for it.
+struct DesignWindowServices {
+    // Whether the solver can run at all (nec2c found in PATH).
+    std::function<bool()> solver_available;
+    // Solves the two-port at the frequencies; runs on a worker thread and
+    // reports and stops through the control, as design::SolveTwoPort does.
+    std::function<std::vector<design::TwoPortPoint>(
+        const design::NecModel&, const std::vector<double>&, const design::SolverControl&)>
+        solve;
+    // The date the sheet carries.
+    std::function<QDate()> today;
+};
+
+// nec2c from PATH, design::SolveTwoPort, today's date.
+DesignWindowServices RealDesignWindowServices();
+
+// The text that tells how to install the solver when it is missing.
+extern const char* const kSolverMissingText;
+
+class DesignWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    enum class State {
+        kIdle,           // nothing run yet
+        kRunning,        // the solver runs in the background
+        kDone,           // figures shown
+        kCancelled,      // the user stopped the run
+        kSolverMissing,  // nec2c is not installed
+        kFailed,         // the solver failed, or the frequency gives nothing
+    };
+
+    // Starts the check at once when the request names a frequency.
+    DesignWindow(const DesignRequest& request, DesignWindowServices services,
+                 QWidget* parent = nullptr);
+    // Stops a running check and waits for its worker.
+    ~DesignWindow() override;
+
+    State state() const { return state_; }
+
+    // Reads the field as the calculator does and runs the check.
+    void startCheck();
+    void cancelCheck();
+
+    // The exports of the shown curve; false with `error` set on failure.
+    bool exportCsv(const QString& path, QString& error) const;
+    bool exportTouchstone(const QString& path, QString& error) const;
+    // The sheet for the field's frequency, with the check's load and balun
+    // when the check has run for that frequency; nothing when the field
+    // gives no frequency.
+    std::optional<SheetContent> sheetContent() const;
+
+  signals:
+    void stateChanged(vantor::design_ui::DesignWindow::State state);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    void setState(State state, const QString& message);
+    void finishRun(int run, std::vector<design::TwoPortPoint> solved, std::size_t sweep_points,
+                   AntennaDimensions dimensions);
+    void failRun(int run, State state, const QString& message);
+    void stopWorker();
+    std::optional<design::LoadAndBalun> chosenPair(QString& why) const;
+    void showFigures();
+    void saveSheetAs();
+    void printSheet();
+    void exportAs(bool touchstone);
+
+    DesignWindowServices services_;
+    State state_ = State::kIdle;
+    std::optional<SolvedCheck> solved_;
+    std::optional<design::PairFigures> best_;
+    std::optional<PairFiguresView> view_;
+
+    // The background run.
+    std::thread worker_;
+    std::shared_ptr<design::CancelFlag> cancel_;
+    int run_ = 0;
+
+    vantor::ui::KeyHookLineEdit* frequency_field_;
+    QPushButton* check_button_;
+    QPushButton* cancel_button_;
+    QProgressBar* progress_;
+    QLabel* status_;
+    SwrChart* chart_;
+    QComboBox* pair_choice_;
+    vantor::ui::KeyHookLineEdit* load_field_;
+    vantor::ui::KeyHookLineEdit* balun_field_;
+    vantor::ui::KeyHookLineEdit* power_field_;
+    QLabel* figures_;
+    QComboBox* region_choice_;
+    QTableWidget* band_table_;
+    QComboBox* units_choice_;
+    QPushButton* csv_button_;
+    QPushButton* touchstone_button_;
+    QPushButton* sheet_button_;
+    QPushButton* print_button_;
+};
+
+}  // namespace vantor::design_ui

@@ -1,0 +1,187 @@
+#include "swr_chart.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace vantor::design_ui {
+namespace {
+
+// The VSWR axis: room above the largest value, and its bounds, so that both
+// the 2:1 and the 3:1 lines always show and a large VSWR runs off the top.
+constexpr double kHeadroom = 0.25;
+constexpr double kLowestTop = 4.0;
+constexpr double kHighestTop = 10.0;
+
+const QColor kVswrColour{0x1f, 0x4e, 0x9c};
+const QColor kShareColour{0xb0, 0x5a, 0x00};
+const QColor kTwoColour{0x2a, 0x9d, 0x3a};
+const QColor kThreeColour{0xd0, 0x40, 0x2a};
+
+// Round steps for the frequency axis: 1, 2 or 5 times a power of ten.
+double FrequencyStep(double span, int most_ticks) {
+    const double rough = span / std::max(1, most_ticks);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= rough) return factor * power;
+    return 10 * power;
+}
+
+QString Number(double value) {
+    return QString::number(value, 'f', value == std::round(value) ? 0 : 1);
+}
+
+}  // namespace
+
+SwrChart::SwrChart(QWidget* parent) : QWidget(parent) {
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void SwrChart::setPoints(std::vector<ChartPoint> points, QString caption) {
+    points_ = std::move(points);
+    caption_ = std::move(caption);
+    update();
+}
+
+void SwrChart::clear(QString placeholder) {
+    points_.clear();
+    caption_.clear();
+    placeholder_ = std::move(placeholder);
+    update();
+}
+
+double SwrChart::vswrTop() const {
+    double largest = 1;
+    for (const ChartPoint& point : points_) largest = std::max(largest, point.vswr);
+    if (!std::isfinite(largest)) return kHighestTop;
+    return std::clamp(std::ceil(largest + kHeadroom), kLowestTop, kHighestTop);
+}
+
+QSize SwrChart::minimumSizeHint() const { return {360, 260}; }
+QSize SwrChart::sizeHint() const { return {640, 420}; }
+
+void SwrChart::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics(font());
+    const int line = metrics.height();
+    const QColor text = palette().color(QPalette::Text);
+    const QColor grid = palette().color(QPalette::Mid);
+
+    if (points_.size() < 2) {
+        painter.setPen(text);
+        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                         placeholder_);
+        return;
+    }
+
+    // Panels: VSWR takes two thirds of the height, the share the rest.
+    const int left = metrics.horizontalAdvance(QStringLiteral("100 %")) + 14;
+    const int right = width() - 16;
+    const int top = line + 10;
+    const int bottom = height() - 2 * line - 10;
+    const int gap = line + 6;
+    const int vswr_bottom = top + (bottom - top - gap) * 2 / 3;
+    const QRect vswr_box(QPoint(left, top), QPoint(right, vswr_bottom));
+    const QRect share_box(QPoint(left, vswr_bottom + gap), QPoint(right, bottom));
+
+    const double f_low = points_.front().frequency_mhz;
+    const double f_high = points_.back().frequency_mhz;
+    const double v_top = vswrTop();
+    const auto x_of = [&](double f) {
+        return vswr_box.left() + (f - f_low) / (f_high - f_low) * vswr_box.width();
+    };
+    const auto vswr_y = [&](double v) {
+        const double clamped = std::isfinite(v) ? std::clamp(v, 1.0, v_top) : v_top;
+        return vswr_box.bottom() - (clamped - 1) / (v_top - 1) * vswr_box.height();
+    };
+    const auto share_y = [&](double share) {
+        return share_box.bottom() - std::clamp(share, 0.0, 1.0) * share_box.height();
+    };
+
+    // Caption, grids, axes' numbers.
+    painter.setPen(text);
+    painter.drawText(QRect(left, 2, right - left, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     caption_);
+    painter.setPen(QPen(grid, 1, Qt::DotLine));
+    const double step = FrequencyStep(f_high - f_low, std::max(2, vswr_box.width() / 70));
+    for (double f = std::ceil(f_low / step) * step; f <= f_high + step * 1e-9; f += step) {
+        const double x = x_of(f);
+        painter.setPen(QPen(grid, 1, Qt::DotLine));
+        painter.drawLine(QPointF(x, vswr_box.top()), QPointF(x, vswr_box.bottom()));
+        painter.drawLine(QPointF(x, share_box.top()), QPointF(x, share_box.bottom()));
+        painter.setPen(text);
+        painter.drawText(QRectF(x - 40, share_box.bottom() + 3, 80, line), Qt::AlignHCenter,
+                         Number(f));
+    }
+    painter.drawText(QRect(left, height() - line - 4, right - left, line), Qt::AlignHCenter,
+                     QStringLiteral("Frequence (Mhz)"));
+    for (int v = 1; v <= int(v_top); ++v) {
+        painter.setPen(QPen(grid, 1, Qt::DotLine));
+        painter.drawLine(QPointF(vswr_box.left(), vswr_y(v)), QPointF(vswr_box.right(), vswr_y(v)));
+        painter.setPen(text);
+        painter.drawText(QRectF(0, vswr_y(v) - line / 2.0, left - 6, line),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+    }
+    for (int percent = 0; percent <= 100; percent += 50) {
+        painter.setPen(QPen(grid, 1, Qt::DotLine));
+        painter.drawLine(QPointF(share_box.left(), share_y(percent / 100.0)),
+                         QPointF(share_box.right(), share_y(percent / 100.0)));
+        painter.setPen(text);
+        painter.drawText(QRectF(0, share_y(percent / 100.0) - line / 2.0, left - 6, line),
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
+    }
+    painter.setPen(QPen(text, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(vswr_box);
+    painter.drawRect(share_box);
+
+    // The 2:1 and 3:1 lines.
+    for (const auto& [level, colour] : {std::pair{2.0, kTwoColour}, std::pair{3.0, kThreeColour}}) {
+        painter.setPen(QPen(colour, 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(vswr_box.left(), vswr_y(level)),
+                         QPointF(vswr_box.right(), vswr_y(level)));
+        painter.drawText(QRectF(vswr_box.right() - 40, vswr_y(level) - line, 36, line),
+                         Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1:1").arg(int(level)));
+    }
+
+    // The curves, clipped to their panels.
+    QPainterPath vswr_path;
+    QPainterPath share_path;
+    bool share_open = false;
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        const ChartPoint& point = points_[i];
+        const QPointF v(x_of(point.frequency_mhz), vswr_y(point.vswr));
+        i == 0 ? vswr_path.moveTo(v) : vswr_path.lineTo(v);
+        if (point.resistor_share < 0) {
+            share_open = false;
+            continue;
+        }
+        const QPointF s(x_of(point.frequency_mhz), share_y(point.resistor_share));
+        share_open ? share_path.lineTo(s) : share_path.moveTo(s);
+        share_open = true;
+    }
+    painter.save();
+    painter.setClipRect(vswr_box);
+    painter.setPen(QPen(kVswrColour, 2));
+    painter.drawPath(vswr_path);
+    painter.restore();
+    painter.save();
+    painter.setClipRect(share_box);
+    painter.setPen(QPen(kShareColour, 2));
+    painter.drawPath(share_path);
+    painter.restore();
+
+    // Panel names, inside the top-left corners.
+    painter.setPen(kVswrColour);
+    painter.drawText(vswr_box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("ROS"));
+    painter.setPen(kShareColour);
+    painter.drawText(share_box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Part de la puissance dans la resistance"));
+}
+
+}  // namespace vantor::design_ui

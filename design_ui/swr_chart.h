@@ -1,0 +1,48 @@
+// The VSWR over the range, with the 2:1 and 3:1 lines, and the resistor's
+// share of the power beneath it on the same frequency axis.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace vantor::design_ui {
+
+// One frequency of the curves.
+struct ChartPoint {
+    double frequency_mhz;
+    double vswr;            // may be infinite: drawn at the top
+    double resistor_share;  // 0 to 1; below 0 when unknown (left out)
+};
+
+// Two panels sharing one frequency axis: above, the VSWR from 1 up to a top
+// of 4 to 10 (the largest value with a little room) with dashed lines at 2
+// and 3; below, the resistor's share from 0 to 100 %. Draws with the
+// widget's own fonts and palette at the screen's density; an empty chart
+// shows `placeholder` instead.
+class SwrChart : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit SwrChart(QWidget* parent = nullptr);
+
+    void setPoints(std::vector<ChartPoint> points, QString caption);
+    void clear(QString placeholder);
+
+    const std::vector<ChartPoint>& points() const { return points_; }
+    // The top of the VSWR axis for the points shown.
+    double vswrTop() const;
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::vector<ChartPoint> points_;
+    QString caption_;
+    QString placeholder_;
+};
+
+}  // namespace vantor::design_ui

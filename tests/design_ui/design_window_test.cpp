@@ -1,0 +1,281 @@
+// The design window's states with a stand-in solver: running with progress
+// and a responsive window, cancelled, done with its figures and exports,
+// solver missing, solver failed, and a frequency that gives nothing.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "design_window.h"
+#include "swr_chart.h"
+
+using vantor::design_ui::DesignRequest;
+using vantor::design_ui::DesignWindow;
+using State = vantor::design_ui::DesignWindow::State;
+namespace design = vantor::design;
+
+namespace {
+
+// How the stand-in solver behaves.
+enum class Behaviour { kAnswer, kWaitForCancel, kFail };
+
+struct FakeSolver {
+    Behaviour behaviour = Behaviour::kAnswer;
+    bool available = true;
+    std::atomic<int> runs{0};
+    std::atomic<std::size_t> frequencies{0};
+};
+
+// A smooth two-port whose input impedance has a positive real part at every
+// frequency and load.
+design::TwoPortPoint TwoPortAt(double f) {
+    return {f, {300 + 10 * f, 50 - f}, {0, 200}, {0, 200}, {400, 0}};
+}
+
+vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fake) {
+    return {
+        [fake] { return fake->available; },
+        [fake](const design::NecModel&, const std::vector<double>& frequencies,
+               const design::SolverControl& control) {
+            ++fake->runs;
+            fake->frequencies = frequencies.size();
+            const int total = int(frequencies.size());
+            switch (fake->behaviour) {
+                case Behaviour::kAnswer: {
+                    std::vector<design::TwoPortPoint> points;
+                    for (const double f : frequencies) points.push_back(TwoPortAt(f));
+                    if (control.progress) control.progress(total, total);
+                    return points;
+                }
+                case Behaviour::kWaitForCancel:
+                    if (control.progress) control.progress(4, total);
+                    while (!control.cancel->IsCancelled())
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    throw design::SolverCancelled();
+                case Behaviour::kFail:
+                    break;
+            }
+            throw design::NecRunError("nec2c ended with status 1: ERROR: segment data error");
+        },
+        [] { return QDate(2026, 12, 16); },
+    };
+}
+
+DesignRequest RequestFor(const char* frequency) {
+    DesignRequest request;
+    request.frequency = frequency;
+    return request;
+}
+
+template <typename T>
+T* Find(DesignWindow& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) qFatal("no child named %s", name);
+    return child;
+}
+
+}  // namespace
+
+class DesignWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void TitleAndFieldAsTheCalculator() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(DesignRequest{}, Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Verification de la Vantor"));
+        QCOMPARE(window.state(), State::kIdle);
+        QCOMPARE(fake->runs.load(), 0);
+        auto* field = Find<QLineEdit>(window, "FrequencyField");
+        QCOMPARE(field->text(), QStringLiteral("7.100"));
+        // The calculator's filter: a comma becomes a point, letters are dropped.
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1x4,2"));
+        QCOMPARE(field->text(), QStringLiteral("14.2"));
+    }
+
+    void RunsInTheBackgroundAndCancels() {
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kWaitForCancel;
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.state(), State::kRunning);
+
+        auto* progress = Find<QProgressBar>(window, "Progress");
+        auto* check = Find<QPushButton>(window, "CheckButton");
+        auto* cancel = Find<QPushButton>(window, "CancelButton");
+        // The progress reaches the window while the solver still runs.
+        QTRY_COMPARE(progress->value(), 4);
+        QVERIFY(progress->isVisible());
+        QVERIFY(progress->maximum() >= 81);
+        QCOMPARE(int(fake->frequencies.load()), progress->maximum());
+        QVERIFY(!check->isEnabled());
+        QVERIFY(cancel->isEnabled());
+        QVERIFY(!Find<QPushButton>(window, "ExportCsvButton")->isEnabled());
+        // The window answers meanwhile: typing into a field works.
+        auto* power = Find<QLineEdit>(window, "PowerField");
+        power->setFocus();
+        power->selectAll();
+        QTest::keyClicks(power, QStringLiteral("400"));
+        QCOMPARE(power->text(), QStringLiteral("400"));
+        QCOMPARE(window.state(), State::kRunning);
+
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_COMPARE(window.state(), State::kCancelled);
+        QVERIFY(Find<QLabel>(window, "Status")->text().contains(QStringLiteral("annulee")));
+        QVERIFY(check->isEnabled());
+        QVERIFY(!cancel->isEnabled());
+        QVERIFY(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points().empty());
+    }
+
+    void ShowsTheFiguresWhenDone() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QTRY_COMPARE(window.state(), State::kDone);
+        QCOMPARE(fake->runs.load(), 1);
+
+        // The curve over the sweep from F to 5F.
+        const auto& points = Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points();
+        QCOMPARE(points.size(), std::size_t(81));
+        QCOMPARE(points.front().frequency_mhz, 7.1);
+        QCOMPARE(points.back().frequency_mhz, 35.5);
+        for (const auto& point : points) {
+            QVERIFY(point.vswr >= 1);
+            QVERIFY(point.resistor_share >= 0 && point.resistor_share <= 1);
+        }
+
+        // The bands of Region 1 from 40 m to 10 m.
+        auto* bands = Find<QTableWidget>(window, "BandTable");
+        QStringList names;
+        for (int row = 0; row < bands->rowCount(); ++row) names << bands->item(row, 0)->text();
+        QCOMPARE(names, QStringList({"40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
+        QCOMPARE(bands->item(0, 1)->text(), QStringLiteral("7.100"));
+        QCOMPARE(bands->item(0, 2)->text(), QStringLiteral("7.200"));
+        // Region 2's 40 m band reaches 7.3 MHz, from the same run.
+        auto* region = Find<QComboBox>(window, "RegionChoice");
+        region->setCurrentIndex(region->findData(2));
+        QCOMPARE(bands->item(0, 2)->text(), QStringLiteral("7.300"));
+        QCOMPARE(fake->runs.load(), 1);
+
+        // The drawing's pair, the best pair, a typed pair.
+        auto* figures = Find<QLabel>(window, "Figures");
+        QVERIFY(figures->text().contains(QStringLiteral("650 ohms, balun 12:1 (600 ohms)")));
+        auto* pairs = Find<QComboBox>(window, "PairChoice");
+        QCOMPARE(pairs->count(), 5);
+        QVERIFY(pairs->itemText(3).startsWith(QStringLiteral("Meilleure paire : ")));
+        pairs->setCurrentIndex(4);
+        auto* load = Find<QLineEdit>(window, "LoadField");
+        auto* balun = Find<QLineEdit>(window, "BalunField");
+        QVERIFY(load->isEnabled());
+        load->setFocus();
+        load->selectAll();
+        QTest::keyClicks(load, QStringLiteral("850"));
+        balun->setFocus();
+        balun->selectAll();
+        QTest::keyClicks(balun, QStringLiteral("18"));
+        QTest::keyClick(balun, Qt::Key_Return);
+        QVERIFY2(figures->text().contains(QStringLiteral("850 ohms, balun 18:1 (900 ohms)")),
+                 qPrintable(figures->text()));
+        // A load outside 50 to 5000 ohms is refused with the library's reason.
+        load->setFocus();
+        load->selectAll();
+        QTest::keyClicks(load, QStringLiteral("9000"));
+        QTest::keyClick(load, Qt::Key_Return);
+        QVERIFY(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points().empty());
+        pairs->setCurrentIndex(0);
+        QCOMPARE(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points().size(),
+                 std::size_t(81));
+
+        // Exports: a header and 81 rows; a one-port Touchstone file.
+        QTemporaryDir folder;
+        QString error;
+        const QString csv = folder.filePath(QStringLiteral("vantor.csv"));
+        QVERIFY2(window.exportCsv(csv, error), qPrintable(error));
+        QFile csv_file(csv);
+        QVERIFY(csv_file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = csv_file.readAll().trimmed().split('\n');
+        QCOMPARE(rows.size(), 82);
+        QVERIFY(rows.front().startsWith("MHz,"));
+        const QString s1p = folder.filePath(QStringLiteral("vantor.s1p"));
+        QVERIFY2(window.exportTouchstone(s1p, error), qPrintable(error));
+        QFile s1p_file(s1p);
+        QVERIFY(s1p_file.open(QIODevice::ReadOnly));
+        QVERIFY(s1p_file.readAll().contains("# MHZ S RI R 50"));
+
+        // The sheet carries the checked pair.
+        const auto sheet = window.sheetContent();
+        QVERIFY(sheet.has_value());
+        QVERIFY(sheet->checked.has_value());
+        QVERIFY(sheet->checked->lines.front().contains(QStringLiteral("650 ohms, balun 12:1")));
+        QCOMPARE(sheet->texts.TextTitre, std::string("Vantor pour 7.100 Mhz a 35.500 Mhz."));
+    }
+
+    void SaysHowToInstallAMissingSolver() {
+        auto fake = std::make_shared<FakeSolver>();
+        fake->available = false;
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QCOMPARE(window.state(), State::kSolverMissing);
+        QCOMPARE(fake->runs.load(), 0);
+        QVERIFY(Find<QLabel>(window, "Status")->text().contains(QStringLiteral("apt install nec2c")));
+        QVERIFY(Find<QPushButton>(window, "CheckButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(window, "ExportCsvButton")->isEnabled());
+        // The sheet still comes from the drawing's table.
+        const auto sheet = window.sheetContent();
+        QVERIFY(sheet.has_value());
+        QVERIFY(!sheet->checked.has_value());
+    }
+
+    void ReportsTheSolversFailure() {
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kFail;
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        QTRY_COMPARE(window.state(), State::kFailed);
+        QVERIFY(Find<QLabel>(window, "Status")->text().contains(QStringLiteral("segment data error")));
+        QVERIFY(Find<QPushButton>(window, "CheckButton")->isEnabled());
+    }
+
+    void NothingToRunForATextThatGivesNoFrequency_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::newRow("comma") << "7,1";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("overflow") << "1e400";
+        QTest::newRow("negative") << "-7";
+    }
+    void NothingToRunForATextThatGivesNoFrequency() {
+        QFETCH(QString, frequency);
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor(frequency.toLatin1().constData()), Services(fake));
+        QCOMPARE(window.state(), State::kFailed);
+        QCOMPARE(fake->runs.load(), 0);
+        QVERIFY(!Find<QLabel>(window, "Status")->text().isEmpty());
+    }
+
+    void ClosingStopsARunningCheck() {
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kWaitForCancel;
+        auto window = std::make_unique<DesignWindow>(RequestFor("7.1"), Services(fake));
+        window->show();
+        QTRY_COMPARE(Find<QProgressBar>(*window, "Progress")->value(), 4);
+        window->close();
+        window.reset();  // waits for the worker, which sees the cancel
+        QCOMPARE(fake->runs.load(), 1);
+    }
+};
+
+QTEST_MAIN(DesignWindowTest)
+#include "design_window_test.moc"

@@ -1,0 +1,87 @@
+#!/bin/sh
+# Starts the real vantor-design on a virtual X server, as a user would with
+# "vantor-design 7.1": the window maps with its title, the NEC-2 check runs
+# in the background with the real nec2c, and the VSWR curve shows. Saves a
+# screenshot of the window once the curve is drawn, prints how long the
+# curve took to show, then closes the window.
+# Usage: run_design_window_under_xvfb.sh VANTOR_DESIGN SCREENSHOT
+# Exit 77 (skipped) when the X tools or nec2c are missing.
+set -eu
+for tool in Xvfb xdotool import convert nec2c; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
+done
+design=$1
+screenshot=$2
+
+work=$(mktemp -d)
+pid=
+xvfb_pid=
+cleanup() {
+    for child in $pid $xvfb_pid; do
+        kill "$child" 2>/dev/null || true
+        wait "$child" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+unset XAUTHORITY
+
+log="$work/design.log"
+fail() {
+    echo "FAIL: $*"
+    echo "--- program output:"; cat "$log"
+    exit 1
+}
+
+title='Verification de la Vantor'
+start=$(date +%s.%N)
+QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$design" 7.1 >"$log" 2>&1 &
+pid=$!
+
+window=
+for _ in $(seq 150); do
+    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no visible window titled '$title'"
+
+# The curve is drawn in its own blue (#1f4e9c); wait for the solver.
+curve=0
+for _ in $(seq 240); do
+    import -window "$window" "$work/shot.png" 2>/dev/null || true
+    if [ -s "$work/shot.png" ]; then
+        curve=$(convert "$work/shot.png" -fill black +opaque '#1f4e9c' -fill white -opaque '#1f4e9c' \
+                    -format '%[fx:int(mean*w*h)]' info:)
+        [ "$curve" -gt 300 ] && break
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while the check ran"
+    sleep 0.5
+done
+[ "$curve" -gt 300 ] || fail "no VSWR curve within 2 minutes"
+end=$(date +%s.%N)
+# One more frame, so that the picture holds the finished window.
+sleep 0.5
+import -window "$window" "$screenshot" || fail "no screenshot"
+echo "vantor-design 7.1: the VSWR curve showed $(echo "$end - $start" | bc) s after the start"
+echo "screenshot $screenshot ($(identify -format '%wx%h' "$screenshot"))"
+
+xdotool windowclose "$window" 2>/dev/null || kill "$pid"
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" = 0 ] || { echo "FAIL: exit status $status after closing"; exit 1; }
