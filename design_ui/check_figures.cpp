@@ -36,8 +36,8 @@ PairFiguresView ViewPair(const SolvedCheck& check, const design::LoadAndBalun& p
     for (const design::TwoPortPoint& point : check.all)
         all_points.push_back(design::SwrPointOf(point, pair));
     const double lowest = check.dimensions.F;
-    view.bands = design::FiguresPerBand(
-        design::BandsInRange(region, lowest, kRangeFactor * lowest), all_points);
+    view.bands = design::FiguresPerBand(design::BandsInRange(region, lowest, kRangeFactor * lowest),
+                                        all_points);
     return view;
 }
 

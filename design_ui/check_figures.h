@@ -37,8 +37,8 @@ SolvedCheck MakeSolvedCheck(const AntennaDimensions& dimensions, std::size_t swe
 // What the window shows for one pair and one region.
 struct PairFiguresView {
     design::LoadAndBalun pair;
-    design::SwrCurve curve;            // over the sweep, with the resistor's share
-    design::ShareSummary shares;       // largest and smallest share, and where
+    design::SwrCurve curve;                  // over the sweep, with the resistor's share
+    design::ShareSummary shares;             // largest and smallest share, and where
     std::vector<design::BandFigures> bands;  // per band of the region inside F..5F
 };
 

@@ -8,15 +8,18 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -26,7 +29,6 @@
 #include "sheet_file.h"
 #include "sheet_page.h"
 #include "sheet_print.h"
-#include "svg_pictures.h"
 #include "swr_chart.h"
 #include "vantor/design/best_load.h"
 #include "vantor/design/exports.h"
@@ -89,6 +91,22 @@ bool WriteText(const QString& path, const std::string& text, QString& error) {
     return true;
 }
 
+// The window's own icon at the sizes of title bars and task bars.
+QIcon DesignIcon() {
+    QSvgRenderer renderer(QStringLiteral(":/design/assets/vantor-design-icon.svg"));
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 }  // namespace
 
 DesignWindowServices RealDesignWindowServices() {
@@ -107,7 +125,7 @@ DesignWindow::DesignWindow(const DesignRequest& request, DesignWindowServices se
     : QWidget(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QStringLiteral("Verification de la Vantor"));
-    setWindowIcon(ui::VantorIcon());
+    setWindowIcon(DesignIcon());
     buildControls();
     units_choice_->setCurrentIndex(request.units == Units::kImperial ? 1 : 0);
     if (!request.frequency.empty()) {
@@ -134,9 +152,8 @@ void DesignWindow::buildControls() {
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Frequence la plus basse :"), this));
     frequency_field_ = NumberField("FrequencyField", QStringLiteral("7.100"), 6, this);
-    frequency_field_->setFixedWidth(frequency_field_->fontMetrics().horizontalAdvance(
-                                        QStringLiteral("000.000")) +
-                                    16);
+    frequency_field_->setFixedWidth(
+        frequency_field_->fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 16);
     top->addWidget(frequency_field_);
     top->addWidget(new QLabel(QStringLiteral("Mhz"), this));
     check_button_ = Button("CheckButton", QStringLiteral("Verifier"), this);
@@ -206,7 +223,8 @@ void DesignWindow::buildControls() {
                                             QStringLiteral("Part max")});
     band_table_->verticalHeader()->hide();
     band_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    band_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    band_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    band_table_->verticalHeader()->setDefaultSectionSize(band_table_->fontMetrics().height() + 6);
     band_layout->addWidget(band_table_);
     side->addWidget(band_box, 1);
     middle->addLayout(side, 2);
@@ -253,7 +271,7 @@ void DesignWindow::buildControls() {
     connect(touchstone_button_, &QPushButton::clicked, this, [this] { exportAs(true); });
     connect(sheet_button_, &QPushButton::clicked, this, &DesignWindow::saveSheetAs);
     connect(print_button_, &QPushButton::clicked, this, &DesignWindow::printSheet);
-    resize(1100, 680);
+    resize(1180, 740);
 }
 
 void DesignWindow::setState(State state, const QString& message) {
@@ -300,8 +318,9 @@ void DesignWindow::startCheck() {
     const design::NecModel model = design::BuildAntennaModel(calculation.dimensions);
     const std::vector<std::string> problems = design::CheckNecModel(model);
     if (!problems.empty()) {
-        setState(State::kFailed, QStringLiteral("Le modele NEC-2 enfreint une regle : %1")
-                                     .arg(Text(problems.front())));
+        setState(
+            State::kFailed,
+            QStringLiteral("Le modele NEC-2 enfreint une regle : %1").arg(Text(problems.front())));
         return;
     }
     const std::vector<double> frequencies = FrequenciesToSolve(model, calculation.dimensions.F);
@@ -312,11 +331,10 @@ void DesignWindow::startCheck() {
     progress_->setRange(0, int(frequencies.size()));
     progress_->setValue(0);
     chart_->clear(QStringLiteral("Calcul NEC-2 en cours..."));
-    setState(State::kRunning,
-             QStringLiteral("Calcul NEC-2 de %1 frequences, de %2 a %3 Mhz...")
-                 .arg(frequencies.size())
-                 .arg(Decimals(calculation.dimensions.F, 3),
-                      Decimals(kRangeFactor * calculation.dimensions.F, 3)));
+    setState(State::kRunning, QStringLiteral("Calcul NEC-2 de %1 frequences, de %2 a %3 Mhz...")
+                                  .arg(frequencies.size())
+                                  .arg(Decimals(calculation.dimensions.F, 3),
+                                       Decimals(kRangeFactor * calculation.dimensions.F, 3)));
 
     // The worker owns copies of what it reads; it reports to the window
     // through queued calls, which the window drops once it has moved on.
@@ -395,10 +413,10 @@ void DesignWindow::finishRun(int run, std::vector<design::TwoPortPoint> solved,
                 QStringLiteral("Le calcul NEC-2 a echoue : %1").arg(Text(error.what())));
         return;
     }
-    pair_choice_->setItemText(
-        kBestPairEntry,
-        best_ ? QStringLiteral("Meilleure paire : %1").arg(Text(design::DescribeLoadAndBalun(best_->pair)))
-              : QStringLiteral("Meilleure paire"));
+    pair_choice_->setItemText(kBestPairEntry,
+                              best_ ? QStringLiteral("Meilleure paire : %1")
+                                          .arg(Text(design::DescribeLoadAndBalun(best_->pair)))
+                                    : QStringLiteral("Meilleure paire"));
     state_ = State::kDone;
     showFigures();
 }
@@ -421,7 +439,8 @@ std::optional<design::LoadAndBalun> DesignWindow::chosenPair(QString& why) const
         return std::nullopt;
     }
     std::string reason;
-    const std::optional<design::LoadAndBalun> pair = design::ChooseLoadAndBalun(*load, *ratio, reason);
+    const std::optional<design::LoadAndBalun> pair =
+        design::ChooseLoadAndBalun(*load, *ratio, reason);
     if (!pair) why = Text(reason);
     return pair;
 }
@@ -449,9 +468,8 @@ void DesignWindow::showFigures() {
     for (const design::SwrPoint& point : view_->curve.points)
         points.push_back({point.frequency_mhz, point.vswr, point.resistor_share});
     const QString description = Text(design::DescribeLoadAndBalun(*pair));
-    chart_->setPoints(std::move(points),
-                      QStringLiteral("Vantor pour %1 Mhz, charge %2")
-                          .arg(Decimals(solved_->dimensions.F, 3), description));
+    chart_->setPoints(std::move(points), QStringLiteral("Vantor pour %1 Mhz, charge %2")
+                                             .arg(Decimals(solved_->dimensions.F, 3), description));
 
     const design::VswrSummary& summary = view_->curve.summary;
     const design::ShareSummary& shares = view_->shares;
@@ -466,14 +484,16 @@ void DesignWindow::showFigures() {
                                                      : QStringLiteral("infini"),
                       Decimals(summary.share_under_2 * 100, 1) + QStringLiteral(" %"),
                       Decimals(summary.share_under_3 * 100, 1) + QStringLiteral(" %"));
-    lines << QStringLiteral("La resistance prend de %1 (a %2 Mhz) a %3 (a %4 Mhz) de la puissance "
-                            "fournie")
+    lines << QStringLiteral(
+                 "La resistance prend de %1 (a %2 Mhz) a %3 (a %4 Mhz) de la puissance "
+                 "fournie")
                  .arg(Percent(shares.smallest), Decimals(shares.smallest_at_mhz, 3),
                       Percent(shares.largest), Decimals(shares.largest_at_mhz, 3));
-    lines << QStringLiteral("Puissance de la resistance pour %1 W : %2 W en porteuse continue, "
-                            "%3 W en CW, %4 W en BLU")
-                 .arg(Decimals(watts, 0), rating(design::kContinuousDuty),
-                      rating(design::kCwDuty), rating(design::kSsbDuty));
+    lines << QStringLiteral(
+                 "Puissance de la resistance pour %1 W : %2 W en porteuse continue, "
+                 "%3 W en CW, %4 W en BLU")
+                 .arg(Decimals(watts, 0), rating(design::kContinuousDuty), rating(design::kCwDuty),
+                      rating(design::kSsbDuty));
     if (best_) {
         lines << QStringLiteral("Meilleure paire : %1, ROS le plus fort %2")
                      .arg(Text(design::DescribeLoadAndBalun(best_->pair)),
@@ -512,17 +532,17 @@ bool DesignWindow::exportTouchstone(const QString& path, QString& error) const {
         error = QStringLiteral("Rien a exporter : lancez la verification.");
         return false;
     }
-    const std::string description = "Vantor antenna for " +
-                                    FormatDecimals(solved_->dimensions.F, 3) + " MHz, load " +
-                                    design::DescribeLoadAndBalun(view_->pair) +
-                                    ", NEC-2 model (nec2c) over average ground";
-    return WriteText(path, design::FormatTouchstone(view_->curve, view_->pair.balun_ratio, description),
-                     error);
+    const std::string description =
+        "Vantor antenna for " + FormatDecimals(solved_->dimensions.F, 3) + " MHz, load " +
+        design::DescribeLoadAndBalun(view_->pair) + ", NEC-2 model (nec2c) over average ground";
+    return WriteText(
+        path, design::FormatTouchstone(view_->curve, view_->pair.balun_ratio, description), error);
 }
 
 void DesignWindow::exportAs(bool touchstone) {
     const QString path = QFileDialog::getSaveFileName(
-        this, touchstone ? QStringLiteral("Exporter en Touchstone") : QStringLiteral("Exporter en CSV"),
+        this,
+        touchstone ? QStringLiteral("Exporter en Touchstone") : QStringLiteral("Exporter en CSV"),
         touchstone ? QStringLiteral("vantor.s1p") : QStringLiteral("vantor.csv"),
         touchstone ? QStringLiteral("Touchstone (*.s1p)") : QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
@@ -535,7 +555,8 @@ std::optional<SheetContent> DesignWindow::sheetContent() const {
     const Units units = units_choice_->currentIndex() == 1 ? Units::kImperial : Units::kMetric;
     std::optional<SheetContent> content;
     try {
-        content = MakeSheetContent(frequency_field_->text().toStdString(), units, services_.today());
+        content =
+            MakeSheetContent(frequency_field_->text().toStdString(), units, services_.today());
     } catch (const EOverflow&) {
         return std::nullopt;
     }
@@ -593,7 +614,8 @@ void DesignWindow::printSheet() {
     dialog.setWindowTitle(QStringLiteral("Imprimer la fiche"));
     if (dialog.exec() != QDialog::Accepted) return;
     if (!PrintSheet(printer, *content))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("L'impression n'a pas pu commencer."));
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("L'impression n'a pas pu commencer."));
 }
 
 }  // namespace vantor::design_ui

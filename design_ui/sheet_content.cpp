@@ -1,6 +1,6 @@
 #include "sheet_content.h"
 
-#include "imperial_lengths.h"
+#include "imperial.h"
 #include "vantor/calculation.h"
 #include "vantor/overflow.h"
 
@@ -10,7 +10,7 @@ namespace {
 std::vector<ImperialRow> ImperialRows(const AntennaDimensions& d) {
     const auto row = [](const char* name, double metres) {
         return ImperialRow{QString::fromLatin1(name),
-                           QString::fromStdString(ImperialLengthText(metres))};
+                           QString::fromStdString(cli::FeetAndInches(metres))};
     };
     const double wire_piece = d.A + d.B;
     return {

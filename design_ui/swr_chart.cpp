@@ -6,14 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vantor/plot/swr_plot.h"
+
 namespace vantor::design_ui {
 namespace {
-
-// The VSWR axis: room above the largest value, and its bounds, so that both
-// the 2:1 and the 3:1 lines always show and a large VSWR runs off the top.
-constexpr double kHeadroom = 0.25;
-constexpr double kLowestTop = 4.0;
-constexpr double kHighestTop = 10.0;
 
 const QColor kVswrColour{0x1f, 0x4e, 0x9c};
 const QColor kShareColour{0xb0, 0x5a, 0x00};
@@ -54,10 +50,10 @@ void SwrChart::clear(QString placeholder) {
 }
 
 double SwrChart::vswrTop() const {
+    // The same axis as the command line's plot.
     double largest = 1;
     for (const ChartPoint& point : points_) largest = std::max(largest, point.vswr);
-    if (!std::isfinite(largest)) return kHighestTop;
-    return std::clamp(std::ceil(largest + kHeadroom), kLowestTop, kHighestTop);
+    return plot::PlotTop(largest);
 }
 
 QSize SwrChart::minimumSizeHint() const { return {360, 260}; }

@@ -15,8 +15,8 @@ struct ChartPoint {
     double resistor_share;  // 0 to 1; below 0 when unknown (left out)
 };
 
-// Two panels sharing one frequency axis: above, the VSWR from 1 up to a top
-// of 4 to 10 (the largest value with a little room) with dashed lines at 2
+// Two panels sharing one frequency axis: above, the VSWR from 1 up to the
+// top that the command line's plot takes (4 to 10), with dashed lines at 2
 // and 3; below, the resistor's share from 0 to 100 %. Draws with the
 // widget's own fonts and palette at the screen's density; an empty chart
 // shows `placeholder` instead.

@@ -1,6 +1,8 @@
 // The design window's states with a stand-in solver: running with progress
 // and a responsive window, cancelled, done with its figures and exports,
 // solver missing, solver failed, and a frequency that gives nothing.
+#include "design_window.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -15,7 +17,6 @@
 #include <memory>
 #include <thread>
 
-#include "design_window.h"
 #include "swr_chart.h"
 
 using vantor::design_ui::DesignRequest;
@@ -231,7 +232,8 @@ class DesignWindowTest : public QObject {
         window.show();
         QCOMPARE(window.state(), State::kSolverMissing);
         QCOMPARE(fake->runs.load(), 0);
-        QVERIFY(Find<QLabel>(window, "Status")->text().contains(QStringLiteral("apt install nec2c")));
+        QVERIFY(
+            Find<QLabel>(window, "Status")->text().contains(QStringLiteral("apt install nec2c")));
         QVERIFY(Find<QPushButton>(window, "CheckButton")->isEnabled());
         QVERIFY(!Find<QPushButton>(window, "ExportCsvButton")->isEnabled());
         // The sheet still comes from the drawing's table.
@@ -245,7 +247,8 @@ class DesignWindowTest : public QObject {
         fake->behaviour = Behaviour::kFail;
         DesignWindow window(RequestFor("7.1"), Services(fake));
         QTRY_COMPARE(window.state(), State::kFailed);
-        QVERIFY(Find<QLabel>(window, "Status")->text().contains(QStringLiteral("segment data error")));
+        QVERIFY(
+            Find<QLabel>(window, "Status")->text().contains(QStringLiteral("segment data error")));
         QVERIFY(Find<QPushButton>(window, "CheckButton")->isEnabled());
     }
 

@@ -3,15 +3,17 @@
 # "vantor-design 7.1": the window maps with its title, the NEC-2 check runs
 # in the background with the real nec2c, and the VSWR curve shows. Saves a
 # screenshot of the window once the curve is drawn, prints how long the
-# curve took to show, then closes the window.
-# Usage: run_design_window_under_xvfb.sh VANTOR_DESIGN SCREENSHOT
+# curve took to show, then asks the window to close as a window manager's
+# close button does, and checks that the program ends with status 0.
+# Usage: run_design_window_under_xvfb.sh VANTOR_DESIGN SEND_CLOSE_REQUEST SCREENSHOT
 # Exit 77 (skipped) when the X tools or nec2c are missing.
 set -eu
 for tool in Xvfb xdotool import convert nec2c; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
 done
 design=$1
-screenshot=$2
+send_close_request=$2
+screenshot=$3
 
 work=$(mktemp -d)
 pid=
@@ -76,11 +78,12 @@ import -window "$window" "$screenshot" || fail "no screenshot"
 echo "vantor-design 7.1: the VSWR curve showed $(echo "$end - $start" | bc) s after the start"
 echo "screenshot $screenshot ($(identify -format '%wx%h' "$screenshot"))"
 
-xdotool windowclose "$window" 2>/dev/null || kill "$pid"
+"$send_close_request" "$window" || fail "could not send the close request"
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
+kill -0 "$pid" 2>/dev/null && fail "still running 10 s after the close request"
 status=0
 wait "$pid" || status=$?
 pid=

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "design_command.h"
-#include "imperial_lengths.h"
 #include "label_bands.h"
 #include "result_labels.h"
 #include "sheet_content.h"
@@ -75,22 +74,13 @@ class SheetTest : public QObject {
         QCOMPARE(int(vantor::design_ui::SheetPageSizeFor(QLocale(locale)).id()), paper);
     }
 
-    void FeetAndInchesToTheNearestEighth_data() {
-        QTest::addColumn<double>("metres");
-        QTest::addColumn<QString>("text");
-        // A at 7.1 MHz: 16.635 in.
-        QTest::newRow("A at 7.1") << 0.42253521126760568 << "1 ft 4 5/8 in";
-        QTest::newRow("one foot") << 0.3048 << "1 ft 0 in";
-        QTest::newRow("mast apex") << 1.85 << "6 ft 0 7/8 in";
-        QTest::newRow("lowest terms") << 0.0127 << "0 ft 0 1/2 in";
-        QTest::newRow("eighths carry to a foot") << 0.3047 << "1 ft 0 in";
-        QTest::newRow("zero") << 0.0 << "0 ft 0 in";
-        QTest::newRow("T at 7.1") << 14.816359496155865 << "48 ft 7 3/8 in";
-    }
-    void FeetAndInchesToTheNearestEighth() {
-        QFETCH(double, metres);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(vantor::design_ui::ImperialLengthText(metres)), text);
+    // Feet and inches come from the computed dimensions, not their texts.
+    void ImperialRowsFromTheDimensions() {
+        QVERIFY(Content("7.100", Units::kMetric).imperial.empty());
+        const auto rows = Content("7.100", Units::kImperial).imperial;
+        QCOMPARE(rows.size(), std::size_t(8));
+        QCOMPARE(rows.front().value, QStringLiteral("1 ft 4 5/8 in"));  // A = 0.4225 m
+        QCOMPARE(rows[2].value, QStringLiteral("48 ft 7 3/8 in"));      // T = 14.8164 m
     }
 
     void ReadsTheCommandLine() {
