@@ -7,8 +7,11 @@
 #     with CR LF ends, control bytes, a line longer than the read buffer and
 #     a last line without its newline.
 # Usage: tsv_batch_test.sh VANTOR_CLI
+# A program built for another processor runs in VANTOR_TEST_EMULATOR
+# (qemu-user), which passes each write call through as it is.
 set -euo pipefail
 cli=$1
+read -r -a emulator <<<"${VANTOR_TEST_EMULATOR:-}"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -16,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 # 1. Line by line through pipes; 10 s is ample for one answer. Both the
 #    batch and the stream path ("--tsv --", the one on Windows).
 dialogue() {
-    coproc CLI { exec "$cli" "$@"; }
+    coproc CLI { exec "${emulator[@]}" "$cli" "$@"; }
     # Bash forgets these once the program has ended.
     local cli_pid=$CLI_PID to_cli from_cli answer text
     exec {to_cli}>&"${CLI[1]}" {from_cli}<&"${CLI[0]}"
@@ -41,7 +44,7 @@ if ! strace -o /dev/null true 2>/dev/null; then
 fi
 # LeakSanitizer cannot run under ptrace: a sanitized build checks leaks elsewhere.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    strace -f -c -e trace=write -o "$scratch/strace" "$cli" --tsv <"$scratch/lines" >"$scratch/out"
+    strace -f -c -e trace=write -o "$scratch/strace" "${emulator[@]}" "$cli" --tsv <"$scratch/lines" >"$scratch/out"
 writes=$(awk '$NF == "write" { print $4 }' "$scratch/strace")
 [[ $(wc -l <"$scratch/out") -eq 100000 ]] || fail "$(wc -l <"$scratch/out") lines out for 100000 in"
 ((writes <= 1000)) || fail "$writes write calls for 100000 lines"
@@ -53,9 +56,9 @@ echo "100000 lines: $writes write calls"
     head -c 200000 /dev/zero | tr '\0' '7'
     printf '\n28\n-3.5'
 } >"$scratch/awkward"
-"$cli" --tsv <"$scratch/awkward" >"$scratch/batch"
-"$cli" --tsv -- <"$scratch/awkward" >"$scratch/stream"
+"${emulator[@]}" "$cli" --tsv <"$scratch/awkward" >"$scratch/batch"
+"${emulator[@]}" "$cli" --tsv -- <"$scratch/awkward" >"$scratch/stream"
 cmp "$scratch/batch" "$scratch/stream" || fail "the batch differs from the stream path"
 [[ $(wc -l <"$scratch/batch") -eq 9 ]] || fail "$(wc -l <"$scratch/batch") lines for 9 texts"
-"$cli" --tsv <"$scratch/lines" | cmp - "$scratch/out" || fail "a pipe gives other bytes than a file"
+"${emulator[@]}" "$cli" --tsv <"$scratch/lines" | cmp - "$scratch/out" || fail "a pipe gives other bytes than a file"
 echo "awkward input: the batch matches the stream path"

@@ -4,7 +4,9 @@
 set -eu
 cli=$1
 expected=$2
-actual=$(printf '7.100\n1e400\n7,1\n' | "$cli" --tsv)
+# An emulator (qemu-user, Wine) runs a program built for another system.
+# shellcheck disable=SC2086
+actual=$(printf '7.100\n1e400\n7,1\n' | ${VANTOR_TEST_EMULATOR:-} "$cli" --tsv)
 if [ "$actual" != "$(cat "$expected")" ]; then
     echo "unexpected output:"
     printf '%s\n' "$actual"

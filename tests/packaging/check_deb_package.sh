@@ -6,8 +6,10 @@
 #
 # usage: check_deb_package.sh CPACK BUILD_DIR SOURCE_DIR APP_ID WITH_WINDOW(0|1) [DESIGN_APP_ID]
 # DESIGN_APP_ID is the id of vantor-design's desktop files, checked as the
-# calculator's are.
+# calculator's are. A package for another processor runs its programs in
+# VANTOR_TEST_EMULATOR (qemu-user).
 set -eu
+emulator=${VANTOR_TEST_EMULATOR:-}
 cpack=$1
 build_dir=$2
 source_dir=$3
@@ -58,13 +60,18 @@ fi
 # 4. Unpack and run the command-line tool from there.
 root=$work/root
 dpkg -x "$deb" "$root"
-cli_output=$("$root/usr/bin/vantor-cli" 7.100) || fail "vantor-cli 7.100 failed"
+# shellcheck disable=SC2086
+cli_output=$($emulator "$root/usr/bin/vantor-cli" 7.100) || fail "vantor-cli 7.100 failed"
 printf '%s\n' "$cli_output" | grep -qF "Vantor pour 7.100 Mhz a 35.500 Mhz." ||
     fail "vantor-cli 7.100 printed: $cli_output"
 
-for program in "$root"/usr/bin/*; do
-    if ldd "$program" | grep 'not found'; then fail "$(basename "$program") lacks the libraries above"; fi
-done
+# ldd reads only this machine's programs; in an emulator, the runs here
+# show that the libraries are found.
+if [ -z "$emulator" ]; then
+    for program in "$root"/usr/bin/*; do
+        if ldd "$program" | grep 'not found'; then fail "$(basename "$program") lacks the libraries above"; fi
+    done
+fi
 
 if [ "$with_window" = 1 ]; then
     # 5. Desktop files: each named by the application id, each pointing at
@@ -101,23 +108,28 @@ if [ "$with_window" = 1 ]; then
     fi
 
     # 6. The window starts from the unpacked root: with every library and its
-    #    built-in pictures found, it is still running when timeout ends it.
+    #    built-in pictures found, it is still running when timeout ends it
+    #    (later in an emulator, which starts it more slowly).
+    seconds=3
+    [ -z "$emulator" ] || seconds=15
     status=0
-    QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/vantor" >"$work/window.log" 2>&1 || status=$?
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=offscreen timeout $seconds $emulator "$root/usr/bin/vantor" >"$work/window.log" 2>&1 ||
+        status=$?
     if [ "$status" -ne 124 ]; then
         cat "$work/window.log" >&2
         fail "the window from the package ended by itself, with status $status"
     fi
     if [ -n "$design_app_id" ]; then
         status=0
-        QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/vantor-design" >"$work/design.log" 2>&1 ||
+        QT_QPA_PLATFORM=offscreen timeout $seconds $emulator "$root/usr/bin/vantor-design" >"$work/design.log" 2>&1 ||
             status=$?
         if [ "$status" -ne 124 ]; then
             cat "$work/design.log" >&2
             fail "vantor-design from the package ended by itself, with status $status"
         fi
         # The sheet needs no display and no solver.
-        env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/vantor-design" --sheet 7.100 "$work/sheet.pdf" \
+        env -u DISPLAY -u WAYLAND_DISPLAY $emulator "$root/usr/bin/vantor-design" --sheet 7.100 "$work/sheet.pdf" \
             >"$work/sheet.log" 2>&1 || { cat "$work/sheet.log" >&2; fail "vantor-design --sheet 7.100 failed"; }
     fi
 fi
