@@ -4,13 +4,23 @@
 #include <vector>
 
 #include "cli_run.h"
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
 
 #include "tsv_batch.h"
 #endif
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // Standard input and output carry bytes as they are, as on every other
+    // system: no CR added before each LF written, none taken from a line
+    // read, and no end of input at a Ctrl-Z.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
     // Reading never has to flush what was written: output goes out in blocks.
     std::cin.tie(nullptr);
