@@ -1,0 +1,210 @@
+#!/bin/sh
+# Builds Vantor for another processor or system on this x86-64 Debian
+# machine and runs its tests there through an emulator.
+#
+# Usage: scripts/cross-test.sh aarch64 [--no-window]
+#        scripts/cross-test.sh windows [x87|soft]
+#
+# aarch64: 64-bit ARM Linux (Debian arm64), with the soft back end, since
+#   the long double there is a 128-bit quad. Installs what is missing: the
+#   cross compiler, qemu-user and the arm64 libraries through multiarch
+#   (dpkg --add-architecture arm64). Builds the core, vantor-cli and the
+#   window (not with --no-window), runs their tests under qemu-aarch64 and
+#   builds the arm64 .deb in build/aarch64.
+# windows: 64-bit Windows with MinGW-w64, the core and vantor-cli.exe, once
+#   with each back end (or only the one named). Installs MinGW-w64 and
+#   Wine, builds GMP and MPFR for Windows from Debian's source packages
+#   (Debian ships no Windows build of them) and runs the tests under Wine.
+#
+# Either ends by checking that `printf '7.100\n1e400\n7,1\n' | vantor-cli
+# --tsv` prints, byte for byte, what the x86-64 build prints
+# (tests/cli/tsv_pipe_expected.tsv).
+#
+# Build trees: build/aarch64, build/windows-x87, build/windows-soft and
+# build/windows-deps (GMP and MPFR, kept between runs). Set
+# CMAKE_CXX_COMPILER_LAUNCHER=ccache in the environment to reuse objects.
+set -eu
+cd "$(dirname "$0")/.."
+source_dir=$(pwd)
+expected_tsv=$source_dir/tests/cli/tsv_pipe_expected.tsv
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+apt_get() {
+    # Waits for another apt or dpkg run to finish instead of failing.
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 -q "$@"
+}
+
+# Installs the packages (NAME or NAME:ARCH) that are not installed yet.
+# apt moves an installed amd64 library together with its new arm64 twin
+# when multiarch needs both at one version; nothing else is upgraded.
+install_missing() {
+    missing=""
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $package"
+        fi
+    done
+    [ -n "$missing" ] || return 0
+    echo "== installing:$missing"
+    apt_get update
+    # shellcheck disable=SC2086
+    apt_get install -y --no-install-recommends $missing
+}
+
+elapsed() {
+    echo "== $1: $(($(date +%s) - started)) s so far"
+}
+
+# The three lines of the README, through the cross-built program.
+check_tsv() {
+    name=$1
+    shift
+    actual=$(mktemp)
+    printf '7.100\n1e400\n7,1\n' | "$@" --tsv >"$actual"
+    if cmp -s "$actual" "$expected_tsv"; then
+        echo "== $name: vantor-cli --tsv prints exactly the x86-64 lines:"
+        cat "$actual"
+        rm -f "$actual"
+    else
+        echo "FAIL: $name: vantor-cli --tsv differs from $expected_tsv:"
+        od -c "$actual" | head -n 40
+        rm -f "$actual"
+        return 1
+    fi
+}
+
+run_aarch64() {
+    with_window=1
+    [ "${1:-}" = "--no-window" ] && with_window=0
+    started=$(date +%s)
+
+    host_packages="cmake ninja-build pkg-config g++-aarch64-linux-gnu qemu-user dpkg-dev file"
+    arm64_packages="libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64"
+    if [ "$with_window" = 1 ]; then
+        # moc and rcc are the machine's own (qt6-base-dev-tools); the
+        # offscreen platform plugin comes with qt6-base-dev:arm64.
+        host_packages="$host_packages qt6-base-dev-tools appstream desktop-file-utils fonts-wine"
+        arm64_packages="$arm64_packages qt6-base-dev:arm64 qt6-svg-dev:arm64"
+    fi
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        echo "== adding the arm64 architecture (multiarch)"
+        $sudo dpkg --add-architecture arm64
+        apt_get update
+    fi
+    # shellcheck disable=SC2086
+    install_missing $host_packages $arm64_packages
+    elapsed "packages"
+
+    build=build/aarch64
+    gui=ON
+    [ "$with_window" = 1 ] || gui=OFF
+    cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/aarch64-linux-gnu.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_EXTENDED=soft -DVANTOR_BUILD_GUI=$gui \
+        -DVANTOR_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$build"
+    elapsed "build"
+
+    # Every test of the build, each program under qemu-aarch64. Left out:
+    # the exhaustive sweeps over all typeable texts, which take an hour
+    # under the emulator; the x86-64 soft build runs them natively.
+    ctest --test-dir "$build" -j2 --output-on-failure --timeout 900 \
+        -E 'EveryTypeableText|AllTypeableTexts'
+    elapsed "tests"
+
+    (cd "$build" && cpack -G DEB >/dev/null)
+    echo "== arm64 package: $(ls "$build"/vantor_*_arm64.deb)"
+    check_tsv aarch64 qemu-aarch64 -L /usr/aarch64-linux-gnu "$build/app/vantor-cli"
+    elapsed "aarch64 done"
+}
+
+# GMP and MPFR for MinGW-w64, static, from Debian's own source packages
+# (fetched with apt-get source through a private list of source archives,
+# so the machine's apt configuration is left alone).
+mingw_mpfr() {
+    deps=$source_dir/build/windows-deps
+    prefix=$deps/prefix
+    if [ -f "$prefix/lib/libmpfr.a" ] && [ -f "$prefix/lib/libgmp.a" ]; then
+        return 0
+    fi
+    rm -rf "$deps"
+    mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" "$deps/src"
+    # The deb lines of the machine's own Debian sources, as deb-src lines.
+    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | grep -q . ||
+        { echo "no /etc/apt/sources.list.d/debian.sources to take the archive from" >&2; return 1; }
+    {
+        echo "deb-src http://deb.debian.org/debian bookworm main"
+        echo "deb-src http://deb.debian.org/debian-security bookworm-security main"
+    } >"$deps/apt/sources.list"
+    apt_private="-o Dir::Etc::SourceList=$deps/apt/sources.list -o Dir::Etc::SourceParts=/nonexistent
+        -o Dir::State::Lists=$deps/apt/lists -o Dir::Cache=$deps/apt/cache -o APT::Sandbox::User=root"
+    # shellcheck disable=SC2086
+    apt-get -q $apt_private update >/dev/null
+    # shellcheck disable=SC2086
+    (cd "$deps/src" && apt-get -q $apt_private source --download-only gmp mpfr4 >/dev/null)
+    (cd "$deps/src" && dpkg-source --no-check -x gmp_*.dsc gmp >/dev/null &&
+        dpkg-source --no-check -x mpfr4_*.dsc mpfr >/dev/null)
+    # Debian's patch drops GMP's doc/ folder (not in its source tarball)
+    # from configure.ac and Makefile.am; do the same in the generated files
+    # instead of regenerating them with autoconf.
+    sed -i 's/ doc\/Makefile//g' "$deps/src/gmp/configure"
+    sed -i 's/^\(SUBDIRS = .*\) doc$/\1/' "$deps/src/gmp/Makefile.in"
+
+    host="--host=x86_64-w64-mingw32 --build=x86_64-pc-linux-gnu --prefix=$prefix --disable-shared --enable-static"
+    mkdir -p "$deps/gmp" "$deps/mpfr"
+    echo "== building GMP for MinGW-w64 (log: $deps/gmp.log)"
+    # shellcheck disable=SC2086
+    (cd "$deps/gmp" && "$deps/src/gmp/configure" $host CC=x86_64-w64-mingw32-gcc-posix &&
+        make -j2 && make install) >"$deps/gmp.log" 2>&1 || { tail -n 30 "$deps/gmp.log"; return 1; }
+    echo "== building MPFR for MinGW-w64 (log: $deps/mpfr.log)"
+    # shellcheck disable=SC2086
+    (cd "$deps/mpfr" && "$deps/src/mpfr/configure" $host --with-gmp="$prefix" CC=x86_64-w64-mingw32-gcc-posix &&
+        make -j2 -C src && make -C src install) >"$deps/mpfr.log" 2>&1 || { tail -n 30 "$deps/mpfr.log"; return 1; }
+}
+
+run_windows() {
+    back_ends=${1:-"x87 soft"}
+    started=$(date +%s)
+    # libgtest-dev brings GoogleTest's sources, built here for Windows;
+    # dpkg-dev unpacks the GMP and MPFR source packages, m4 builds GMP.
+    install_missing cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 \
+        libgtest-dev dpkg-dev m4 xz-utils
+    elapsed "packages"
+    mingw_mpfr
+    elapsed "GMP and MPFR"
+
+    for back_end in $back_ends; do
+        build=build/windows-$back_end
+        # Wine keeps its state in the build tree; made once here, before
+        # the build's test discovery and the parallel tests use it.
+        if [ ! -d "$build/wine-prefix" ]; then
+            mkdir -p "$build"
+            sh cmake/wine-run.sh "$source_dir/$build/wine-prefix" wineboot --init >/dev/null 2>&1
+        fi
+        cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/x86_64-w64-mingw32.cmake" \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_EXTENDED="$back_end" \
+            -DCMAKE_FIND_ROOT_PATH="$source_dir/build/windows-deps/prefix" \
+            -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF >/dev/null
+        cmake --build "$build"
+        elapsed "windows $back_end build"
+        ctest --test-dir "$build" -j2 --output-on-failure --timeout 900
+        elapsed "windows $back_end tests"
+        check_tsv "windows $back_end" sh cmake/wine-run.sh "$source_dir/$build/wine-prefix" \
+            "$build/app/vantor-cli.exe"
+    done
+}
+
+case "${1:-}" in
+aarch64)
+    shift
+    run_aarch64 "$@"
+    ;;
+windows)
+    shift
+    run_windows "$@"
+    ;;
+*)
+    echo "usage: $0 aarch64 [--no-window] | windows [x87|soft]" >&2
+    exit 2
+    ;;
+esac
