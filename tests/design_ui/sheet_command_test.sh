@@ -5,9 +5,11 @@
 # Letter paper for a US locale; for a frequency that gives no sheet, status
 # 1, a message, and no file.
 # Usage: sheet_command_test.sh VANTOR_DESIGN
+# A program built for another processor runs in VANTOR_TEST_EMULATOR (qemu-user).
 # Exit 77 (skipped) when pdftotext or pdfinfo (poppler-utils) is missing.
 set -eu
 design=$1
+emulator=${VANTOR_TEST_EMULATOR:-}
 for tool in pdftotext pdfinfo; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found (poppler-utils)"; exit 77; }
 done
@@ -20,7 +22,8 @@ fail() {
     failures=$((failures + 1))
 }
 # No display, no platform chosen: the program picks the offscreen one.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$design" "$@"; }
+# shellcheck disable=SC2086
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 $emulator "$design" "$@"; }
 
 # 1. PDF: one A4 page holding the results as text.
 run --sheet 7.100 "$work/sheet.pdf" 2>"$work/err" || fail "--sheet 7.100 sheet.pdf ended with $?: $(cat "$work/err")"
@@ -58,8 +61,9 @@ grep -qF 'width="210mm" height="297mm"' "$work/sheet.svg" || fail "the SVG is no
 # 4. PNG at 300 dpi (A4 is 2480 x 3508), Letter in the United States.
 run --sheet 7.100 "$work/sheet.PNG" || fail "--sheet 7.100 sheet.PNG ended with $?"
 [ "$(od -An -c -N4 "$work/sheet.PNG" | tr -d ' ')" = '211PNG' ] || fail "sheet.PNG is not a PNG"
+# shellcheck disable=SC2086
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=en_US.UTF-8 \
-    "$design" --sheet 7.100 "$work/letter.pdf" || fail "--sheet under en_US ended with $?"
+    $emulator "$design" --sheet 7.100 "$work/letter.pdf" || fail "--sheet under en_US ended with $?"
 pdfinfo "$work/letter.pdf" | grep -q '^Page size:.*(letter)' || fail "not Letter under en_US"
 
 # 5. No sheet: status 1, a message, nothing written.
