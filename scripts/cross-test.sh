@@ -129,12 +129,11 @@ mingw_mpfr() {
     fi
     rm -rf "$deps"
     mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" "$deps/src"
-    # The deb lines of the machine's own Debian sources, as deb-src lines.
-    sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | grep -q . ||
-        { echo "no /etc/apt/sources.list.d/debian.sources to take the archive from" >&2; return 1; }
+    # Debian's source archive for this release.
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
     {
-        echo "deb-src http://deb.debian.org/debian bookworm main"
-        echo "deb-src http://deb.debian.org/debian-security bookworm-security main"
+        echo "deb-src http://deb.debian.org/debian $codename main"
+        echo "deb-src http://deb.debian.org/debian-security $codename-security main"
     } >"$deps/apt/sources.list"
     apt_private="-o Dir::Etc::SourceList=$deps/apt/sources.list -o Dir::Etc::SourceParts=/nonexistent
         -o Dir::State::Lists=$deps/apt/lists -o Dir::Cache=$deps/apt/cache -o APT::Sandbox::User=root"
