@@ -1,9 +1,9 @@
 // Prints, one per line, every text of one to six characters made of digits
 // and at most one point: all that typing can put into the frequency field.
+#include "typeable_texts.h"
+
 #include <cstdio>
 #include <string>
-
-#include "typeable_texts.h"
 
 int main() {
     vantor::testing::ForEachTypeableText([](const std::string& text) {

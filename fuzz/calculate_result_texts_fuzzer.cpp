@@ -24,8 +24,8 @@
 #include <utility>
 
 #include "cli_output.h"
-#include "vantor/calculation.h"
 #include "fuzz_checks.h"
+#include "vantor/calculation.h"
 #include "vantor/dimensions.h"
 #include "vantor/overflow.h"
 #include "vantor/parse_frequency.h"
