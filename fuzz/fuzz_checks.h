@@ -6,6 +6,7 @@
 // end to the x87 one.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,12 @@
 #include "vantor/extended.h"
 #include "vantor/format_fixed.h"
 #include "vantor/parse_frequency.h"
+
+// fuzz/CMakeLists.txt builds these targets only where the x87 back end
+// exists; stop early and clearly if one is compiled anywhere else.
+#if !(defined(__x86_64__) || defined(__i386__)) || defined(_MSC_VER) || LDBL_MANT_DIG != 64
+#error "the fuzz targets need the x87 long double (GCC, Clang or MinGW on x86)"
+#endif
 
 namespace vantor::fuzz {
 
