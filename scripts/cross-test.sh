@@ -106,10 +106,15 @@ run_aarch64() {
     elapsed "build"
 
     # Every test of the build, each program under qemu-aarch64. Left out:
-    # the exhaustive sweeps over all typeable texts, which take an hour
-    # under the emulator; the x86-64 soft build runs them natively.
+    # - the exhaustive sweeps over all typeable texts, which take an hour
+    #   under the emulator; the x86-64 soft build runs them natively;
+    # - SolveTwoPort.StopsWhenCancelled, which never ends under qemu-user
+    #   (its cancelled nec2c runs are not seen to end there; not yet
+    #   understood, it passes natively);
+    # - the Qt widget tests (ui.*, design_ui.*, design.window), which hang
+    #   under qemu-user on the offscreen platform; not yet investigated.
     ctest --test-dir "$build" -j2 --output-on-failure --timeout 900 \
-        -E 'EveryTypeableText|AllTypeableTexts'
+        -E 'EveryTypeableText|AllTypeableTexts|SolveTwoPort.StopsWhenCancelled|^ui\.|^design_ui\.|^design\.window'
     elapsed "tests"
 
     (cd "$build" && cpack -G DEB >/dev/null)

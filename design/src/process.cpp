@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -103,8 +105,41 @@ std::string LastLine(const std::string& text) {
 
 namespace {
 
+// The program file that `name` stands for: itself when it holds a '/',
+// otherwise the first executable regular file of that name in a PATH folder
+// (an empty entry being the working folder, as the shell has it); nothing
+// when there is none. The lookup is done here rather than left to
+// posix_spawnp because how posix_spawnp reports a missing program depends
+// on the C library and the system: under qemu-user, for one, the child's
+// failed exec reaches the caller only as exit status 127.
+std::optional<std::filesystem::path> FindProgram(const std::string& name) {
+    if (name.find('/') != std::string::npos) return std::filesystem::path(name);
+    const char* path = std::getenv("PATH");
+    const std::string_view folders = path != nullptr ? path : "/bin:/usr/bin";
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string_view folder = folders.substr(start, end - start);
+        std::filesystem::path file =
+            folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
+        file /= name;
+        struct stat facts {};
+        if (stat(file.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) &&
+            access(file.c_str(), X_OK) == 0) {
+            // The child enters another folder first; a relative PATH entry
+            // means the caller's.
+            return std::filesystem::absolute(file);
+        }
+        if (end == folders.size()) return std::nullopt;
+        start = end + 1;
+    }
+}
+
 // Starts the program; returns its pid, or 0 when argv[0] is not in PATH.
 pid_t Spawn(const ProgramCall& call) {
+    const std::optional<std::filesystem::path> program = FindProgram(call.argv.at(0));
+    if (!program) return 0;
+
     // The child first enters the directory, so every file name below is
     // resolved inside it.
     FileActions actions;
@@ -127,10 +162,9 @@ pid_t Spawn(const ProgramCall& call) {
     const std::vector<std::string> environment = ChildEnvironment();
     const std::vector<char*> envp = Pointers(environment);
 
-    // posix_spawnp looks the program up in this process's PATH.
     pid_t pid = 0;
     const int spawned =
-        posix_spawnp(&pid, argv[0], actions.get(), nullptr, argv.data(), envp.data());
+        posix_spawn(&pid, program->c_str(), actions.get(), nullptr, argv.data(), envp.data());
     if (spawned == ENOENT) return 0;
     if (spawned != 0) throw SystemError("cannot run " + call.argv[0], spawned);
     return pid;

@@ -8,7 +8,8 @@ scratch=$(mktemp -d) || exit 1
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/tmp"
 
-TMPDIR="$scratch/tmp" "$cli" --swr 7.1 >"$scratch/out" 2>"$scratch/err" &
+# VANTOR_TEST_EMULATOR (qemu for a cross build) passes the signal on.
+TMPDIR="$scratch/tmp" ${VANTOR_TEST_EMULATOR:-} "$cli" --swr 7.1 >"$scratch/out" 2>"$scratch/err" &
 pid=$!
 sleep 0.5
 kill -INT "$pid"

@@ -1,7 +1,7 @@
 // Running helper programs (the NEC-2 solver, the plotter) safely: in a
 // temporary directory of their own, from an argument vector, never through a
 // shell. This is the one place that starts processes (POSIX: mkdtemp,
-// posix_spawnp, waitpid, kill).
+// posix_spawn, waitpid, kill).
 #pragma once
 
 #include <filesystem>
@@ -52,7 +52,7 @@ struct ProgramEnd {
 // nec2c and gnuplot leave their error messages; empty for a blank text.
 std::string LastLine(const std::string& text);
 
-// Runs the program with posix_spawnp and waits for it. Throws
+// Runs the program (looked up in PATH) and waits for it. Throws
 // std::runtime_error when it cannot be started for any other reason than
 // not being found.
 ProgramEnd RunProgram(const ProgramCall& call);
