@@ -138,7 +138,13 @@ DesignWindow::DesignWindow(const DesignRequest& request, DesignWindowServices se
     frequency_field_->selectAll();
 }
 
-DesignWindow::~DesignWindow() { stopWorker(); }
+DesignWindow::~DesignWindow() {
+    stopWorker();
+    // The base class hides the window while it is destroyed, which takes the
+    // focus from a field whose editingFinished would then call into this
+    // half-destroyed object: cut every connection to it first.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void DesignWindow::closeEvent(QCloseEvent* event) {
     stopWorker();
