@@ -110,11 +110,13 @@ run_aarch64() {
     #   under the emulator; the x86-64 soft build runs them natively;
     # - SolveTwoPort.StopsWhenCancelled, which never ends under qemu-user
     #   (its cancelled nec2c runs are not seen to end there; not yet
-    #   understood, it passes natively);
+    #   understood, it passes natively), and with it the design tests'
+    #   runs under the comma-decimal locales (locale.design_tests.*), which
+    #   include it;
     # - the Qt widget tests (ui.*, design_ui.*, design.window), which hang
     #   under qemu-user on the offscreen platform; not yet investigated.
     ctest --test-dir "$build" -j2 --output-on-failure --timeout 900 \
-        -E 'EveryTypeableText|AllTypeableTexts|SolveTwoPort.StopsWhenCancelled|^ui\.|^design_ui\.|^design\.window'
+        -E 'EveryTypeableText|AllTypeableTexts|SolveTwoPort.StopsWhenCancelled|^locale\.design_tests|^ui\.|^design_ui\.|^design\.window'
     elapsed "tests"
 
     (cd "$build" && cpack -G DEB >/dev/null)
