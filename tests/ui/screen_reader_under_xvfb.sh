@@ -9,7 +9,7 @@ set -eu
 
 launcher=/usr/libexec/at-spi-bus-launcher
 if [ "${1:-}" != --inside ]; then
-    for tool in Xvfb dbus-run-session "$launcher"; do
+    for tool in Xvfb xdpyinfo dbus-run-session "$launcher"; do
         command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
     done
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: no pyatspi"; exit 77; }
@@ -40,6 +40,13 @@ done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 unset XAUTHORITY
+# The number can arrive before the server takes connections on a busy
+# machine: wait until it answers.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb on $DISPLAY does not answer"; cat "$work/xvfb.log"; exit 1; }
 
 # The accessibility bus, on which the program and the reader meet.
 "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
@@ -53,5 +60,6 @@ status=0
 if [ "$status" != 0 ]; then
     echo "--- program output:"; cat "$work/vantor.log"
     echo "--- accessibility bus:"; cat "$work/bus.log"
+    echo "--- X server:"; cat "$work/xvfb.log"
 fi
 exit "$status"
