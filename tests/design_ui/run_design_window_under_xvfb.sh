@@ -8,7 +8,7 @@
 # Usage: run_design_window_under_xvfb.sh VANTOR_DESIGN SEND_CLOSE_REQUEST SCREENSHOT
 # Exit 77 (skipped) when the X tools or nec2c are missing.
 set -eu
-for tool in Xvfb xdotool import convert nec2c; do
+for tool in Xvfb xdpyinfo xdotool import convert nec2c; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
 done
 design=$1
@@ -26,16 +26,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset XAUTHORITY
+. "$(dirname "$0")/../support/start_xvfb.sh"
+start_xvfb "$work" 1280x800x24
 
 log="$work/design.log"
 fail() {

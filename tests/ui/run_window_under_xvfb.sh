@@ -11,7 +11,7 @@
 # Exit 77 (skipped) when the X tools, or openbox when asked for, are missing.
 set -eu
 
-for tool in Xvfb xdotool xwininfo xprop import identify; do
+for tool in Xvfb xdpyinfo xdotool xwininfo xprop import identify; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool not found"; exit 77; }
 done
 vantor=$1
@@ -22,9 +22,6 @@ if [ -n "$manager" ]; then
     command -v "$manager" >/dev/null 2>&1 || { echo "skipped: $manager not found"; exit 77; }
 fi
 
-# The server picks a free display itself and writes its number once it
-# accepts connections; no display number is guessed, so parallel runs do
-# not meet.
 work=$(mktemp -d)
 pid=
 xvfb_pid=
@@ -37,16 +34,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset XAUTHORITY
+. "$(dirname "$0")/../support/start_xvfb.sh"
+start_xvfb "$work" 1024x768x24
 
 if [ -n "$manager" ]; then
     "$manager" --sm-disable >"$work/manager.log" 2>&1 &

@@ -30,23 +30,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids="$!"
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset XAUTHORITY
-# The number can arrive before the server takes connections on a busy
-# machine: wait until it answers.
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb on $DISPLAY does not answer"; cat "$work/xvfb.log"; exit 1; }
+. "$(dirname "$0")/../support/start_xvfb.sh"
+start_xvfb "$work" 1024x768x24
+pids="$xvfb_pid"
 
 # The accessibility bus, on which the program and the reader meet.
 "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
