@@ -12,7 +12,7 @@ std::vector<ImperialRow> ImperialRows(const AntennaDimensions& d) {
         return ImperialRow{QString::fromLatin1(name),
                            QString::fromStdString(cli::FeetAndInches(metres))};
     };
-    const double wire_piece = d.A + d.B;
+    const double wire_piece = cli::WirePiece(d);
     return {
         row("A (ecartement des conducteurs)", d.A),
         row("B (demi-longueur d'un conducteur)", d.B),

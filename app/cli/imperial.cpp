@@ -7,6 +7,7 @@
 #include "vantor/plain_number.h"
 
 namespace vantor::cli {
+
 namespace {
 
 constexpr long long kEighthsPerInch = 8;
@@ -15,10 +16,9 @@ constexpr double kFeetPerMetre = 1.0 / (kMetresPerInch * 12.0);
 // Below 2^53 eighths every count is exact in a double.
 constexpr double kMostEighths = 9007199254740992.0;
 
-// The two wire lengths of the texts: two pieces of A + B, or 2 (A + B).
-double WirePiece(const AntennaDimensions& d) { return d.A + d.B; }
-
 }  // namespace
+
+double WirePiece(const AntennaDimensions& d) { return d.A + d.B; }
 
 std::string FeetAndInches(double metres) {
     const double eighths_real = std::round(metres / kMetresPerInch * kEighthsPerInch);

@@ -20,6 +20,10 @@ inline constexpr double kMetresPerInch = 0.0254;
 // in feet alone, "3.28e+300 ft".
 std::string FeetAndInches(double metres);
 
+// One of the two pieces of conductor wire the texts give (A + B); the whole
+// wire is twice that.
+double WirePiece(const AntennaDimensions& dimensions);
+
 // The lines that --units imperial adds under a results block, from the
 // computed dimensions (never from their rounded texts): A, B, T, H for 30
 // degrees with 20 and 40, and the wire, each indented by four spaces.
