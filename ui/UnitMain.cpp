@@ -1,5 +1,6 @@
 #include "UnitMain.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -44,9 +45,8 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QFont& font,
                          const QColor& colour, const QString& text) {
-    auto* label = new AutoSizeLabel(text, parent);
+    auto* label = new AutoSizeLabel(text, font, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
     SetTextColour(label, QPalette::WindowText, colour);
     label->move(left, top);
     return label;
@@ -67,6 +67,11 @@ TFormMain::TFormMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     vantor::ui::InstallAccessibleRoles();
+    // The window's font is the program's too: the field lays out its text in
+    // the program's font while it is being made, before it is given its own,
+    // and message boxes and menus use it. So no face but the window's is
+    // loaded at start.
+    QApplication::setFont(WindowFont());
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral(" Calculs pour antennes Vantor"));
     setWindowIcon(vantor::ui::VantorIcon());

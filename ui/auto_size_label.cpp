@@ -7,6 +7,20 @@
 namespace vantor::ui {
 
 AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setUp();
+    fitsFontChanges_ = true;
+    setText(text);
+}
+
+AutoSizeLabel::AutoSizeLabel(const QString& text, const QFont& font, QWidget* parent)
+    : QLabel(parent) {
+    setUp();
+    setFont(font);
+    fitsFontChanges_ = true;
+    setText(text);
+}
+
+void AutoSizeLabel::setUp() {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(false);
@@ -18,7 +32,6 @@ AutoSizeLabel::AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(pare
     // parent's background (ButtonText on the window's button face), and the
     // label's own WindowText colour would go unused.
     setForegroundRole(QPalette::WindowText);
-    setText(text);
 }
 
 void AutoSizeLabel::setText(const QString& text) {
@@ -28,7 +41,7 @@ void AutoSizeLabel::setText(const QString& text) {
 
 void AutoSizeLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) fitToText();
+    if (event->type() == QEvent::FontChange && fitsFontChanges_) fitToText();
 }
 
 void AutoSizeLabel::fitToText() {

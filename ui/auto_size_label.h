@@ -14,6 +14,8 @@ class AutoSizeLabel : public QLabel {
 
   public:
     explicit AutoSizeLabel(const QString& text, QWidget* parent = nullptr);
+    // In `font` from the start, measured once.
+    AutoSizeLabel(const QString& text, const QFont& font, QWidget* parent);
 
     // Hides QLabel::setText (not virtual) so that every text set through this
     // class re-measures the label.
@@ -23,7 +25,12 @@ class AutoSizeLabel : public QLabel {
     void changeEvent(QEvent* event) override;
 
   private:
+    void setUp();
     void fitToText();
+
+    // Off while the constructor sets the font, so that the label is
+    // measured once, in its text.
+    bool fitsFontChanges_ = false;
 };
 
 }  // namespace vantor::ui

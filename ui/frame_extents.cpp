@@ -40,12 +40,18 @@ constexpr std::array<const char*, 3> kAtomNames{"_NET_SUPPORTED", "_NET_REQUEST_
                                                 "_NET_FRAME_EXTENTS"};
 enum AtomIndex { kSupported, kRequestFrameExtents, kFrameExtents };
 
-std::array<xcb_atom_t, 3> InternAtoms(xcb_connection_t* connection) {
-    std::array<xcb_intern_atom_cookie_t, 3> cookies{};
+using AtomCookies = std::array<xcb_intern_atom_cookie_t, 3>;
+
+AtomCookies AskAtoms(xcb_connection_t* connection) {
+    AtomCookies cookies{};
     for (std::size_t i = 0; i < kAtomNames.size(); ++i) {
         cookies[i] =
             xcb_intern_atom(connection, 0, uint16_t(std::strlen(kAtomNames[i])), kAtomNames[i]);
     }
+    return cookies;
+}
+
+std::array<xcb_atom_t, 3> AtomReplies(xcb_connection_t* connection, const AtomCookies& cookies) {
     std::array<xcb_atom_t, 3> atoms{};
     for (std::size_t i = 0; i < cookies.size(); ++i) {
         Reply<xcb_intern_atom_reply_t> reply(
@@ -78,11 +84,15 @@ std::optional<QMargins> RequestFrameExtents(QWidget* window) {
     xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
 
+    // The root window and the atoms are asked together: one wait for the
+    // server instead of two.
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, id);
+    const AtomCookies atomCookies = AskAtoms(connection);
     const Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+        xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    const auto atoms = AtomReplies(connection, atomCookies);
     if (!geometry) return std::nullopt;
     const xcb_window_t root = geometry->root;
-    const auto atoms = InternAtoms(connection);
     if (!Supports(connection, root, atoms[kSupported], atoms[kRequestFrameExtents])) {
         return std::nullopt;
     }

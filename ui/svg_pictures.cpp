@@ -2,24 +2,29 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QString>
 #include <cmath>
+
+#include "raw_picture.h"
 
 namespace vantor::ui {
 namespace {
 
 // The built pictures, by density.
 QString BuiltDiagram(int devicePixelRatio) {
-    return QStringLiteral(":/pictures/antenna@%1x.png").arg(devicePixelRatio);
+    return QStringLiteral(":/pictures/antenna@%1x.vpix").arg(devicePixelRatio);
 }
 
-// A PNG picture of the resources. The format is named and not detected:
-// detecting it would load every image plugin (and Qt SVG through one of them)
-// to ask each whether it reads PNG.
-QPixmap ReadPng(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+// A picture of the resources stored as its pixels (raw_picture.h), read in
+// place: no decoding, and no image plugin is asked about its format.
+QPixmap ReadBuilt(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid()) return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return QPixmap::fromImage(DecodeRawPicture(resource.uncompressedData()));
+    return QPixmap::fromImage(DecodeRawPicture(
+        QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size())));
 }
 
 QPixmap WithRatio(QPixmap pixmap, qreal devicePixelRatio) {
@@ -31,7 +36,7 @@ QPixmap WithRatio(QPixmap pixmap, qreal devicePixelRatio) {
 
 QPixmap DiagramPicture(qreal devicePixelRatio) {
     if (devicePixelRatio == 1.0 || devicePixelRatio == 2.0) {
-        const QPixmap built = ReadPng(BuiltDiagram(int(devicePixelRatio)));
+        const QPixmap built = ReadBuilt(BuiltDiagram(int(devicePixelRatio)));
         if (!built.isNull()) return WithRatio(built, devicePixelRatio);
     }
 
@@ -47,16 +52,15 @@ QPixmap DiagramPicture(qreal devicePixelRatio) {
 
     // No SVG plugin: the built picture of the nearer density, scaled (or
     // nothing, in a build that could not draw its pictures).
-    const QPixmap built = ReadPng(BuiltDiagram(devicePixelRatio < 1.5 ? 1 : 2));
+    const QPixmap built = ReadBuilt(BuiltDiagram(devicePixelRatio < 1.5 ? 1 : 2));
     return WithRatio(built.scaled(physical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                      devicePixelRatio);
 }
 
 QIcon VantorIcon() {
-    // Pixmaps read as PNG: QIcon::addFile would detect the files' format.
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64})
-        icon.addPixmap(ReadPng(QStringLiteral(":/pictures/icon-%1.png").arg(side)));
+        icon.addPixmap(ReadBuilt(QStringLiteral(":/pictures/icon-%1.vpix").arg(side)));
     return icon;
 }
 

@@ -1,6 +1,7 @@
 // The window's pictures. Their single source is the SVG files of ui/assets;
-// the build draws them into PNG pictures for plain (1) and dense (2) screens
-// and for the icon's sizes, so that the window only loads a picture at start.
+// the build draws them into pictures for plain (1) and dense (2) screens and
+// for the icon's sizes, stored as their pixels, so that the window only
+// copies a picture at start.
 #pragma once
 
 #include <QIcon>

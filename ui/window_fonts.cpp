@@ -38,10 +38,15 @@ QString ChooseFamily() {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
+// Whether the system has a "Tahoma" family. The list of families is asked
+// rather than QFontDatabase::hasFamily, which first has fontconfig resolve
+// the name as an alias: a pass over its whole configuration, at every start.
+bool SystemHasTahoma() { return QFontDatabase::families().contains(kTahoma, Qt::CaseInsensitive); }
+
 }  // namespace
 
 bool RegisterWindowFaces() {
-    static const bool available = QFontDatabase::hasFamily(kTahoma) || RegisterShippedFaces();
+    static const bool available = SystemHasTahoma() || RegisterShippedFaces();
     return available;
 }
 

@@ -16,6 +16,7 @@ class AutoSizeLabelTest : public QObject {
     void TakesTheExtentOfEachTextFromAFixedCorner_data();
     void TakesTheExtentOfEachTextFromAFixedCorner();
     void MeasuresAgainWhenTheFontChanges();
+    void MadeInAFontMeasuresInItAndFollowsLaterChanges();
     void PaintsOnlyItsGlyphs();
 };
 
@@ -52,6 +53,21 @@ void AutoSizeLabelTest::MeasuresAgainWhenTheFontChanges() {
     const QFontMetrics metrics(label.font());
     QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(label.text()), metrics.height()));
     QVERIFY(label.width() > small.width());
+}
+
+void AutoSizeLabelTest::MadeInAFontMeasuresInItAndFollowsLaterChanges() {
+    QWidget parent;
+    parent.setFont(vantor::ui::TahomaFont(11, false));
+    const QString text = QStringLiteral("Frequence la plus basse pour la Vantor  :");
+    AutoSizeLabel label(text, vantor::ui::TahomaFont(16, true), &parent);
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.font().pixelSize(), 16);
+    const QFontMetrics bold(label.font());
+    QCOMPARE(label.size(), QSize(bold.horizontalAdvance(text), bold.height()));
+
+    label.setFont(vantor::ui::TahomaFont(11, false));
+    const QFontMetrics small(label.font());
+    QCOMPARE(label.size(), QSize(small.horizontalAdvance(text), small.height()));
 }
 
 void AutoSizeLabelTest::PaintsOnlyItsGlyphs() {

@@ -1,12 +1,15 @@
 // Draws the window's pictures from their SVG sources once, when the program
-// is built, so that the window only has to load a PNG at start:
-//   antenna@1x.png  the diagram at 658 x 496: lines and shapes unsmoothed, so
-//                   that every pixel of them has its element's exact colour;
-//                   the texts smoothed, drawn over them as a second layer;
-//                   with a palette, for a quick start;
-//   antenna@2x.png  the diagram at twice that density, smoothed throughout,
-//                   with a palette (each channel within 4 of the smoothing);
-//   icon-N.png      the icon at N x N pixels, N = 16, 24, 32, 48, 64.
+// is built, so that the window only has to copy their pixels at start. They
+// are stored as pixels (ui/raw_picture.h):
+//   antenna@1x.vpix  the diagram at 658 x 496: lines and shapes unsmoothed, so
+//                    that every pixel of them has its element's exact colour;
+//                    the texts smoothed, drawn over them as a second layer;
+//                    with a palette, one byte a pixel;
+//   antenna@2x.vpix  the diagram at twice that density, smoothed throughout,
+//                    with a palette (each channel within 4 of the smoothing);
+//   icon-N.vpix      the icon at N x N pixels, N = 16, 24, 32, 48, 64;
+//   antenna@1x.png   the first as PNG, which the start-up benchmark's bare
+//                    window shows.
 // Usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR
 #include <QByteArray>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "raw_picture.h"
 #include "svg_layers.h"
 #include "window_fonts.h"
 
@@ -130,10 +134,21 @@ QByteArray ReadFile(const char* path) {
     return file.readAll();
 }
 
-void Save(const QImage& image, const QString& path) {
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(path));
-        std::exit(1);
+[[noreturn]] void CannotWrite(const QString& path) {
+    std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(path));
+    std::exit(1);
+}
+
+void SavePng(const QImage& image, const QString& path) {
+    if (!image.save(path, "PNG")) CannotWrite(path);
+}
+
+void SavePixels(const QImage& image, const QString& path) {
+    const QByteArray pixels = vantor::ui::EncodeRawPicture(image);
+    QFile file(path);
+    if (pixels.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(pixels) != pixels.size() || !file.flush()) {
+        CannotWrite(path);
     }
 }
 
@@ -172,8 +187,8 @@ QImage Quantized(const QImage& picture, int step) {
     return image;
 }
 
-// The picture with a palette of at most 256 colours, which makes it several
-// times quicker to read at start than 24-bit pixels: with the smallest step
+// The picture with a palette of at most 256 colours, one byte a pixel, a
+// quarter of the 32-bit pixels to carry in the program and copy at start: with the smallest step
 // of Quantized that gets there (1 for the unsmoothed scale 1, 8 for the
 // smoothed scale 2), or unchanged when none does.
 QImage WithPalette(const QImage& picture) {
@@ -232,14 +247,15 @@ int main(int argc, char** argv) {
     QDir().mkpath(out.path());
 
     const QSize size = QSvgRenderer(diagram).defaultSize();
-    Save(WithPalette(DiagramAtScaleOne(diagram, size)),
-         out.filePath(QStringLiteral("antenna@1x.png")));
-    Save(WithPalette(Smoothed(diagram, size * 2, Qt::white, QImage::Format_RGB32)),
-         out.filePath(QStringLiteral("antenna@2x.png")));
+    const QImage plain = WithPalette(DiagramAtScaleOne(diagram, size));
+    SavePixels(plain, out.filePath(QStringLiteral("antenna@1x.vpix")));
+    SavePng(plain, out.filePath(QStringLiteral("antenna@1x.png")));
+    SavePixels(WithPalette(Smoothed(diagram, size * 2, Qt::white, QImage::Format_RGB32)),
+               out.filePath(QStringLiteral("antenna@2x.vpix")));
     for (const int side : {16, 24, 32, 48, 64}) {
-        Save(
+        SavePixels(
             Smoothed(icon, QSize(side, side), Qt::transparent, QImage::Format_ARGB32_Premultiplied),
-            out.filePath(QStringLiteral("icon-%1.png").arg(side)));
+            out.filePath(QStringLiteral("icon-%1.vpix").arg(side)));
     }
     return 0;
 }
