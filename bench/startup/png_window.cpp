@@ -2,8 +2,11 @@
 // minimal_window.cpp (a fixed 678 x 539 window with a line edit, a button and
 // ten labels in Qt's default font and style), showing instead of a drawn
 // picture a 658 x 496 PNG picture from a resource: the least a plain Qt
-// program with this window and a pre-drawn picture needs.
+// program with this window and a pre-drawn picture needs. The picture is
+// read as PNG by name: left to detect the format, Qt would load every image
+// plugin, and Qt SVG through one of them, before reading it.
 #include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -17,7 +20,9 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(678, 539);
 
     auto* image = new QLabel(&window);
-    image->setPixmap(QPixmap(QStringLiteral(":/picture.png")));
+    QImageReader reader(QStringLiteral(":/picture.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    image->setPixmap(QPixmap::fromImage(reader.read()));
     image->setGeometry(8, 38, 658, 496);
 
     for (int i = 0; i < 10; ++i) {
