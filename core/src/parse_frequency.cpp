@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "vantor/scale_pow10.h"
+#include "scale_steps.h"
 
 namespace vantor {
 namespace {
@@ -77,7 +77,7 @@ template <class E>
     // keep the int exact.
     constexpr std::int64_t kBeyondRange = 100000;
     const std::int64_t n = exponent - (k < kBeyondRange ? k : kBeyondRange);
-    const std::optional<E> value = ScalePow10(m, static_cast<int>(n));
+    const std::optional<E> value = ScaleInEnvironment(m, static_cast<int>(n));
     // An overflow makes the text unreadable.
     if (!value) return E{0};
     return negative ? -*value : *value;

@@ -162,6 +162,11 @@ double SoftExtended::ToDouble() const {
     return mpfr_get_d(x.get(), MPFR_RNDN);
 }
 
+std::int64_t SoftExtended::RoundToInt64() const {
+    const Number x(bits_);
+    return mpfr_get_sj(x.get(), MPFR_RNDN);
+}
+
 SoftExtended operator+(SoftExtended a, SoftExtended b) { return Apply(mpfr_add, a, b); }
 SoftExtended operator-(SoftExtended a, SoftExtended b) { return Apply(mpfr_sub, a, b); }
 SoftExtended operator*(SoftExtended a, SoftExtended b) { return Apply(mpfr_mul, a, b); }

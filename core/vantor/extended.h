@@ -13,6 +13,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
@@ -73,6 +74,9 @@ E Abs(E x) {
 
 template <class E>
 bool IsInf(E x) {
+    // A value held in the x87 unit is compared there; reading its bits
+    // would pass it through memory.
+    if constexpr (requires { x.Native(); }) return std::isinf(x.Native());
     const ExtendedBits bits = x.Bits();
     return bits.BiasedExponent() == kExtendedExponentMask &&
            bits.significand == kExtendedIntegerBit;

@@ -49,6 +49,8 @@ class SoftExtended {
     // Rounded to nearest, ties to even, with the double's subnormals;
     // beyond the double range it is infinite.
     double ToDouble() const;
+    // The nearest integer, ties to even, for |x| < 2^63.
+    std::int64_t RoundToInt64() const;
 
     friend SoftExtended operator+(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a, SoftExtended b);

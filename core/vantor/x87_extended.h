@@ -63,6 +63,14 @@ class X87Extended {
 
     // Rounded to nearest, ties to even; beyond the double range it is infinite.
     double ToDouble() const { return static_cast<double>(value_); }
+    // The nearest integer, ties to even, for |x| < 2^63: one fistp, which
+    // rounds as the control word says (a cast would truncate, and so load
+    // another control word twice).
+    std::int64_t RoundToInt64() const {
+        std::int64_t integer;
+        asm("fistpll %0" : "=m"(integer) : "t"(value_) : "st");
+        return integer;
+    }
     // The value itself, for code that talks to the C library's long double.
     long double Native() const { return value_; }
     static X87Extended FromNative(long double value) {

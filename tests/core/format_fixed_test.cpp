@@ -81,6 +81,11 @@ TEST(FormatFixed, UsesExponentNotationFromTenToTheEighteen) {
         {Ext(1e308), 3, "1.00000000000000001E308"},
         {Ext(1.7976931348623157e308), 2, "1.79769313486231571E308"},
         {Ext(999999999999999999.6L), 3, "1E018"},  // the carry reaches 10^18
+        // 19 digits: the second rounding, exactly half way, ties to even
+        {Ext(1000000000000000005.0L), 3, "1E018"},
+        {Ext(1000000000000000015.0L), 3, "1.00000000000000002E018"},
+        {Ext(1000000000000000016.0L), 3, "1.00000000000000002E018"},
+        {Ext(1000000000000000014.0L), 3, "1.00000000000000001E018"},
         {Ext(1e100L), 0, "1E100"},
     };
     for (const FormatCase& c : cases) ExpectFormats(c);
