@@ -1,11 +1,10 @@
 #include "vantor/result_texts.h"
 
 #include <cstring>
-#include <initializer_list>
 
-#include "vantor/format_fixed.h"
 #include "vantor/overflow.h"
 #include "vantor/parse_frequency.h"
+#include "write_fixed.h"
 
 namespace vantor {
 namespace {
@@ -17,34 +16,47 @@ constexpr int kLengthDecimals = 2;
 // The upper end of the usable range is five times the lowest frequency.
 constexpr int kRangeFactor = 5;
 
-// A piece of a result text: a literal, or a number with its decimals.
-template <class E>
-struct Piece {
-    // Implicit, so that a text's pieces read as the sentence they make.
-    Piece(const char* text) : literal(text) {}  // NOLINT(google-explicit-constructor)
-    Piece(E number, int count) : value(number), decimals(count) {}
-    Piece(double number, int count) : value(number), decimals(count) {}
-    const char* literal = nullptr;
-    E value{0};
-    int decimals = 0;
+// A number of a result text with its count of decimals.
+template <int kDecimals, class E>
+struct Fixed {
+    E value;
 };
+template <int kDecimals, class E>
+Fixed<kDecimals, E> WithDecimals(E value) {
+    return {value};
+}
 
-// Writes the pieces one after the other into `text`, reserving once for
-// the usual widths of the numbers (a short text stays in the string itself).
-template <class E>
-void Compose(std::string& text, std::initializer_list<Piece<E>> pieces) {
-    constexpr std::size_t kUsualNumberWidth = 8;
-    std::size_t size = 0;
-    for (const Piece<E>& piece : pieces)
-        size += piece.literal != nullptr ? std::strlen(piece.literal) : kUsualNumberWidth;
-    text.reserve(size);
-    for (const Piece<E>& piece : pieces) {
-        if (piece.literal != nullptr) {
-            text += piece.literal;
-        } else {
-            AppendFixed(text, piece.value, piece.decimals);
-        }
-    }
+// The room each piece takes at most, and its writing: literals are
+// copied with their length known at compile time.
+template <class Piece>
+struct Room;
+template <std::size_t N>
+struct Room<char[N]> {
+    static constexpr std::size_t value = N - 1;
+};
+template <int kDecimals, class E>
+struct Room<Fixed<kDecimals, E>> {
+    static constexpr std::size_t value = MaxFixedWidth(kDecimals);
+};
+template <std::size_t N>
+char* Write(char* out, const char (&literal)[N]) {
+    std::memcpy(out, literal, N - 1);
+    return out + N - 1;
+}
+template <int kDecimals, class E>
+char* Write(char* out, const Fixed<kDecimals, E>& number) {
+    return WriteFixedInEnvironment(out, number.value, kDecimals);
+}
+
+// Writes the pieces one after the other into a buffer on the stack that
+// fits the longest text they can make, then into `text` at once: one
+// allocation at most for the whole text.
+template <class... Pieces>
+void Compose(std::string& text, const Pieces&... pieces) {
+    char buffer[(Room<Pieces>::value + ...)];
+    char* out = buffer;
+    ((out = Write(out, pieces)), ...);
+    text.assign(buffer, out);
 }
 
 }  // namespace
@@ -68,19 +80,16 @@ ResultTexts ComposeResultTexts(const AntennaDimensions& d) {
 
     // Each text is the literal pieces and the numbers, appended in place.
     ResultTexts texts;
-    Compose<E>(texts.TextTitre, {"Vantor pour ",
-                                 {d.F, kFrequencyDecimals},
-                                 " Mhz a ",
-                                 {upper_frequency, kFrequencyDecimals},
-                                 " Mhz."});
-    Compose<E>(texts.TextB, {"B = ", {d.B, kLengthDecimals}, " m"});
-    Compose<E>(texts.TextA, {"A = ", {d.A, kLengthDecimals}, " m"});
-    Compose<E>(texts.TextH, {"H = ", {d.H30, kLengthDecimals}, " m pour 30 Degres"});
-    Compose<E>(texts.TextH2,
-               {" (de ", {d.H20, kLengthDecimals}, " m, a ", {d.H40, kLengthDecimals}, " m)"});
-    Compose<E>(texts.TextT, {"T = ", {d.T, kLengthDecimals}, " m "});
-    Compose<E>(texts.TextL1, {"Fil conducteur : 2 x ", {wire_piece, kWireDecimals}, " m,"});
-    Compose<E>(texts.TextL2, {"ou ", {wire_total, kWireDecimals}, " m au total."});
+    Compose(texts.TextTitre, "Vantor pour ", WithDecimals<kFrequencyDecimals>(E{d.F}), " Mhz a ",
+            WithDecimals<kFrequencyDecimals>(upper_frequency), " Mhz.");
+    Compose(texts.TextB, "B = ", WithDecimals<kLengthDecimals>(E{d.B}), " m");
+    Compose(texts.TextA, "A = ", WithDecimals<kLengthDecimals>(E{d.A}), " m");
+    Compose(texts.TextH, "H = ", WithDecimals<kLengthDecimals>(E{d.H30}), " m pour 30 Degres");
+    Compose(texts.TextH2, " (de ", WithDecimals<kLengthDecimals>(E{d.H20}), " m, a ",
+            WithDecimals<kLengthDecimals>(E{d.H40}), " m)");
+    Compose(texts.TextT, "T = ", WithDecimals<kLengthDecimals>(E{d.T}), " m ");
+    Compose(texts.TextL1, "Fil conducteur : 2 x ", WithDecimals<kWireDecimals>(wire_piece), " m,");
+    Compose(texts.TextL2, "ou ", WithDecimals<kWireDecimals>(wire_total), " m au total.");
     return texts;
 }
 
