@@ -13,7 +13,7 @@ namespace vantor {
 namespace {
 
 constexpr int kSignificantDigits = 18;
-constexpr std::uint64_t kTenPow18 = 1'000'000'000'000'000'000;  // exact in extended: 5^18 < 2^64
+constexpr std::uint64_t kTenPow18 = 1'000'000'000'000'000'000;  // the first 19-digit integer
 
 // Rounding 0 <= x < 2^63 to an integer, to nearest, ties to even.
 template <class E>
@@ -93,9 +93,9 @@ DecimalDigits EighteenDigits(E magnitude) {
 }
 
 // Rounds the digits half away from zero at `decimals` after the point,
-// which may carry into a new leading digit. Only the digit after the cut
-// decides, as on the written string: the digits after it are never looked
-// at, so 0.4999... stays below a half even where the value is not.
+// which may carry into a new leading digit. This rounds the 18-digit
+// string, not the exact value: 2.675 as a double has the digits
+// 267499999999999982 and gives 2.67.
 void RoundAtDecimal(DecimalDigits& d, int decimals) {
     const int keep = d.exponent + decimals;
     if (keep < 0) {
