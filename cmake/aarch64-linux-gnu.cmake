@@ -31,7 +31,11 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgco
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 
 # Test programs and the discovery of GoogleTest cases run under user-mode
-# QEMU; the loader and the C runtime are the cross compiler's.
+# QEMU, with the arm64 multiarch loader and C library (libc6:arm64, which
+# the arm64 libraries bring: /lib/ld-linux-aarch64.so.1). Not with
+# `-L /usr/aarch64-linux-gnu`: that takes the cross compiler's loader, while
+# the loader still finds the multiarch libc.so.6, a different build of the
+# C library; with the two mixed, a program's first thread never starts.
 find_program(VANTOR_QEMU_AARCH64 qemu-aarch64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${VANTOR_QEMU_AARCH64} -L /usr/aarch64-linux-gnu)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VANTOR_QEMU_AARCH64})
 

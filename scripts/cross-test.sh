@@ -74,6 +74,30 @@ check_tsv() {
     fi
 }
 
+# The .deb is for arm64 and every program in it is an AArch64 ELF file.
+check_deb() {
+    deb=$1
+    architecture=$(dpkg-deb -f "$deb" Architecture)
+    if [ "$architecture" != arm64 ]; then
+        echo "FAIL: $deb: Architecture is $architecture, not arm64"
+        return 1
+    fi
+    contents=$(mktemp -d)
+    dpkg-deb -x "$deb" "$contents"
+    programs=$(find "$contents/usr/bin" -type f)
+    [ -n "$programs" ] || { echo "FAIL: $deb holds no programs"; return 1; }
+    for program in $programs; do
+        if ! file -b "$program" | grep -q "ELF 64-bit LSB.*ARM aarch64"; then
+            echo "FAIL: $deb: $(file -b "$program")"
+            rm -rf "$contents"
+            return 1
+        fi
+    done
+    names=$(for program in $programs; do basename "$program"; done | tr '\n' ' ')
+    rm -rf "$contents"
+    echo "== arm64 package: $deb; Architecture arm64; AArch64 programs: $names"
+}
+
 run_aarch64() {
     with_window=1
     [ "${1:-}" = "--no-window" ] && with_window=0
@@ -105,23 +129,15 @@ run_aarch64() {
     cmake --build "$build"
     elapsed "build"
 
-    # Every test of the build, each program under qemu-aarch64. Left out:
-    # - the exhaustive sweeps over all typeable texts, which take an hour
-    #   under the emulator; the x86-64 soft build runs them natively;
-    # - SolveTwoPort.StopsWhenCancelled, which never ends under qemu-user
-    #   (its cancelled nec2c runs are not seen to end there; not yet
-    #   understood, it passes natively), and with it the design tests'
-    #   runs under the comma-decimal locales (locale.design_tests.*), which
-    #   include it;
-    # - the Qt widget tests (ui.*, design_ui.*, design.window), which hang
-    #   under qemu-user on the offscreen platform; not yet investigated.
-    ctest --test-dir "$build" -j2 --output-on-failure --timeout 900 \
-        -E 'EveryTypeableText|AllTypeableTexts|SolveTwoPort.StopsWhenCancelled|^locale\.design_tests|^ui\.|^design_ui\.|^design\.window'
+    # Every test of the build, each program under qemu-aarch64, but the
+    # exhaustive sweeps over all typeable texts, which take an hour under
+    # the emulator; the x86-64 soft build runs them natively.
+    ctest --test-dir "$build" -j2 --output-on-failure --timeout 900 -E 'EveryTypeableText|AllTypeableTexts'
     elapsed "tests"
 
     (cd "$build" && cpack -G DEB >/dev/null)
-    echo "== arm64 package: $(ls "$build"/vantor_*_arm64.deb)"
-    check_tsv aarch64 qemu-aarch64 -L /usr/aarch64-linux-gnu "$build/app/vantor-cli"
+    check_deb "$(ls "$build"/vantor_*_arm64.deb)"
+    check_tsv aarch64 qemu-aarch64 "$build/app/vantor-cli"
     elapsed "aarch64 done"
 }
 
