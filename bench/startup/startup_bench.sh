@@ -2,11 +2,12 @@
 # Start-up of the window as a user feels it, next to a minimal Qt Widgets
 # program of the same size (bench/startup/minimal_window.cpp) and a bare Qt
 # window of that size showing a PNG picture from a resource
-# (bench/startup/png_window.cpp), on one Xvfb server started here. For each program: the time from exec to its window
-# being mapped and to its first drawing, the processor time it used, and its
-# resident memory (VmRSS) one second after the map; medians of RUNS runs
-# after one warm-up run each, the programs taking turns. Prints the figures
-# and the ratios vantor / PNG window (goal 1.05) and vantor / minimal.
+# (bench/startup/png_window.cpp), on one Xvfb server started here. For each
+# program: the time from exec to its window being mapped and to its first
+# drawing, the processor time it used, and its resident memory (VmRSS) one
+# second after the map; medians of RUNS runs after one warm-up run each, the
+# programs taking turns in a rotating order. Prints the figures and the
+# ratios vantor / PNG window (goal 1.05) and vantor / minimal.
 #
 # usage: bench/startup/startup_bench.sh [BUILD_DIR] [RUNS]   (defaults: build/default 9)
 set -eu
@@ -54,11 +55,26 @@ export XDG_RUNTIME_DIR="$work/runtime"
 "$probe" "$vantor" >/dev/null
 "$probe" "$minimal" >/dev/null
 "$probe" "$png" >/dev/null
+# The programs take turns, and each round starts with the next one, so that
+# none always runs just after the same other (the server is still tidying up
+# after the last program when the next one starts).
+program() {
+    case $1 in
+        vantor) echo "$vantor" ;;
+        png_window) echo "$png" ;;
+        minimal_window) echo "$minimal" ;;
+    esac
+}
 i=0
 while [ "$i" -lt "$runs" ]; do
-    "$probe" "$vantor" >>"$work/vantor"
-    "$probe" "$png" >>"$work/png_window"
-    "$probe" "$minimal" >>"$work/minimal_window"
+    case $((i % 3)) in
+        0) order="vantor png_window minimal_window" ;;
+        1) order="png_window minimal_window vantor" ;;
+        *) order="minimal_window vantor png_window" ;;
+    esac
+    for name in $order; do
+        "$probe" "$(program "$name")" >>"$work/$name"
+    done
     i=$((i + 1))
 done
 
