@@ -7,8 +7,9 @@
 # ARM64 build (core, vantor-cli, window, .deb) with its tests under
 # qemu-aarch64 (scripts/cross-test.sh aarch64; it installs the cross
 # compiler, qemu-user and the arm64 libraries when they are missing).
-# About 28 minutes in all on a fresh 2-core machine, of which the ARM64
-# part about 12 (arm64 packages 2, build 9, tests under qemu 1.5).
+# About 23 minutes in all on a fresh 2-core machine (28 on a busy one), of
+# which the ARM64 part about 8 (arm64 packages 2.5, build 3.5, or 9 on a
+# busy machine, tests under qemu 1.5).
 # The Windows builds (scripts/cross-test.sh windows, about 4 minutes) are
 # not run here: under Wine, 2 of 7 test runs had a test program fail at
 # start for no fault of its own (see the README's Platforms).
