@@ -209,10 +209,15 @@ run_windows() {
             -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF >/dev/null
         cmake --build "$build"
         elapsed "windows $back_end build"
-        ctest --test-dir "$build" -j2 --output-on-failure --timeout 900
+        # Wine now and then fails to start a program (it exits at once with
+        # no output; once in a few runs of the suite): a test runs up to
+        # three times, so only a failure that repeats fails the run.
+        ctest --test-dir "$build" -j2 --output-on-failure --timeout 300 --repeat until-pass:3
         elapsed "windows $back_end tests"
         check_tsv "windows $back_end" sh cmake/wine-run.sh "$source_dir/$build/wine-prefix" \
-            "$build/app/vantor-cli.exe"
+            "$build/app/vantor-cli.exe" ||
+            check_tsv "windows $back_end, second try" sh cmake/wine-run.sh \
+                "$source_dir/$build/wine-prefix" "$build/app/vantor-cli.exe"
     done
 }
 
