@@ -591,13 +591,18 @@ std::optional<SheetContent> DesignWindow::sheetContent() const {
     return content;
 }
 
-void DesignWindow::saveSheetAs() {
-    const std::optional<SheetContent> content = sheetContent();
+std::optional<SheetContent> DesignWindow::sheetContentOrWarn() {
+    std::optional<SheetContent> content = sheetContent();
     if (!content) {
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Pas de fiche : la frequence ne donne rien."));
-        return;
     }
+    return content;
+}
+
+void DesignWindow::saveSheetAs() {
+    const std::optional<SheetContent> content = sheetContentOrWarn();
+    if (!content) return;
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Enregistrer la fiche"), QStringLiteral("vantor-fiche.pdf"),
         QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG 300 dpi (*.png)"));
@@ -607,12 +612,8 @@ void DesignWindow::saveSheetAs() {
 }
 
 void DesignWindow::printSheet() {
-    const std::optional<SheetContent> content = sheetContent();
-    if (!content) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Pas de fiche : la frequence ne donne rien."));
-        return;
-    }
+    const std::optional<SheetContent> content = sheetContentOrWarn();
+    if (!content) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(SheetPageSizeFor(QLocale::system()));
     printer.setPageOrientation(QPageLayout::Portrait);

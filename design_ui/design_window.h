@@ -98,6 +98,8 @@ class DesignWindow : public QWidget {
     void stopWorker();
     std::optional<design::LoadAndBalun> chosenPair(QString& why) const;
     void showFigures();
+    // sheetContent(), telling the user in a message box when there is none.
+    std::optional<SheetContent> sheetContentOrWarn();
     void saveSheetAs();
     void printSheet();
     void exportAs(bool touchstone);
