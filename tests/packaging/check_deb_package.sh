@@ -112,22 +112,21 @@ if [ "$with_window" = 1 ]; then
     #    (later in an emulator, which starts it more slowly).
     seconds=3
     [ -z "$emulator" ] || seconds=15
-    status=0
-    # shellcheck disable=SC2086
-    QT_QPA_PLATFORM=offscreen timeout $seconds $emulator "$root/usr/bin/vantor" >"$work/window.log" 2>&1 ||
-        status=$?
-    if [ "$status" -ne 124 ]; then
-        cat "$work/window.log" >&2
-        fail "the window from the package ended by itself, with status $status"
-    fi
-    if [ -n "$design_app_id" ]; then
+    # expect_running PROGRAM WHAT: PROGRAM from the package is still running
+    # when timeout ends it.
+    expect_running() {
         status=0
-        QT_QPA_PLATFORM=offscreen timeout $seconds $emulator "$root/usr/bin/vantor-design" >"$work/design.log" 2>&1 ||
+        # shellcheck disable=SC2086
+        QT_QPA_PLATFORM=offscreen timeout $seconds $emulator "$root/usr/bin/$1" >"$work/$1.log" 2>&1 ||
             status=$?
         if [ "$status" -ne 124 ]; then
-            cat "$work/design.log" >&2
-            fail "vantor-design from the package ended by itself, with status $status"
+            cat "$work/$1.log" >&2
+            fail "$2 from the package ended by itself, with status $status"
         fi
+    }
+    expect_running vantor "the window"
+    if [ -n "$design_app_id" ]; then
+        expect_running vantor-design vantor-design
         # The sheet needs no display and no solver.
         env -u DISPLAY -u WAYLAND_DISPLAY $emulator "$root/usr/bin/vantor-design" --sheet 7.100 "$work/sheet.pdf" \
             >"$work/sheet.log" 2>&1 || { cat "$work/sheet.log" >&2; fail "vantor-design --sheet 7.100 failed"; }
