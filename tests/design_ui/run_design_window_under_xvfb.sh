@@ -19,14 +19,12 @@ work=$(mktemp -d)
 pid=
 xvfb_pid=
 cleanup() {
-    for child in $pid $xvfb_pid; do
-        kill "$child" 2>/dev/null || true
-        wait "$child" 2>/dev/null || true
-    done
+    # shellcheck disable=SC2086
+    stop_processes $pid $xvfb_pid
     rm -rf "$work"
 }
 trap cleanup EXIT
-. "$(dirname "$0")/../support/start_xvfb.sh"
+. "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb "$work" 1280x800x24
 
 log="$work/design.log"
@@ -41,14 +39,7 @@ start=$(date +%s.%N)
 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$design" 7.1 >"$log" 2>&1 &
 pid=$!
 
-window=
-for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no visible window titled '$title'"
+wait_for_window "$title" "$pid"
 
 # The curve is drawn in its own blue (#1f4e9c); wait for the solver.
 curve=0
@@ -70,13 +61,6 @@ import -window "$window" "$screenshot" || fail "no screenshot"
 echo "vantor-design 7.1: the VSWR curve showed $(echo "$end - $start" | bc) s after the start"
 echo "screenshot $screenshot ($(identify -format '%wx%h' "$screenshot"))"
 
-"$send_close_request" "$window" || fail "could not send the close request"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running 10 s after the close request"
-status=0
-wait "$pid" || status=$?
+close_window "$send_close_request" "$window" "$pid"
 pid=
 [ "$status" = 0 ] || { echo "FAIL: exit status $status after closing"; exit 1; }

@@ -1,4 +1,6 @@
-# Sourced by the tests that run a real program on a virtual X server.
+# Sourced by the tests that run a real program on a virtual X server. The
+# functions that can fail call the caller's own `fail MESSAGE`.
+#
 # start_xvfb WORK_DIR SCREEN (e.g. 1024x768x24) starts Xvfb, sets xvfb_pid,
 # exports DISPLAY and returns once the server answers; on failure it prints
 # the server's log and exits 1. The server picks a free display itself and
@@ -26,4 +28,42 @@ start_xvfb() {
     echo "FAIL: Xvfb on $DISPLAY does not answer"
     cat "$1/xvfb.log"
     exit 1
+}
+
+# stop_processes PID...: ends each of the processes still running and
+# reaps it; for the scripts' exit traps.
+stop_processes() {
+    for child in "$@"; do
+        kill "$child" 2>/dev/null || true
+        wait "$child" 2>/dev/null || true
+    done
+}
+
+# wait_for_window TITLE PID: waits up to 15 s for a visible window titled
+# exactly TITLE (xdotool matches a regular expression) and sets `window` to
+# its id; fails when the program PID ends first or no such window shows.
+wait_for_window() {
+    window=
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && return 0
+        kill -0 "$2" 2>/dev/null || fail "the program ended before showing its window"
+        sleep 0.1
+    done
+    fail "no visible window titled '$1'"
+}
+
+# close_window SEND_CLOSE_REQUEST WINDOW PID: asks the window to close as a
+# window manager's close button does, waits up to 10 s for the program to
+# end on its own and sets `status` to its exit status; fails when the
+# request cannot be sent or the program keeps running.
+close_window() {
+    "$1" "$2" || fail "could not send the close request"
+    for _ in $(seq 100); do
+        kill -0 "$3" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$3" 2>/dev/null; then fail "still running 10 s after the close request"; fi
+    status=0
+    wait "$3" || status=$?
 }

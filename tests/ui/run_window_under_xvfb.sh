@@ -27,14 +27,12 @@ pid=
 xvfb_pid=
 manager_pid=
 cleanup() {
-    for child in $pid $manager_pid $xvfb_pid; do
-        kill "$child" 2>/dev/null || true
-        wait "$child" 2>/dev/null || true
-    done
+    # shellcheck disable=SC2086
+    stop_processes $pid $manager_pid $xvfb_pid
     rm -rf "$work"
 }
 trap cleanup EXIT
-. "$(dirname "$0")/../support/start_xvfb.sh"
+. "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb "$work" 1024x768x24
 
 if [ -n "$manager" ]; then
@@ -62,15 +60,7 @@ fail() {
 QT_QPA_PLATFORM=xcb "$vantor" >"$log" 2>&1 &
 pid=$!
 
-# Wait up to 15 s for the window to map (xdotool's name match is a regex).
-window=
-for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no visible window titled '$title'"
+wait_for_window "$title" "$pid"
 
 name=$(xdotool getwindowname "$window")
 [ "$name" = "$title" ] || fail "caption is '$name'"
@@ -120,16 +110,8 @@ for _ in $(seq 20); do
 done
 [ "${purple%.*}" -gt 50 ] || fail "no result title after Enter"
 
-"$send_close_request" "$window" || fail "could not send the close request"
-
 # The program must end on its own, at once and without a question.
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then fail "still running 10 s after the close request"; fi
-status=0
-wait "$pid" || status=$?
+close_window "$send_close_request" "$window" "$pid"
 pid=
 [ "$status" = 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 echo "window mapped ${width}x$height at $left,$top, frame $frame (left, right, top, bottom):"

@@ -22,15 +22,13 @@ walk=$2
 work=$(mktemp -d)
 pids=
 cleanup() {
-    for child in $pids; do
-        kill "$child" 2>/dev/null || true
-        wait "$child" 2>/dev/null || true
-    done
+    # shellcheck disable=SC2086
+    stop_processes $pids
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-. "$(dirname "$0")/../support/start_xvfb.sh"
+. "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb "$work" 1024x768x24
 pids="$xvfb_pid"
 
