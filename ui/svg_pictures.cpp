@@ -16,8 +16,10 @@ QString BuiltDiagram(int devicePixelRatio) {
     return QStringLiteral(":/pictures/antenna@%1x.vpix").arg(devicePixelRatio);
 }
 
-// A picture of the resources stored as its pixels (raw_picture.h), read in
-// place: no decoding, and no image plugin is asked about its format.
+// A picture of the resources in the program's own format (raw_picture.h),
+// read in place: no decoding library, and no image plugin is asked about its
+// format. It comes back in 32-bit pixels, which the pixmap takes over as
+// they are.
 QPixmap ReadBuilt(const QString& path) {
     const QResource resource(path);
     if (!resource.isValid()) return {};

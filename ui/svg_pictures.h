@@ -1,7 +1,7 @@
 // The window's pictures. Their single source is the SVG files of ui/assets;
 // the build draws them into pictures for plain (1) and dense (2) screens and
-// for the icon's sizes, stored as their pixels, so that the window only
-// copies a picture at start.
+// for the icon's sizes, stored so that the window only writes a picture's
+// pixels at start (raw_picture.h).
 #pragma once
 
 #include <QIcon>

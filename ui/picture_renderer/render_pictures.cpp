@@ -1,12 +1,13 @@
 // Draws the window's pictures from their SVG sources once, when the program
-// is built, so that the window only has to copy their pixels at start. They
-// are stored as pixels (ui/raw_picture.h):
+// is built, so that the window only has to write their pixels at start. They
+// are stored in the program's own picture format (ui/raw_picture.h):
 //   antenna@1x.vpix  the diagram at 658 x 496: lines and shapes unsmoothed, so
 //                    that every pixel of them has its element's exact colour;
 //                    the texts smoothed, drawn over them as a second layer;
-//                    with a palette, one byte a pixel;
+//                    with a palette, as runs of one colour;
 //   antenna@2x.vpix  the diagram at twice that density, smoothed throughout,
-//                    with a palette (each channel within 4 of the smoothing);
+//                    with a palette (each channel within 4 of the smoothing),
+//                    as runs;
 //   icon-N.vpix      the icon at N x N pixels, N = 16, 24, 32, 48, 64;
 //   antenna@1x.png   the first as PNG, which the start-up benchmark's bare
 //                    window shows.
@@ -187,8 +188,8 @@ QImage Quantized(const QImage& picture, int step) {
     return image;
 }
 
-// The picture with a palette of at most 256 colours, one byte a pixel, a
-// quarter of the 32-bit pixels to carry in the program and copy at start: with the smallest step
+// The picture with a palette of at most 256 colours, so that it is stored
+// as runs of one colour, a tenth of its 32-bit pixels: with the smallest step
 // of Quantized that gets there (1 for the unsmoothed scale 1, 8 for the
 // smoothed scale 2), or unchanged when none does.
 QImage WithPalette(const QImage& picture) {
