@@ -52,13 +52,14 @@ AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, c
     return label;
 }
 
-// A result label starts with its own name as text; FormCreate empties it.
+// A result label is created empty: its placeholder text would be emptied by
+// FormCreate before anyone saw it, and measuring it only costs start-up time.
 // Its place on the diagram, font and colour come from the shared table.
 AutoSizeLabel* MakeResultLabel(QWidget* parent, const char* name) {
     const vantor::ui::ResultLabelPlace& place = vantor::ui::ResultLabelNamed(name);
     const QPoint corner = vantor::ui::kDiagramOrigin + place.anchor;
     return MakeLabel(parent, name, corner.x(), corner.y(), vantor::ui::ResultLabelFont(place),
-                     vantor::ui::ResultLabelColour(place), QString::fromLatin1(name));
+                     vantor::ui::ResultLabelColour(place), QString());
 }
 
 }  // namespace
