@@ -15,6 +15,8 @@ namespace vantor::ui {
 //
 // The configuration is fontconfig's process-wide one, the one Qt then finds
 // ready: what is read, and so every font the window shows, stays the same.
+// Where it reads ahead, it first sets the program's locale from the
+// environment, as the application object would a moment later.
 class FontConfigurationPreload {
   public:
     FontConfigurationPreload();
