@@ -85,6 +85,8 @@ TFormMain::TFormMain(QWidget* parent)
     // own texts come in.
     setLayoutDirection(Qt::LeftToRight);
 
+    // The window manager works out the frame while the controls are made.
+    frameRequest_ = std::make_unique<vantor::ui::FrameExtentsRequest>(this);
     createControls();
     setTabOrder(EditFr, BpCalcule);
     connect(BpCalcule, &QAbstractButton::clicked, this,
@@ -99,6 +101,8 @@ TFormMain::TFormMain(QWidget* parent)
     EditFr->setFocus(Qt::OtherFocusReason);
     EditFr->selectAll();
 }
+
+TFormMain::~TFormMain() = default;
 
 void TFormMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -158,7 +162,12 @@ void TFormMain::placeOnPrimaryDisplay() {
     // position is that of its client area, which the frame then surrounds.
     QSize outer = frameGeometry().size();
     QPoint clientInFrame(0, 0);
-    if (const std::optional<QMargins> frame = vantor::ui::RequestFrameExtents(this)) {
+    std::optional<QMargins> frame;
+    if (frameRequest_) {
+        frame = frameRequest_->answer();
+        frameRequest_.reset();
+    }
+    if (frame) {
         outer = size().grownBy(*frame);
         clientInFrame = QPoint(frame->left(), frame->top());
     }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 
 namespace vantor::ui {
 class AutoSizeLabel;
 class DialogKeyButton;
+class FrameExtentsRequest;
 class KeyHookLineEdit;
 }  // namespace vantor::ui
 
@@ -19,6 +21,7 @@ class TFormMain : public QWidget {
 
   public:
     explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +59,9 @@ class TFormMain : public QWidget {
     void placeOnPrimaryDisplay();
 
     bool placed_ = false;
+    // The window manager's frame, asked while the controls are made and
+    // read when the window is first placed.
+    std::unique_ptr<vantor::ui::FrameExtentsRequest> frameRequest_;
 };
 
 // The program's window, set by the entry point.

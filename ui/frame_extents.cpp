@@ -78,9 +78,17 @@ bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t suppor
 
 }  // namespace
 
-std::optional<QMargins> RequestFrameExtents(QWidget* window) {
+// What the request keeps between the question and the answer.
+struct FrameExtentsRequest::Pending {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = 0;
+    xcb_atom_t frameExtents = XCB_ATOM_NONE;
+    QElapsedTimer asked;
+};
+
+FrameExtentsRequest::FrameExtentsRequest(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) return std::nullopt;
+    if (x11 == nullptr || x11->connection() == nullptr) return;
     xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
 
@@ -91,11 +99,9 @@ std::optional<QMargins> RequestFrameExtents(QWidget* window) {
     const Reply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, geometryCookie, nullptr));
     const auto atoms = AtomReplies(connection, atomCookies);
-    if (!geometry) return std::nullopt;
+    if (!geometry) return;
     const xcb_window_t root = geometry->root;
-    if (!Supports(connection, root, atoms[kSupported], atoms[kRequestFrameExtents])) {
-        return std::nullopt;
-    }
+    if (!Supports(connection, root, atoms[kSupported], atoms[kRequestFrameExtents])) return;
 
     // The request goes to the root window, where the manager listens.
     xcb_client_message_event_t request{};
@@ -108,28 +114,45 @@ std::optional<QMargins> RequestFrameExtents(QWidget* window) {
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
 
+    pending_ = std::make_unique<Pending>();
+    pending_->connection = connection;
+    pending_->window = id;
+    pending_->frameExtents = atoms[kFrameExtents];
+    pending_->asked.start();
+}
+
+FrameExtentsRequest::~FrameExtentsRequest() = default;
+
+std::optional<QMargins> FrameExtentsRequest::answer() {
+    if (!pending_) return std::nullopt;
+    const std::unique_ptr<Pending> pending = std::move(pending_);
     // Qt's own thread reads the connection's events, so the answer is
     // looked for in the property itself rather than in a PropertyNotify.
-    QElapsedTimer waited;
-    waited.start();
     do {
-        const auto extents =
-            GetProperty(connection, id, atoms[kFrameExtents], XCB_ATOM_CARDINAL, 4);
+        const auto extents = GetProperty(pending->connection, pending->window,
+                                         pending->frameExtents, XCB_ATOM_CARDINAL, 4);
         if (extents && extents->format == 32 &&
             xcb_get_property_value_length(extents.get()) == 16) {
             // left, right, top, bottom
             const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
             return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
         }
-        QThread::msleep(2);
-    } while (waited.elapsed() < 250);
+        // A window manager answers within a millisecond or so: look often.
+        QThread::usleep(200);
+    } while (pending->asked.elapsed() < 250);
     return std::nullopt;
 }
 
 #else
 
 // Other platforms know the frame before showing, or place windows themselves.
-std::optional<QMargins> RequestFrameExtents(QWidget* /*window*/) { return std::nullopt; }
+struct FrameExtentsRequest::Pending {};
+
+FrameExtentsRequest::FrameExtentsRequest(QWidget* /*window*/) {}
+
+FrameExtentsRequest::~FrameExtentsRequest() = default;
+
+std::optional<QMargins> FrameExtentsRequest::answer() { return std::nullopt; }
 
 #endif
 
