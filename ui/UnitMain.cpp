@@ -13,7 +13,6 @@
 #include "dialog_key_button.h"
 #include "entry_filter.h"
 #include "error_reporting_application.h"
-#include "frame_extents.h"
 #include "key_hook_line_edit.h"
 #include "result_labels.h"
 #include "svg_pictures.h"
@@ -86,7 +85,7 @@ TFormMain::TFormMain(QWidget* parent)
     setLayoutDirection(Qt::LeftToRight);
 
     // The window manager works out the frame while the controls are made.
-    frameRequest_ = std::make_unique<vantor::ui::FrameExtentsRequest>(this);
+    frameRequest_.emplace(this);
     createControls();
     setTabOrder(EditFr, BpCalcule);
     connect(BpCalcule, &QAbstractButton::clicked, this,
@@ -101,8 +100,6 @@ TFormMain::TFormMain(QWidget* parent)
     EditFr->setFocus(Qt::OtherFocusReason);
     EditFr->selectAll();
 }
-
-TFormMain::~TFormMain() = default;
 
 void TFormMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -162,12 +159,7 @@ void TFormMain::placeOnPrimaryDisplay() {
     // position is that of its client area, which the frame then surrounds.
     QSize outer = frameGeometry().size();
     QPoint clientInFrame(0, 0);
-    std::optional<QMargins> frame;
-    if (frameRequest_) {
-        frame = frameRequest_->answer();
-        frameRequest_.reset();
-    }
-    if (frame) {
+    if (const std::optional<QMargins> frame = frameRequest_->answer()) {
         outer = size().grownBy(*frame);
         clientInFrame = QPoint(frame->left(), frame->top());
     }

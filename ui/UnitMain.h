@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
+#include <optional>
+
+#include "frame_extents.h"
 
 class QLabel;
 
 namespace vantor::ui {
 class AutoSizeLabel;
 class DialogKeyButton;
-class FrameExtentsRequest;
 class KeyHookLineEdit;
 }  // namespace vantor::ui
 
@@ -21,7 +22,6 @@ class TFormMain : public QWidget {
 
   public:
     explicit TFormMain(QWidget* parent = nullptr);
-    ~TFormMain() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -61,7 +61,7 @@ class TFormMain : public QWidget {
     bool placed_ = false;
     // The window manager's frame, asked while the controls are made and
     // read when the window is first placed.
-    std::unique_ptr<vantor::ui::FrameExtentsRequest> frameRequest_;
+    std::optional<vantor::ui::FrameExtentsRequest> frameRequest_;
 };
 
 // The program's window, set by the entry point.
