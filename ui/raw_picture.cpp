@@ -59,7 +59,7 @@ void AppendRuns(QByteArray& out, const QImage& image) {
 // the picture has room, it writes blocks of eight pixels, two to a 64-bit
 // store, and may write up to seven past the run: the runs after it write
 // over those. The diagram's 326,000 pixels come in runs of 18 on average,
-// so this takes about a third of the instructions of one store a pixel.
+// so this takes less than half the instructions of one store a pixel.
 QRgb* FillRun(QRgb* at, const QRgb* last, qsizetype length, QRgb colour) {
     constexpr qsizetype kBlock = 8;
     QRgb* const end = at + length;
