@@ -110,7 +110,7 @@ def main():
         return None
 
     frame = wait_for(shown_window, "window named %r with its controls" % TITLE)
-    check(frame.getRoleName() == "frame", "window role is %r" % frame.getRoleName())
+    check(frame.getRole() == pyatspi.ROLE_FRAME, "window role is %r" % frame.getRoleName())
     ORIGIN[:] = window_corner(frame)
 
     # Before a calculation.
@@ -118,18 +118,18 @@ def main():
     field = controls.get((343, 5))
     button = controls.get((536, 7))
     check(field is not None and button is not None, "field and button at their places")
-    check(field.getRoleName() == "text", "field role is %r" % field.getRoleName())
+    check(field.getRole() == pyatspi.ROLE_TEXT, "field role is %r" % field.getRoleName())
     check(field.name == PROMPT, "field name is %r" % field.name)
     check(field.queryText().getText(0, -1) == "7.100", "field text")
-    check(button.getRoleName() == "push button", "button role is %r" % button.getRoleName())
+    check(button.getRole() == pyatspi.ROLE_PUSH_BUTTON, "button role is %r" % button.getRoleName())
     check(button.name == "Calculer .....", "button name is %r" % button.name)
     for corner, text in (((13, 8), PROMPT), ((427, 8), "Mhz")):
-        check(controls[corner].getRoleName() == "label" and controls[corner].name == text,
+        check(controls[corner].getRole() == pyatspi.ROLE_LABEL and controls[corner].name == text,
               "label %r" % text)
-    check(controls[(8, 38)].getRoleName() == "image", "diagram role")
+    check(controls[(8, 38)].getRole() == pyatspi.ROLE_IMAGE, "diagram role")
     for name, corner in LABELS:
         label = controls.get(corner)
-        check(label is not None and label.getRoleName() == "label", name + " is a label")
+        check(label is not None and label.getRole() == pyatspi.ROLE_LABEL, name + " is a label")
     check(all(text == "" for text in label_texts(controls).values()), "labels empty at start")
     print("tree before:", len(controls), "controls; field", repr(field.name))
 
@@ -170,7 +170,7 @@ def main():
 
     def alert():
         for child in children(app):
-            if child is not None and child.getRoleName() == "alert":
+            if child is not None and child.getRole() == pyatspi.ROLE_ALERT:
                 return child
         return None
 
@@ -179,7 +179,7 @@ def main():
     print("alert:", repr(box.name), texts)
     check(any(OVERFLOW in text for text in texts + [box.name, box.description]),
           "the alert says %r" % OVERFLOW)
-    ok = [node for node in descendants(box) if node.getRoleName() == "push button"]
+    ok = [node for node in descendants(box) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check(len(ok) == 1, "the alert has one button")
     pump(1.0, lambda: ok[0].queryAction().doAction(0))
     wait_for(lambda: None if alert() else True, "closing of the alert", 5)
