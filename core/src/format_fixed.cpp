@@ -169,7 +169,9 @@ char* WriteLaidOutExponent(char* out, DecimalDigits d, int decimals) {
         d.digits /= 10;
         d.count -= 1;
     }
-    char digits[kSignificantDigits];
+    // Zeroed so that no compiler needs to prove that WriteDigits fills
+    // digits[0]; it always does, since d.count is at least 1.
+    char digits[kSignificantDigits] = {};
     WriteDigits(d.digits, d.count, digits + d.count);
     if (d.negative) *out++ = '-';
     *out++ = digits[0];

@@ -117,8 +117,11 @@ class UnsmoothedDevice : public QPaintDevice {
                 return 1;
             case PdmDevicePixelRatioScaled:
                 return int(devicePixelRatioFScale());
+            default:
+                // Metrics newer Qt versions add (such as the encoded
+                // fractional ratio) follow from the ones above.
+                return QPaintDevice::metric(which);
         }
-        return 0;
     }
 
   private:
