@@ -44,12 +44,22 @@ echo "package: $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = vantor ] || fail "package name is not vantor"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# depends_on PACKAGE: the package names PACKAGE among its dependencies.
+depends_on() {
+    printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$1"
+}
 wanted="libc6 libstdc++6"
-[ "$with_window" = 1 ] && wanted="$wanted libqt6widgets6 libqt6svg6 qt6-qpa-plugins"
+[ "$with_window" = 1 ] && wanted="$wanted libqt6widgets6 qt6-qpa-plugins"
 for package in $wanted; do
-    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$package" ||
-        fail "Depends lacks $package"
+    depends_on "$package" || fail "Depends lacks $package"
 done
+# Qt's Wayland platform, so that the window is a native Wayland client.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+if [ "$with_window" = 1 ]; then
+    printf '%s\n' "$recommends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF qt6-wayland ||
+        fail "Recommends lacks qt6-wayland"
+fi
 
 # 3. Every path lies under /usr, none under /usr/local.
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/paths"
@@ -125,6 +135,25 @@ if [ "$with_window" = 1 ]; then
         fi
     }
     expect_running vantor "the window"
+
+    # 7. Each Qt plugin that the window loads comes with a package that the
+    #    package depends on. At a density of 1.5 the diagram is drawn from
+    #    its SVG, through Qt's SVG image plugin, which Debian 13 moved out
+    #    of libqt6svg6 into a package of its own.
+    # shellcheck disable=SC2086
+    QT_DEBUG_PLUGINS=1 QT_SCALE_FACTOR=1.5 QT_QPA_PLATFORM=offscreen timeout $seconds $emulator \
+        "$root/usr/bin/vantor" >"$work/plugins.log" 2>&1 || true
+    # Qt's plugin debugging says `"PATH" loaded library`.
+    sed -n 's/.*"\([^"]*\/plugins\/[^"]*\)" loaded library.*/\1/p' "$work/plugins.log" | sort -u >"$work/plugins"
+    grep -q '/imageformats/libqsvg\.so$' "$work/plugins" ||
+        fail "the window at a density of 1.5 did not load Qt's SVG image plugin (log: QT_DEBUG_PLUGINS=1 above)"
+    while read -r plugin; do
+        owners=$(dpkg-query -S "$plugin" 2>/dev/null | sed 's/: .*//; s/:[a-z0-9]*//g; s/,/ /g')
+        found=0
+        for owner in $owners; do depends_on "$owner" && found=1; done
+        [ "$found" = 1 ] && echo "plugin $plugin: from $owners, a dependency" ||
+            fail "the window loads $plugin from '$owners', which the package does not depend on"
+    done <"$work/plugins"
     if [ -n "$design_app_id" ]; then
         expect_running vantor-design vantor-design
         # The sheet needs no display and no solver.
