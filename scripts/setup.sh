@@ -5,8 +5,18 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
+# A line is a package name, optionally followed by `not:RELEASE,...`: the
+# codenames of the Debian releases that do not have that package.
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+wanted=$(grep -v -e '^#' -e '^[[:space:]]*$' "$here/debian-packages.txt" |
+    while read -r package condition; do
+        case "$condition" in
+        not:*) case ",${condition#not:}," in *",$codename,"*) continue ;; esac ;;
+        esac
+        echo "$package"
+    done)
 missing=""
-for package in $(grep -v -e '^#' -e '^[[:space:]]*$' "$here/debian-packages.txt"); do
+for package in $wanted; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $package"
     fi
