@@ -110,6 +110,9 @@ run_aarch64() {
         # offscreen platform plugin comes with qt6-base-dev:arm64.
         host_packages="$host_packages qt6-base-dev-tools appstream desktop-file-utils fonts-wine"
         arm64_packages="$arm64_packages qt6-base-dev:arm64 qt6-svg-dev:arm64"
+        # Qt's SVG image plugin has a package of its own after Debian 12.
+        [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = bookworm ] ||
+            arm64_packages="$arm64_packages qt6-svg-plugins:arm64"
     fi
     if ! dpkg --print-foreign-architectures | grep -qx arm64; then
         echo "== adding the arm64 architecture (multiarch)"
@@ -141,6 +144,29 @@ run_aarch64() {
     elapsed "aarch64 done"
 }
 
+# fetch_source PACKAGE DIR: Debian's source package PACKAGE unpacked into
+# build/windows-deps/src/DIR, through apt's private list below. A mirror
+# has been seen to lack a package's Debian part (mpfr4's .debian.tar.xz)
+# while it had the upstream tarball; a static MinGW build needs nothing
+# from Debian's part, so then the upstream tarball alone is unpacked,
+# checked against the hash of the signed source index.
+fetch_source() {
+    # shellcheck disable=SC2086
+    if (cd "$deps/src" && apt-get -q $apt_private source --download-only "$1" >"$deps/$1-source.log" 2>&1); then
+        (cd "$deps/src" && dpkg-source --no-check -x "$1"_*.dsc "$2" >/dev/null)
+        return 0
+    fi
+    echo "== $1: Debian's source package cannot be fetched whole; building its upstream tarball"
+    tail -n 3 "$deps/$1-source.log"
+    # shellcheck disable=SC2086
+    set -- "$1" "$2" $(apt-get -q $apt_private source --print-uris "$1" | grep "\.orig\.tar\." | head -n 1)
+    [ "$#" -ge 6 ] || { echo "FAIL: no upstream tarball of $1 in the source index"; return 1; }
+    uri=$(echo "$3" | tr -d "'")
+    /usr/lib/apt/apt-helper -o APT::Sandbox::User=root download-file "$uri" "$deps/src/$4" "$6" >/dev/null
+    mkdir -p "$deps/src/$2"
+    tar -xf "$deps/src/$4" -C "$deps/src/$2" --strip-components=1
+}
+
 # GMP and MPFR for MinGW-w64, static, from Debian's own source packages
 # (fetched with apt-get source through a private list of source archives,
 # so the machine's apt configuration is left alone).
@@ -162,10 +188,8 @@ mingw_mpfr() {
         -o Dir::State::Lists=$deps/apt/lists -o Dir::Cache=$deps/apt/cache -o APT::Sandbox::User=root"
     # shellcheck disable=SC2086
     apt-get -q $apt_private update >/dev/null
-    # shellcheck disable=SC2086
-    (cd "$deps/src" && apt-get -q $apt_private source --download-only gmp mpfr4 >/dev/null)
-    (cd "$deps/src" && dpkg-source --no-check -x gmp_*.dsc gmp >/dev/null &&
-        dpkg-source --no-check -x mpfr4_*.dsc mpfr >/dev/null)
+    fetch_source gmp gmp
+    fetch_source mpfr4 mpfr
     # Debian's patch drops GMP's doc/ folder (not in its source tarball)
     # from configure.ac and Makefile.am; do the same in the generated files
     # instead of regenerating them with autoconf.
