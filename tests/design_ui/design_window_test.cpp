@@ -119,7 +119,7 @@ class DesignWindowTest : public QObject {
         auto* check = Find<QPushButton>(window, "CheckButton");
         auto* cancel = Find<QPushButton>(window, "CancelButton");
         // The progress reaches the window while the solver still runs.
-        QTRY_COMPARE(progress->value(), 4);
+        QVERIFY(QTest::qWaitFor([&] { return progress->value() == 4; }));
         QVERIFY(progress->isVisible());
         QVERIFY(progress->maximum() >= 81);
         QCOMPARE(int(fake->frequencies.load()), progress->maximum());
@@ -135,7 +135,7 @@ class DesignWindowTest : public QObject {
         QCOMPARE(window.state(), State::kRunning);
 
         QTest::mouseClick(cancel, Qt::LeftButton);
-        QTRY_COMPARE(window.state(), State::kCancelled);
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kCancelled; }));
         QVERIFY(Find<QLabel>(window, "Status")->text().contains(QStringLiteral("annulee")));
         QVERIFY(check->isEnabled());
         QVERIFY(!cancel->isEnabled());
@@ -146,7 +146,7 @@ class DesignWindowTest : public QObject {
         auto fake = std::make_shared<FakeSolver>();
         DesignWindow window(RequestFor("7.1"), Services(fake));
         window.show();
-        QTRY_COMPARE(window.state(), State::kDone);
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
         QCOMPARE(fake->runs.load(), 1);
 
         // The curve over the sweep from F to 5F.
@@ -246,7 +246,7 @@ class DesignWindowTest : public QObject {
         auto fake = std::make_shared<FakeSolver>();
         fake->behaviour = Behaviour::kFail;
         DesignWindow window(RequestFor("7.1"), Services(fake));
-        QTRY_COMPARE(window.state(), State::kFailed);
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kFailed; }));
         QVERIFY(
             Find<QLabel>(window, "Status")->text().contains(QStringLiteral("segment data error")));
         QVERIFY(Find<QPushButton>(window, "CheckButton")->isEnabled());
@@ -273,7 +273,8 @@ class DesignWindowTest : public QObject {
         fake->behaviour = Behaviour::kWaitForCancel;
         auto window = std::make_unique<DesignWindow>(RequestFor("7.1"), Services(fake));
         window->show();
-        QTRY_COMPARE(Find<QProgressBar>(*window, "Progress")->value(), 4);
+        QVERIFY(
+            QTest::qWaitFor([&] { return Find<QProgressBar>(*window, "Progress")->value() == 4; }));
         window->close();
         window.reset();  // waits for the worker, which sees the cancel
         QCOMPARE(fake->runs.load(), 1);

@@ -133,7 +133,7 @@ void SingleLineEditTest::PastesTheFirstLineOnly() {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                     w.field->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(w.field, &event);
-            QTRY_VERIFY(!menuTexts.isEmpty());
+            QVERIFY(QTest::qWaitFor([&] { return !menuTexts.isEmpty(); }));
             break;
         }
     }
@@ -205,7 +205,7 @@ void SingleLineEditTest::HidesTheSelectionWithoutTheFocus() {
     // Back in the window, the selection shows again.
     w.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    QTRY_VERIFY(w.field->hasFocus());
+    QVERIFY(QTest::qWaitFor([&] { return w.field->hasFocus(); }));
     QCOMPARE(w.field->selectedText(), QStringLiteral("7.100"));
     QVERIFY(ShowsColour(w.field, highlight));
 

@@ -55,7 +55,8 @@ void WindowFontsTest::initTestCase() {
     QElapsedTimer timer;
     timer.start();
     const QString family = vantor::ui::TahomaFamily();
-    qInfo("choosing the family %s took %.2f ms", qPrintable(family), timer.nsecsElapsed() / 1e6);
+    qInfo("choosing the family %s took %.2f ms", qPrintable(family),
+          static_cast<double>(timer.nsecsElapsed()) / 1e6);
     if (family != QStringLiteral("Tahoma")) {
         QSKIP(
             "no Tahoma: neither the system's nor the program's own faces (built without "
