@@ -1,30 +1,53 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the optimised build,
-# the build computing with the soft extended back end (which also compares
-# its vantor-cli with the x87 one on every typeable text) and the
-# AddressSanitizer + UndefinedBehaviorSanitizer build (all include the runs
-# under comma-decimal locales), then each fuzz target for 40 s, then the
-# ARM64 build (core, vantor-cli, window, .deb) with its tests under
-# qemu-aarch64 (scripts/cross-test.sh aarch64; it installs the cross
-# compiler, qemu-user and the arm64 libraries when they are missing),
-# then the Windows builds (core and vantor-cli.exe, x87 and soft back
-# ends) with their tests under Wine (scripts/cross-test.sh windows; it
-# installs MinGW-w64 and Wine and builds GMP and MPFR for MinGW).
-# About 28 minutes in all on a fresh 2-core machine (35 on a busy one), of
-# which the ARM64 part about 8 (arm64 packages 2.5, build 3.5, or 9 on a
-# busy machine, tests under qemu 1.5) and the Windows part about 4.5.
+# Installs what is missing, builds, and runs every test:
+# - the native suites: the optimised build, the build computing with the
+#   soft extended back end (which also compares its vantor-cli with the x87
+#   one on every typeable text) and the AddressSanitizer +
+#   UndefinedBehaviorSanitizer build (all include the runs under
+#   comma-decimal locales), then each fuzz target for 40 s;
+# - the ARM64 build (core, vantor-cli, window, .deb) with its tests under
+#   qemu-aarch64 (scripts/cross-test.sh aarch64; it installs the cross
+#   compiler, qemu-user and the arm64 libraries when they are missing);
+# - the Windows builds with their tests under Wine (scripts/cross-test.sh
+#   windows; it installs MinGW-w64 and Wine and builds GMP and MPFR for
+#   MinGW);
+# - on Debian 12, the README's two commands in a fresh Debian 13 chroot:
+#   scripts/run.sh until the window shows, then the native suites
+#   (scripts/chroot-test.sh trixie).
+#
+# Usage: scripts/test.sh [native]   (native: the native suites only)
 set -eu
 cd "$(dirname "$0")/.."
+scope=${1:-all}
+started=$(date +%s)
+elapsed() {
+    echo "== $1: $(($(date +%s) - started)) s so far"
+}
+
 scripts/setup.sh
+elapsed "set-up"
 for preset in default soft asan; do
     echo "== $preset build"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"
+    elapsed "$preset"
 done
 # A fixed seed: the same inputs on every run, so a red run is a real finding.
 scripts/fuzz.sh 40 1
+elapsed "fuzz"
+[ "$scope" = native ] && exit 0
+
 echo "== aarch64 cross build"
 scripts/cross-test.sh aarch64
+elapsed "aarch64"
 echo "== windows cross builds"
 scripts/cross-test.sh windows
+elapsed "windows"
+if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = bookworm ]; then
+    echo "== Debian 13 in a fresh chroot"
+    scripts/chroot-test.sh trixie
+    elapsed "Debian 13 chroot"
+else
+    echo "== the Debian 13 chroot stage runs on Debian 12 machines only; this is not one"
+fi

@@ -1,0 +1,170 @@
+#!/bin/sh
+# Runs the README's two commands as a new user of another Debian release
+# would: in a fresh minimal Debian chroot (debootstrap --variant=minbase),
+# `scripts/run.sh` until its window shows on an Xvfb server, then the
+# native suites of `scripts/test.sh` (no cross builds).
+#
+# Usage: scripts/chroot-test.sh [CODENAME]    (default: trixie, Debian 13)
+#
+# The minimal base is made once per machine, from the Debian mirror that
+# apt already uses, and kept in /var/cache/vantor/chroots/CODENAME; each
+# run unpacks a fresh copy of it into a folder of its own under /var/tmp
+# (outside the source tree, so that nothing that walks the tree meets the
+# mounted /proc, /dev and /sys), removed at the end: every run starts from a
+# machine on which nothing was installed. The packages that the run
+# downloads are kept beside the base, so a later run installs them without
+# fetching them again. The logs and a screenshot of the window stay in
+# build/chroot-CODENAME. Needs root (chroot, mount).
+set -eu
+cd "$(dirname "$0")/.."
+source_dir=$(pwd)
+codename=${1:-trixie}
+started=$(date +%s)
+elapsed() {
+    echo "== $codename chroot: $1: $(($(date +%s) - started)) s so far"
+}
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "$0: needs root, for chroot and mount" >&2
+    exit 1
+fi
+for tool in debootstrap Xvfb xdotool xdpyinfo import; do
+    command -v "$tool" >/dev/null || { echo "$0: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+done
+
+cache=/var/cache/vantor/chroots
+base=$cache/$codename
+debs=$cache/$codename-debs
+logs=$source_dir/build/chroot-$codename
+
+# The Debian mirror of the machine's own apt sources.
+mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
+    grep -E '/debian/?$' | head -n 1) || true
+mirror=${mirror:-http://deb.debian.org/debian/}
+mirror=${mirror%/}
+
+# The base: made when missing, or when an earlier making was cut short
+# (the mark is written last).
+if [ ! -f "$base/.vantor-base-complete" ]; then
+    echo "== making the $codename base from $mirror (kept in $base)"
+    rm -rf --one-file-system "$base" "$base.new"
+    mkdir -p "$cache"
+    debootstrap --variant=minbase "$codename" "$base.new" "$mirror" >"$cache/$codename-debootstrap.log" 2>&1 ||
+        { tail -n 30 "$cache/$codename-debootstrap.log"; exit 1; }
+    # The release's updates and security archives, as on an installed system.
+    security=$(printf '%s' "$mirror" | sed 's,/debian$,/debian-security,')
+    cat >"$base.new/etc/apt/sources.list" <<EOF
+deb $mirror $codename main
+deb $mirror $codename-updates main
+deb $security $codename-security main
+EOF
+    rm -rf "$base.new/var/cache/apt/archives/"*.deb
+    touch "$base.new/.vantor-base-complete"
+    mv "$base.new" "$base"
+fi
+elapsed "base ready"
+
+# The processes started here, and everything mounted into the run's root.
+root=
+xvfb_pid=
+program_pid=
+unmount_all() {
+    [ -n "$root" ] || return 0
+    for pid in $program_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    # Deepest first.
+    for mount in $(findmnt -rn -o TARGET | grep -F "$root/" | sort -r); do
+        umount -l "$mount" 2>/dev/null || true
+    done
+}
+# On every exit: the test logs kept, everything unmounted, and the root
+# removed only when nothing is mounted in it any more.
+finish() {
+    for log in "$root"/src/vantor/build/*/Testing/Temporary/LastTest*.log; do
+        [ -f "$log" ] && cp "$log" "$logs/$(basename "$(dirname "$(dirname "$(dirname "$log")")")")-$(basename "$log")"
+    done
+    unmount_all
+    if findmnt -rn -o TARGET | grep -qF "$root/"; then
+        echo "$0: something is still mounted under $root; left in place" >&2
+    else
+        rm -rf --one-file-system "$root"
+    fi
+}
+rm -rf "$logs"
+mkdir -p "$logs" "$debs"
+root=$(mktemp -d "/var/tmp/vantor-chroot-$codename.XXXXXX")
+trap finish EXIT
+trap 'exit 1' INT TERM
+cp -a "$base/." "$root/"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
+mount --rbind /sys "$root/sys"
+mount --make-rslave "$root/sys"
+mount --bind "$debs" "$root/var/cache/apt/archives"
+
+# The checkout as its user has it: git's files, with the working tree's
+# changes, and the repository itself, which the formatting check lists.
+mkdir -p "$root/src/vantor"
+git ls-files -z --cached --others --exclude-standard | xargs -0 tar -cf - --no-recursion |
+    tar -xf - -C "$root/src/vantor"
+cp -a "$(git rev-parse --git-common-dir)" "$root/src/vantor/.git"
+elapsed "fresh root unpacked"
+
+# in_chroot COMMAND...: runs in the sources, as root with a login's
+# environment, without the host's variables.
+in_chroot() {
+    env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+        LANG=C.UTF-8 TERM=dumb CI="${CI:-}" ${DISPLAY:+DISPLAY=$DISPLAY} \
+        chroot "$root" sh -c 'cd /src/vantor && exec "$@"' sh "$@"
+}
+
+# 1. The README's first command under a virtual display on this machine,
+#    whose socket is lent to the chroot: it installs what is missing,
+#    builds and starts the window.
+mkdir -p "$root/tmp/.X11-unix"
+. tests/support/xvfb.sh
+start_xvfb "$logs" 1024x768x24
+work=$logs
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+echo "== $codename chroot: scripts/run.sh on $DISPLAY (log: $work/run.log)"
+in_chroot scripts/run.sh >"$work/run.log" 2>&1 &
+program_pid=$!
+title=" Calculs pour antennes Vantor"
+window=
+while kill -0 "$program_pid" 2>/dev/null; do
+    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 1
+done
+if [ -z "$window" ]; then
+    tail -n 60 "$work/run.log"
+    echo "FAIL: scripts/run.sh ended without showing the window"
+    exit 1
+fi
+elapsed "scripts/run.sh showed the window"
+# A calculation as a user makes one: the field starts with its text
+# selected, so typing replaces it.
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool type --window "$window" --delay 50 '7,1'
+xdotool key --window "$window" Return
+sleep 1
+import -window root "$logs/window-7,1.png"
+echo "== $codename chroot: screenshot after 7,1 and Enter: $logs/window-7,1.png"
+# run.sh ends in the window's program, which says its process id.
+kill "$(xdotool getwindowpid "$window")"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+umount -l "$root/tmp/.X11-unix"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+unset DISPLAY
+
+# 2. The native suites of the README's second command.
+in_chroot scripts/test.sh native
+elapsed "scripts/test.sh native passed"
