@@ -160,7 +160,7 @@ class InterruptCatcher {
   public:
     InterruptCatcher() {
         g_interrupted.Reset();
-        struct sigaction action {};
+        struct sigaction action = {};
         action.sa_handler = OnInterrupt;
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, &old_);
@@ -170,7 +170,7 @@ class InterruptCatcher {
     InterruptCatcher& operator=(const InterruptCatcher&) = delete;
 
   private:
-    struct sigaction old_ {};
+    struct sigaction old_ = {};
 };
 
 // Progress on standard error, when that is a terminal and the run lasts

@@ -123,7 +123,7 @@ std::optional<std::filesystem::path> FindProgram(const std::string& name) {
         std::filesystem::path file =
             folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
         file /= name;
-        struct stat facts {};
+        struct stat facts = {};
         if (stat(file.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) &&
             access(file.c_str(), X_OK) == 0) {
             // The child enters another folder first; a relative PATH entry

@@ -56,9 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Fields where evaluating in double instead of extended precision gives a
 // neighbouring double: each row pins one point of rounding.
+using DimensionField = double AntennaDimensions::*;
 struct OneUlpCase {
     double F;
-    double AntennaDimensions::*field;
+    DimensionField field;
     double expected;
     double in_double_precision;  // what plain double arithmetic would give
 };

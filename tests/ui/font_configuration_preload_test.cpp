@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QTest>
 #include <clocale>
+#include <memory>
 
 #include "window_fonts.h"
 
@@ -45,7 +46,8 @@ class FontConfigurationPreloadTest : public QObject {
     }
 
     void EndsWhetherWaitedForOrNot() {
-        { const vantor::ui::FontConfigurationPreload unwaited; }
+        auto unwaited = std::make_unique<vantor::ui::FontConfigurationPreload>();
+        unwaited.reset();  // destroyed without a wait
         vantor::ui::FontConfigurationPreload waitedTwice;
         waitedTwice.wait();
         waitedTwice.wait();
