@@ -1,6 +1,7 @@
 // Uses the real vantor.exe as a user does, from another process: types
-// "7,1" and Enter, then pastes "1e400" and presses Enter, then closes the
-// window. Fails (status 1) on the first difference, saying what it was.
+// "7,1" and Enter, pastes "1e400" and presses Enter, pastes "30" and goes
+// to the button with Tab and presses Enter there, then closes the window. Fails (status 1) on the
+// first difference, saying what it was.
 //
 // Usage: drive_vantor VANTOR.EXE EXPECTED.TXT [SCREENSHOT-DONE-FLAG]
 //   With the flag, once the labels are filled it prints "SHOWN X Y", the
@@ -210,6 +211,34 @@ int wmain(int argc, wchar_t** argv) {
         Check(WaitFor([&] { return !IsWindow(box); }), "the error box stayed after OK");
     }
     labelsHoldExpected("after the error box");
+
+    // The keyboard between the field and the button: Tab takes the focus to
+    // the button, Enter there clicks it, an arrow brings the focus back to
+    // the field with its whole text selected.
+    const DWORD thread = GetWindowThreadProcessId(form, nullptr);
+    const auto focus = [thread] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+    };
+    HWND button = GetDlgItem(form, kBpCalculeId);
+    PutOnClipboard(L"30");
+    PostMessageW(field, EM_SETSEL, 0, -1);
+    PostMessageW(field, WM_PASTE, 0, 0);
+    Check(WaitFor([&] { return TextOf(field) == L"30"; }), "the paste of 30 did not arrive");
+    PostMessageW(field, WM_KEYDOWN, VK_TAB, 0x000F0001);
+    Check(WaitFor([&] { return focus() == button; }), "Tab did not take the focus to the button");
+    PostMessageW(button, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    HWND title = GetDlgItem(form, ResultLabelId("LabelTitre"));
+    Check(WaitFor([&] { return TextOf(title) == L"Vantor pour 30.000 Mhz a 150.000 Mhz."; }),
+          "Enter on the button gave the title \"" + Narrow(TextOf(title)) + "\"");
+    PostMessageW(button, WM_KEYDOWN, VK_LEFT, 0x014B0001);
+    Check(WaitFor([&] { return focus() == field; }), "Left on the button did not go to the field");
+    DWORD_PTR selection = 0;
+    SendMessageTimeoutW(field, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &selection);
+    Check(LOWORD(selection) == 0 && HIWORD(selection) == 2,
+          "the field's selection is " + std::to_string(LOWORD(selection)) + " to " +
+              std::to_string(HIWORD(selection)) + ", not all of \"30\"");
 
     // Closing ends the program with status 0, without a question.
     PostMessageW(form, WM_CLOSE, 0, 0);

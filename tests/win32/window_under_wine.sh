@@ -55,6 +55,8 @@ wm=$!
 
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+# The server of the tests before may still be ending (it stays 3 s).
+"$wineserver" -w 2>/dev/null || true
 "$wineserver" -p
 # Settings of the prefix; Wine now and then fails to start a program, so
 # each is tried up to three times.
