@@ -11,6 +11,10 @@
 
 #include "UnitMain.h"
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 namespace {
 
 struct Form : ::testing::Test {
@@ -293,6 +297,47 @@ TEST(FormAtScreenDensity, ScalesEverythingAndKeepsTheLabelsOnTheDrawing) {
     LOGFONTW font{};
     GetObjectW(form.FontOf(form.LabelT), sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -scaled(15));
+    RECT field;
+    GetWindowRect(form.EditFr, &field);
+    EXPECT_EQ(field.right - field.left, scaled(78));
+}
+
+// Moved to a display of 144 dpi (Windows sends WM_DPICHANGED with the frame
+// it proposes): fonts, places and the diagram follow, and labels written
+// before keep their texts on their places of the drawing.
+TEST(FormMovedToAnotherDensity, ScalesEverythingAgain) {
+    TFormMain form(GetModuleHandleW(nullptr), 96);
+    SendMessageW(form.EditFr, WM_CHAR, L'\r', 1);
+    const auto scaled = [](int pixels) { return MulDiv(pixels, 144, 96); };
+    RECT frame{100, 100, 100 + scaled(678), 100 + scaled(539)};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(form.Handle(), GWL_STYLE)), FALSE,
+                       DWORD(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE)));
+    SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), LPARAM(&frame));
+
+    EXPECT_EQ(form.Dpi(), 144u);
+    RECT client;
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(client.right, scaled(678));
+    EXPECT_EQ(client.bottom, scaled(539));
+    BITMAP drawn{};
+    GetObjectW(form.ImageVantor.bitmap, sizeof drawn, &drawn);
+    EXPECT_EQ(drawn.bmWidth, scaled(658));
+    EXPECT_EQ(form.ImageVantor.bounds.left, scaled(8));
+    for (HWND control : {form.LabelT, form.LabelQuestion, form.EditFr, form.BpCalcule}) {
+        LOGFONTW font{};
+        GetObjectW(form.FontOf(control), sizeof font, &font);
+        EXPECT_LT(font.lfHeight, -scaled(10)) << "control id " << GetDlgCtrlID(control);
+    }
+    RECT label;
+    GetWindowRect(form.LabelT, &label);
+    MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&label), 2);
+    EXPECT_EQ(label.left, scaled(392));
+    EXPECT_EQ(label.top, scaled(181));
+    EXPECT_NEAR(label.bottom - label.top, scaled(18), 1);  // one line of the larger face
+    EXPECT_EQ(form.TextColourOf(form.LabelT), RGB(0, 0, 0));
+    wchar_t text[64] = {};
+    GetWindowTextW(form.LabelT, text, 64);
+    EXPECT_STREQ(text, L"T = 14.82 m ");
     RECT field;
     GetWindowRect(form.EditFr, &field);
     EXPECT_EQ(field.right - field.left, scaled(78));

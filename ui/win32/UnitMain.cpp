@@ -13,6 +13,10 @@
 #include "win32_text.h"
 #include "window_layout.h"
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 TFormMain* FormMain = nullptr;
 
 namespace {
@@ -252,19 +256,7 @@ TFormMain::TFormMain(HINSTANCE instance, UINT dpi)
     InitCommonControlsEx(&controls);
     RegisterFormClass(instance_, WindowProc);
     face_ = GetSysColorBrush(COLOR_BTNFACE);
-    for (size_t i = 0; i < fonts_.size(); ++i) {
-        LOGFONTW font{};
-        font.lfHeight = -Scaled(kFontSpecs[i].pixelHeight);
-        font.lfWeight = kFontSpecs[i].bold ? FW_BOLD : FW_NORMAL;
-        font.lfCharSet = DEFAULT_CHARSET;
-        font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-        font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-        font.lfQuality = DEFAULT_QUALITY;
-        font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-        const std::wstring face = vantor::win32::Widen(ui::kFaceName);
-        face.copy(font.lfFaceName, LF_FACESIZE - 1);
-        fonts_[i] = CreateFontIndirectW(&font);
-    }
+    CreateFonts();
 
     const SIZE outer =
         OuterSize(Scaled(ui::kClientSize.width), Scaled(ui::kClientSize.height), dpi_);
@@ -280,6 +272,22 @@ TFormMain::~TFormMain() {
     if (IsWindow(handle_)) DestroyWindow(handle_);
     for (HFONT font : fonts_) DeleteObject(font);
     if (ImageVantor.bitmap != nullptr) DeleteObject(ImageVantor.bitmap);
+}
+
+void TFormMain::CreateFonts() {
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+        LOGFONTW font{};
+        font.lfHeight = -Scaled(kFontSpecs[i].pixelHeight);
+        font.lfWeight = kFontSpecs[i].bold ? FW_BOLD : FW_NORMAL;
+        font.lfCharSet = DEFAULT_CHARSET;
+        font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+        font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+        font.lfQuality = DEFAULT_QUALITY;
+        font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+        const std::wstring face = vantor::win32::Widen(ui::kFaceName);
+        face.copy(font.lfFaceName, LF_FACESIZE - 1);
+        fonts_[i] = CreateFontIndirectW(&font);
+    }
 }
 
 int TFormMain::Scaled(int designPixels) const { return MulDiv(designPixels, int(dpi_), 96); }
@@ -370,34 +378,56 @@ void TFormMain::CreateControls() {
                          vantor::win32::Widen(ui::kMhzLabel.text));
 
     const ui::EntryField& field = ui::kEntryField;
-    TEXTMETRICW metrics{};
-    {
-        HDC dc = GetDC(handle_);
-        const HGDIOBJ old = SelectObject(dc, fonts_[kEntry]);
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, old);
-        ReleaseDC(handle_, dc);
-    }
-    EditFr = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", vantor::win32::Widen(field.text).c_str(),
-                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL,
-                             Scaled(field.corner.x), Scaled(field.corner.y), Scaled(field.width),
-                             metrics.tmHeight + Scaled(field.heightOverText), handle_,
-                             reinterpret_cast<HMENU>(INT_PTR(kEditFrId)), instance_, nullptr);
+    EditFr =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", vantor::win32::Widen(field.text).c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                        handle_, reinterpret_cast<HMENU>(INT_PTR(kEditFrId)), instance_, nullptr);
     SendMessageW(EditFr, WM_SETFONT, WPARAM(fonts_[kEntry]), FALSE);
     SendMessageW(EditFr, EM_SETLIMITTEXT, WPARAM(field.maxLength), 0);
     SetWindowSubclass(EditFr, EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
 
     const ui::PushButton& button = ui::kCalculateButton;
-    BpCalcule = CreateWindowExW(0, L"BUTTON", vantor::win32::Widen(button.caption).c_str(),
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                Scaled(button.corner.x), Scaled(button.corner.y),
-                                Scaled(button.size.width), Scaled(button.size.height), handle_,
-                                reinterpret_cast<HMENU>(INT_PTR(kBpCalculeId)), instance_, nullptr);
+    BpCalcule =
+        CreateWindowExW(0, L"BUTTON", vantor::win32::Widen(button.caption).c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, handle_,
+                        reinterpret_cast<HMENU>(INT_PTR(kBpCalculeId)), instance_, nullptr);
     SendMessageW(BpCalcule, WM_SETFONT, WPARAM(fonts_[kWindow]), FALSE);
     SetWindowSubclass(BpCalcule, ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
 
     SetWindowPos(EditFr, LabelQuestion, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetWindowPos(BpCalcule, EditFr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    PlaceControls();
+}
+
+// Places and sizes every control for the window's density; again when the
+// window moves to a display of another density.
+void TFormMain::PlaceControls() {
+    const auto place = [this](HWND label, ui::Point corner) {
+        const SIZE extent =
+            LabelExtent(label, fonts_[size_t(LabelFontIndex(label))], WindowText(label));
+        SetWindowPos(label, nullptr, Scaled(corner.x), Scaled(corner.y), extent.cx, extent.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    place(LabelQuestion, ui::kQuestionLabel.corner);
+    place(LabelMhz, ui::kMhzLabel.corner);
+    for (const ui::ResultLabel& label : ui::kResultLabelTable)
+        place(GetDlgItem(handle_, ResultLabelId(label.name)), ui::ResultLabelCorner(label));
+
+    const ui::EntryField& field = ui::kEntryField;
+    TEXTMETRICW metrics{};
+    HDC dc = GetDC(handle_);
+    const HGDIOBJ old = SelectObject(dc, fonts_[kEntry]);
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(handle_, dc);
+    SetWindowPos(EditFr, nullptr, Scaled(field.corner.x), Scaled(field.corner.y),
+                 Scaled(field.width), metrics.tmHeight + Scaled(field.heightOverText),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const ui::PushButton& button = ui::kCalculateButton;
+    SetWindowPos(BpCalcule, nullptr, Scaled(button.corner.x), Scaled(button.corner.y),
+                 Scaled(button.size.width), Scaled(button.size.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+
     // The field lies over the prompt's end should the prompt reach it.
     RECT prompt;
     GetWindowRect(LabelQuestion, &prompt);
@@ -524,6 +554,30 @@ LRESULT TFormMain::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             SetPropW(handle_, L"VantorFocus", GetFocus());
             break;
+        case WM_DPICHANGED: {
+            // On a display of another density everything is made again for
+            // it: fonts, places, the diagram; Windows proposes the frame.
+            dpi_ = HIWORD(wParam);
+            const std::array<HFONT, 5> previous = fonts_;
+            CreateFonts();
+            SendMessageW(handle_, WM_SETFONT, WPARAM(fonts_[kWindow]), FALSE);
+            for (HWND child = GetWindow(handle_, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                const HFONT font = child == EditFr      ? fonts_[kEntry]
+                                   : child == BpCalcule ? fonts_[kWindow]
+                                                        : fonts_[size_t(LabelFontIndex(child))];
+                SendMessageW(child, WM_SETFONT, WPARAM(font), FALSE);
+            }
+            for (HFONT font : previous) DeleteObject(font);
+            if (ImageVantor.bitmap != nullptr) DeleteObject(ImageVantor.bitmap);
+            LoadPicture();
+            PlaceControls();
+            const auto* frame = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(handle_, nullptr, frame->left, frame->top, frame->right - frame->left,
+                         frame->bottom - frame->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+            return 0;
+        }
         case WM_DESTROY:
             RemovePropW(handle_, L"VantorFocus");
             if (this == FormMain) PostQuitMessage(0);

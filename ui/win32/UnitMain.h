@@ -84,7 +84,9 @@ class TFormMain {
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND MakeLabel(int id, int left, int top, int fontIndex, const std::wstring& text);
+    void CreateFonts();
     void CreateControls();
+    void PlaceControls();
     void LoadPicture();
     void PaintBackground(HDC dc, const RECT& area) const;
     friend LRESULT CALLBACK LabelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
