@@ -200,6 +200,11 @@ run_windows() {
     mingw_mpfr
     elapsed "GMP and MPFR"
 
+    # The programs link GMP and MPFR: their licences go with them.
+    gmp_mpfr=$source_dir/build/windows-deps/src
+    licences="$gmp_mpfr/gmp/COPYING.LESSERv3;$gmp_mpfr/gmp/COPYINGv3;$gmp_mpfr/gmp/COPYINGv2"
+    licences="$licences;$gmp_mpfr/mpfr/COPYING.LESSER;$gmp_mpfr/mpfr/COPYING"
+
     # vantor.exe, the native window, computes with the x87 back end.
     pictures=$source_dir/build/windows-pictures
     cmake -S . -B "$pictures" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF \
@@ -219,7 +224,8 @@ run_windows() {
             -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_EXTENDED="$back_end" \
             -DCMAKE_FIND_ROOT_PATH="$source_dir/build/windows-deps/prefix" \
             -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF \
-            -DVANTOR_WINDOWS_PICTURES="$([ "$back_end" = x87 ] && echo "$pictures/ui/windows-pictures")" >/dev/null
+            -DVANTOR_WINDOWS_PICTURES="$([ "$back_end" = x87 ] && echo "$pictures/ui/windows-pictures")" \
+            -DVANTOR_WINDOWS_LICENCES="$licences" >/dev/null
         cmake --build "$build"
         elapsed "windows $back_end build"
         # Wine now and then fails to start a program (it exits at once with
