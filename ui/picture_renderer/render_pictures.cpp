@@ -13,9 +13,10 @@
 //                    window shows.
 // With --windows it draws instead the pictures of the Windows window, as
 // the resource compiler takes them:
-//   antenna-D.bmp    the diagram for D dots per inch: at 96, the pixels of
-//                    antenna@1x.vpix; at 120, 144, 168 and 192, smoothed, its
-//                    sides scaled and rounded as the window scales them;
+//   antenna-D.bmp    the diagram for D dots per inch, with a palette: at 96,
+//                    the pixels of antenna@1x.vpix; at 120, 144, 168 and 192,
+//                    smoothed as antenna@2x.vpix is, its sides scaled and
+//                    rounded as the window scales them;
 //   vantor.ico       the icon at 16 to 256 pixels, each size as PNG.
 // Usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR [--windows]
 #include <QBuffer>
@@ -162,8 +163,12 @@ void SavePixels(const QImage& image, const QString& path) {
     }
 }
 
+// A picture with a palette stays one byte per pixel, a third of the size.
 void SaveBmp(const QImage& image, const QString& path) {
-    if (!image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) CannotWrite(path);
+    const QImage stored = image.format() == QImage::Format_Indexed8
+                              ? image
+                              : image.convertToFormat(QImage::Format_RGB888);
+    if (!stored.save(path, "BMP")) CannotWrite(path);
 }
 
 // An icon file whose images are PNG files, one per side, 32-bit with alpha.
@@ -305,7 +310,7 @@ int main(int argc, char** argv) {
         for (const int dpi : {120, 144, 168, 192}) {
             // As MulDiv rounds: to nearest, halves away from zero.
             const QSize scaled((size.width() * dpi + 48) / 96, (size.height() * dpi + 48) / 96);
-            SaveBmp(Smoothed(diagram, scaled, Qt::white, QImage::Format_RGB32),
+            SaveBmp(WithPalette(Smoothed(diagram, scaled, Qt::white, QImage::Format_RGB32)),
                     out.filePath(QStringLiteral("antenna-%1.bmp").arg(dpi)));
         }
         SaveIco(icon, out.filePath(QStringLiteral("vantor.ico")));
