@@ -205,12 +205,17 @@ run_windows() {
     licences="$gmp_mpfr/gmp/COPYING.LESSERv3;$gmp_mpfr/gmp/COPYINGv3;$gmp_mpfr/gmp/COPYINGv2"
     licences="$licences;$gmp_mpfr/mpfr/COPYING.LESSER;$gmp_mpfr/mpfr/COPYING"
 
-    # vantor.exe, the native window, computes with the x87 back end.
+    # vantor.exe, the native window, computes with the x87 back end; its
+    # pictures are drawn by a native build of the renderer.
     pictures=$source_dir/build/windows-pictures
-    cmake -S . -B "$pictures" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF \
-        -DVANTOR_BUILD_BENCH=OFF -DVANTOR_DESIGN_CHECK=OFF >/dev/null
-    cmake --build "$pictures" --target windows_pictures
-    elapsed "the window's pictures"
+    case " $back_ends " in
+    *" x87 "*)
+        cmake -S . -B "$pictures" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF \
+            -DVANTOR_BUILD_BENCH=OFF -DVANTOR_DESIGN_CHECK=OFF >/dev/null
+        cmake --build "$pictures" --target windows_pictures
+        elapsed "the window's pictures"
+        ;;
+    esac
 
     for back_end in $back_ends; do
         build=build/windows-$back_end
