@@ -12,7 +12,8 @@
 #   window (not with --no-window), runs their tests under qemu-aarch64 and
 #   builds the arm64 .deb in build/aarch64.
 # windows: 64-bit Windows with MinGW-w64, the core and vantor-cli.exe, once
-#   with each back end (or only the one named). Installs MinGW-w64 and
+#   with each back end (or only the one named), and with x87 the native
+#   window vantor.exe, whose tests run under Wine on Xvfb. Installs MinGW-w64 and
 #   Wine, builds GMP and MPFR for Windows from Debian's source packages
 #   (Debian ships no Windows build of them) and runs the tests under Wine.
 #
@@ -213,11 +214,32 @@ run_windows() {
     started=$(date +%s)
     # libgtest-dev brings GoogleTest's sources, built here for Windows;
     # dpkg-dev unpacks the GMP and MPFR source packages, m4 builds GMP.
+    # The window's pictures are drawn by a native build of the renderer (Qt,
+    # FontForge for the bold face); its tests run on Xvfb under openbox,
+    # their screenshot taken with ImageMagick's import.
     install_missing cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 \
-        libgtest-dev dpkg-dev m4 xz-utils
+        libgtest-dev dpkg-dev m4 xz-utils qt6-base-dev qt6-svg-dev fonts-wine python3-fontforge \
+        xvfb openbox imagemagick wixl
     elapsed "packages"
     mingw_mpfr
     elapsed "GMP and MPFR"
+
+    # The programs link GMP and MPFR: their licences go with them.
+    gmp_mpfr=$source_dir/build/windows-deps/src
+    licences="$gmp_mpfr/gmp/COPYING.LESSERv3;$gmp_mpfr/gmp/COPYINGv3;$gmp_mpfr/gmp/COPYINGv2"
+    licences="$licences;$gmp_mpfr/mpfr/COPYING.LESSER;$gmp_mpfr/mpfr/COPYING"
+
+    # vantor.exe, the native window, computes with the x87 back end; its
+    # pictures are drawn by a native build of the renderer.
+    pictures=$source_dir/build/windows-pictures
+    case " $back_ends " in
+    *" x87 "*)
+        cmake -S . -B "$pictures" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_TESTS=OFF \
+            -DVANTOR_BUILD_BENCH=OFF -DVANTOR_DESIGN_CHECK=OFF >/dev/null
+        cmake --build "$pictures" --target windows_pictures
+        elapsed "the window's pictures"
+        ;;
+    esac
 
     for back_end in $back_ends; do
         build=build/windows-$back_end
@@ -230,7 +252,9 @@ run_windows() {
         cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/x86_64-w64-mingw32.cmake" \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_EXTENDED="$back_end" \
             -DCMAKE_FIND_ROOT_PATH="$source_dir/build/windows-deps/prefix" \
-            -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF >/dev/null
+            -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF \
+            -DVANTOR_WINDOWS_PICTURES="$([ "$back_end" = x87 ] && echo "$pictures/ui/windows-pictures")" \
+            -DVANTOR_WINDOWS_LICENCES="$licences" >/dev/null
         cmake --build "$build"
         elapsed "windows $back_end build"
         # Wine now and then fails to start a program (it exits at once with
@@ -242,6 +266,10 @@ run_windows() {
             "$build/app/vantor-cli.exe" ||
             check_tsv "windows $back_end, second try" sh cmake/wine-run.sh \
                 "$source_dir/$build/wine-prefix" "$build/app/vantor-cli.exe"
+        if [ "$back_end" = x87 ]; then
+            sh tests/win32/window_under_wine.sh "$build"
+            elapsed "windows window under Wine"
+        fi
     done
 }
 

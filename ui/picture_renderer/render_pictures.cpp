@@ -11,8 +11,17 @@
 //   icon-N.vpix      the icon at N x N pixels, N = 16, 24, 32, 48, 64;
 //   antenna@1x.png   the first as PNG, which the start-up benchmark's bare
 //                    window shows.
-// Usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR
+// With --windows it draws instead the pictures of the Windows window, as
+// the resource compiler takes them:
+//   antenna-D.bmp    the diagram for D dots per inch, with a palette: at 96,
+//                    the pixels of antenna@1x.vpix; at 120, 144, 168 and 192,
+//                    smoothed as antenna@2x.vpix is, its sides scaled and
+//                    rounded as the window scales them;
+//   vantor.ico       the icon at 16 to 256 pixels, each size as PNG.
+// Usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR [--windows]
+#include <QBuffer>
 #include <QByteArray>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -25,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "raw_picture.h"
 #include "svg_layers.h"
@@ -156,6 +166,51 @@ void SavePixels(const QImage& image, const QString& path) {
     }
 }
 
+// A picture with a palette stays one byte per pixel, a third of the size.
+void SaveBmp(const QImage& image, const QString& path) {
+    const QImage stored = image.format() == QImage::Format_Indexed8
+                              ? image
+                              : image.convertToFormat(QImage::Format_RGB888);
+    if (!stored.save(path, "BMP")) CannotWrite(path);
+}
+
+// An icon file whose images are PNG files, one per side, 32-bit with alpha.
+void SaveIco(const QByteArray& svg, const QString& path) {
+    QList<QByteArray> images;
+    const QList<int> sides{16, 24, 32, 48, 64, 256};
+    for (const int side : sides) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QSvgRenderer renderer(svg);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter, QRectF(0, 0, side, side));
+        }
+        if (!image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG")) CannotWrite(path);
+        images.append(png);
+    }
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const int side = sides[i];
+        // A side of 256 is written as 0.
+        out << quint8(side & 0xff) << quint8(side & 0xff) << quint8(0) << quint8(0) << quint16(1)
+            << quint16(32) << quint32(images[i].size()) << offset;
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray& image : images) out.writeRawData(image.constData(), int(image.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ico) != ico.size())
+        CannotWrite(path);
+}
+
 // Renders `svg` over `background` into `physical` pixels.
 QImage Smoothed(const QByteArray& svg, QSize physical, const QColor& background,
                 QImage::Format format) {
@@ -235,8 +290,9 @@ QImage DiagramAtScaleOne(const QByteArray& svg, QSize size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR\n", stderr);
+    const bool windows = argc == 5 && std::string_view(argv[4]) == "--windows";
+    if (argc != 4 && !windows) {
+        std::fputs("usage: render_pictures DIAGRAM.svg ICON.svg OUTPUT_DIR [--windows]\n", stderr);
         return 2;
     }
     // Fonts without a screen: the build machine may have no display.
@@ -252,6 +308,17 @@ int main(int argc, char** argv) {
 
     const QSize size = QSvgRenderer(diagram).defaultSize();
     const QImage plain = WithPalette(DiagramAtScaleOne(diagram, size));
+    if (windows) {
+        SaveBmp(plain, out.filePath(QStringLiteral("antenna-96.bmp")));
+        for (const int dpi : {120, 144, 168, 192}) {
+            // As MulDiv rounds: to nearest, halves away from zero.
+            const QSize scaled((size.width() * dpi + 48) / 96, (size.height() * dpi + 48) / 96);
+            SaveBmp(WithPalette(Smoothed(diagram, scaled, Qt::white, QImage::Format_RGB32)),
+                    out.filePath(QStringLiteral("antenna-%1.bmp").arg(dpi)));
+        }
+        SaveIco(icon, out.filePath(QStringLiteral("vantor.ico")));
+        return 0;
+    }
     SavePixels(plain, out.filePath(QStringLiteral("antenna@1x.vpix")));
     SavePng(plain, out.filePath(QStringLiteral("antenna@1x.png")));
     SavePixels(WithPalette(Smoothed(diagram, size * 2, Qt::white, QImage::Format_RGB32)),

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QSize>
 
+#include "window_layout.h"
+
 namespace vantor::ui {
 
 // Resource path of the diagram's source, drawn at run time only for screens
@@ -15,7 +17,7 @@ namespace vantor::ui {
 inline constexpr const char* kDiagramResource = ":/assets/antenna.svg";
 
 // The antenna diagram's size in logical pixels; it is shown unscaled.
-inline constexpr QSize kDiagramSize{658, 496};
+inline constexpr QSize kDiagramSize{kDiagramExtent.width, kDiagramExtent.height};
 
 // The diagram for a screen of `devicePixelRatio`, one pixel per screen pixel:
 //   1     the picture drawn at build time, lines and shapes unsmoothed so

@@ -1,21 +1,13 @@
-#include "result_labels.h"
+#include "window_layout.h"
 
 #include <stdexcept>
 
-#include "window_fonts.h"
-
 namespace vantor::ui {
 
-const ResultLabelPlace& ResultLabelNamed(std::string_view name) {
-    for (const ResultLabelPlace& place : kResultLabels)
-        if (name == place.name) return place;
+const ResultLabel& ResultLabelByName(std::string_view name) {
+    for (const ResultLabel& label : kResultLabelTable)
+        if (name == label.name) return label;
     throw std::invalid_argument("no result label named " + std::string(name));
-}
-
-QFont ResultLabelFont(const ResultLabelPlace& place) { return TahomaFont(15, place.title); }
-
-QColor ResultLabelColour(const ResultLabelPlace& place) {
-    return place.title ? QColor(0x80, 0x00, 0x80) : QColor(0x00, 0x00, 0x00);
 }
 
 const std::string& ResultFieldText(const ResultTexts& texts, ResultField field) {

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <optional>
+#include <string_view>
 
 #include "accessibility.h"
 #include "auto_size_label.h"
@@ -18,23 +19,18 @@
 #include "svg_pictures.h"
 #include "vantor/result_texts.h"
 #include "window_fonts.h"
+#include "window_layout.h"
 #include "window_placement.h"
 
 using vantor::ui::AutoSizeLabel;
-using vantor::ui::TahomaFont;
 
 TFormMain* FormMain = nullptr;
 
 namespace {
 
-constexpr QSize kClientSize{678, 539};
-const QColor kNavy{0x00, 0x00, 0x80};
-const QColor kBlack{0x00, 0x00, 0x00};
-
-// Fonts of the window, by em height in pixels.
-QFont WindowFont() { return TahomaFont(11, false); }
-QFont PromptFont() { return TahomaFont(16, true); }
-QFont EntryFont() { return TahomaFont(16, true); }
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -42,23 +38,26 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setPalette(palette);
 }
 
-AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QFont& font,
-                         const QColor& colour, const QString& text) {
-    auto* label = new AutoSizeLabel(text, font, parent);
+AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, vantor::ui::Point corner,
+                         const vantor::ui::FontSpec& font, const QString& text) {
+    auto* label = new AutoSizeLabel(text, vantor::ui::QtFont(font), parent);
     label->setObjectName(QString::fromLatin1(name));
-    SetTextColour(label, QPalette::WindowText, colour);
-    label->move(left, top);
+    SetTextColour(label, QPalette::WindowText, vantor::ui::QtColour(font.colour));
+    label->move(corner.x, corner.y);
     return label;
+}
+
+AutoSizeLabel* MakeLabel(QWidget* parent, const vantor::ui::TextLabel& label) {
+    return MakeLabel(parent, label.name, label.corner, label.font, Text(label.text));
 }
 
 // A result label is created empty: its placeholder text would be emptied by
 // FormCreate before anyone saw it, and measuring it only costs start-up time.
 // Its place on the diagram, font and colour come from the shared table.
 AutoSizeLabel* MakeResultLabel(QWidget* parent, const char* name) {
-    const vantor::ui::ResultLabelPlace& place = vantor::ui::ResultLabelNamed(name);
-    const QPoint corner = vantor::ui::kDiagramOrigin + place.anchor;
-    return MakeLabel(parent, name, corner.x(), corner.y(), vantor::ui::ResultLabelFont(place),
-                     vantor::ui::ResultLabelColour(place), QString());
+    const vantor::ui::ResultLabel& label = vantor::ui::ResultLabelByName(name);
+    return MakeLabel(parent, name, vantor::ui::ResultLabelCorner(label),
+                     vantor::ui::ResultLabelFontSpec(label), QString());
 }
 
 }  // namespace
@@ -71,14 +70,14 @@ TFormMain::TFormMain(QWidget* parent)
     // the program's font while it is being made, before it is given its own,
     // and message boxes and menus use it. So no face but the window's is
     // loaded at start.
-    QApplication::setFont(WindowFont());
+    QApplication::setFont(vantor::ui::QtFont(vantor::ui::kWindowFont));
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral(" Calculs pour antennes Vantor"));
+    setWindowTitle(Text(vantor::ui::kCaption));
     setWindowIcon(vantor::ui::VantorIcon());
-    setFixedSize(kClientSize);
+    setFixedSize(vantor::ui::kClientSize.width, vantor::ui::kClientSize.height);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFont(WindowFont());
+    setFont(vantor::ui::QtFont(vantor::ui::kWindowFont));
 
     // The layout is drawn left to right whatever language the toolkit's
     // own texts come in.
@@ -111,8 +110,7 @@ void TFormMain::showEvent(QShowEvent* event) {
 // Creation order is stacking order: the diagram comes before the result
 // labels so that they paint over it; the field and the button come last.
 void TFormMain::createControls() {
-    LabelQuestion = MakeLabel(this, "LabelQuestion", 13, 8, PromptFont(), kNavy,
-                              QStringLiteral("Frequence la plus basse pour la Vantor  :"));
+    LabelQuestion = MakeLabel(this, vantor::ui::kQuestionLabel);
 
     ImageVantor = new QLabel(this);
     ImageVantor->setObjectName(QStringLiteral("ImageVantor"));
@@ -130,24 +128,28 @@ void TFormMain::createControls() {
     LabelTitre = MakeResultLabel(this, "LabelTitre");
     LabelL1 = MakeResultLabel(this, "LabelL1");
     LabelL2 = MakeResultLabel(this, "LabelL2");
-    LabelMhz = MakeLabel(this, "LabelMhz", 427, 8, PromptFont(), kNavy, QStringLiteral("Mhz"));
+    LabelMhz = MakeLabel(this, vantor::ui::kMhzLabel);
 
+    const vantor::ui::EntryField& field = vantor::ui::kEntryField;
     EditFr = new vantor::ui::KeyHookLineEdit(this);
-    EditFr->setObjectName(QStringLiteral("EditFr"));
-    EditFr->setFont(EntryFont());
-    SetTextColour(EditFr, QPalette::Text, kBlack);
+    EditFr->setObjectName(QString::fromLatin1(field.name));
+    EditFr->setFont(vantor::ui::QtFont(field.font));
+    SetTextColour(EditFr, QPalette::Text, vantor::ui::QtColour(field.font.colour));
     EditFr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EditFr->setMaxLength(6);
-    EditFr->setText(QStringLiteral("7.100"));
-    // One line of Tahoma at 16 px plus 8 pixels, whatever face stands in.
-    EditFr->setGeometry(343, 5, 78, vantor::ui::TahomaTextHeight(16) + 8);
+    EditFr->setMaxLength(field.maxLength);
+    EditFr->setText(Text(field.text));
+    // One line of Tahoma plus 8 pixels, whatever face stands in.
+    EditFr->setGeometry(
+        field.corner.x, field.corner.y, field.width,
+        vantor::ui::TahomaTextHeight(field.font.pixelHeight) + field.heightOverText);
     // Screen readers name the field by the prompt before it.
     EditFr->setAccessibleName(LabelQuestion->text());
     LabelQuestion->setBuddy(EditFr);
 
-    BpCalcule = new vantor::ui::DialogKeyButton(QStringLiteral("Calculer ....."), this);
-    BpCalcule->setObjectName(QStringLiteral("BpCalcule"));
-    BpCalcule->setGeometry(536, 7, 121, 25);
+    const vantor::ui::PushButton& button = vantor::ui::kCalculateButton;
+    BpCalcule = new vantor::ui::DialogKeyButton(Text(button.caption), this);
+    BpCalcule->setObjectName(QString::fromLatin1(button.name));
+    BpCalcule->setGeometry(button.corner.x, button.corner.y, button.size.width, button.size.height);
 }
 
 void TFormMain::placeOnPrimaryDisplay() {

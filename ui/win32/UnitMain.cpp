@@ -1,0 +1,600 @@
+#include "UnitMain.h"
+
+#include <commctrl.h>
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "entry_filter.h"
+#include "vantor/overflow.h"
+#include "vantor/result_texts.h"
+#include "win32_text.h"
+#include "window_layout.h"
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+namespace ui = vantor::ui;
+
+constexpr wchar_t kWindowClass[] = L"VantorFormMain";
+constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
+
+// The fonts in fonts_, in this order.
+enum FontIndex { kWindow, kPrompt, kEntry, kTitle, kResult };
+constexpr ui::FontSpec kFontSpecs[] = {ui::kWindowFont, ui::kPromptFont, ui::kEntryFont,
+                                       ui::kTitleFont, ui::kResultFont};
+
+COLORREF ToColorRef(const ui::FontSpec& spec) {
+    if (spec.systemTextColour) return GetSysColor(COLOR_WINDOWTEXT);
+    return RGB(spec.colour.red, spec.colour.green, spec.colour.blue);
+}
+
+// A label keeps the index of its font in its user data.
+int LabelFontIndex(HWND label) { return int(GetWindowLongPtrW(label, GWLP_USERDATA)); }
+
+TFormMain* FormOf(HWND window) {
+    return reinterpret_cast<TFormMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(size_t(GetWindowTextLengthW(window)), L'\0');
+    if (!text.empty()) {
+        const int copied = GetWindowTextW(window, text.data(), int(text.size() + 1));
+        text.resize(size_t(copied > 0 ? copied : 0));
+    }
+    return text;
+}
+
+// The size of a label's text on one line; an empty text measures as a blank.
+SIZE LabelExtent(HWND label, HFONT font, const std::wstring& text) {
+    HDC dc = GetDC(label);
+    const HGDIOBJ old = SelectObject(dc, font);
+    RECT extent{0, 0, 0, 0};
+    const std::wstring measured = text.empty() ? std::wstring(L" ") : text;
+    DrawTextW(dc, measured.c_str(), int(measured.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    return {extent.right - extent.left, extent.bottom - extent.top};
+}
+
+void FocusControl(HWND control) {
+    // As the dialog manager does on Tab: a field gets its whole text selected.
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(control, EM_SETSEL, 0, -1);
+    SetFocus(control);
+}
+
+// The first line of the clipboard's text, or nothing.
+std::optional<std::wstring> ClipboardFirstLine(HWND owner) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::wstring> line;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            std::wstring_view all(text);
+            line = std::wstring(all.substr(0, all.find_first_of(L"\r\n")));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return line;
+}
+
+}  // namespace
+
+// Labels paint the picture's pixels under their text themselves, so they
+// never depend on the order in which overlapping windows are painted.
+LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                           DWORD_PTR reference) {
+    auto* form = reinterpret_cast<TFormMain*>(reference);
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(label, &paint);
+            RECT bounds;
+            GetWindowRect(label, &bounds);
+            MapWindowPoints(nullptr, form->handle_, reinterpret_cast<POINT*>(&bounds), 2);
+            RECT client;
+            GetClientRect(label, &client);
+            POINT oldOrigin;
+            SetViewportOrgEx(dc, -bounds.left, -bounds.top, &oldOrigin);
+            RECT area = paint.rcPaint;
+            OffsetRect(&area, bounds.left, bounds.top);
+            form->PaintBackground(dc, area);
+            SetViewportOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
+            const int font = LabelFontIndex(label);
+            const HGDIOBJ old = SelectObject(dc, form->fonts_[size_t(font)]);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, ToColorRef(kFontSpecs[font]));
+            const std::wstring text = WindowText(label);
+            DrawTextW(dc, text.c_str(), int(text.size()), &client,
+                      DT_LEFT | DT_TOP | DT_SINGLELINE);
+            SelectObject(dc, old);
+            EndPaint(label, &paint);
+            return 0;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(label, LabelProc, 0);
+            break;
+    }
+    return DefSubclassProc(label, message, wParam, lParam);
+}
+
+void SetLabelText(HWND label, const std::wstring& text) {
+    if (WindowText(label) == text) return;
+    SetWindowTextW(label, text.c_str());
+    const TFormMain* form = FormOf(GetParent(label));
+    const SIZE extent = LabelExtent(label, form->fonts_[size_t(LabelFontIndex(label))], text);
+    // The corner stays; the form paints again what the label leaves.
+    SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(label, nullptr, FALSE);
+}
+
+namespace {
+
+// Enter in the field reaches it as a character: the dialog manager would
+// take it otherwise. Ctrl+A, C, V and X arrive as characters too and are
+// dropped by the filter; the context menu's commands still work.
+LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR reference) {
+    auto* form = reinterpret_cast<TFormMain*>(reference);
+    switch (message) {
+        case WM_GETDLGCODE: {
+            LRESULT code = DefSubclassProc(edit, message, wParam, lParam);
+            const auto* key = reinterpret_cast<const MSG*>(lParam);
+            if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+                code |= DLGC_WANTALLKEYS;
+            return code;
+        }
+        case WM_CHAR: {
+            wchar_t typed = wchar_t(wParam);
+            form->EditFrKeyPress(edit, typed);
+            if (typed == 0) return 0;
+            return DefSubclassProc(edit, message, WPARAM(typed), lParam);
+        }
+        case WM_PASTE:
+            // Up to the first line break, as the field holds one line; the
+            // field's limit still applies.
+            if (const std::optional<std::wstring> line = ClipboardFirstLine(edit))
+                SendMessageW(edit, EM_REPLACESEL, TRUE, LPARAM(line->c_str()));
+            return 0;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(edit, EditProc, 0);
+            break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+// The button clicks on Enter while it has the focus (not with Shift, Ctrl
+// or Alt), without being a default button; the arrows move the focus.
+LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR reference) {
+    auto* form = reinterpret_cast<TFormMain*>(reference);
+    switch (message) {
+        case WM_GETDLGCODE: {
+            LRESULT code = DefSubclassProc(button, message, wParam, lParam);
+            const auto* key = reinterpret_cast<const MSG*>(lParam);
+            if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+                code |= DLGC_WANTALLKEYS;
+            return code | DLGC_WANTARROWS;
+        }
+        case WM_KEYDOWN:
+            if (wParam == VK_RETURN) {
+                if (GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0)
+                    form->ClickCalculate();
+                return 0;
+            }
+            if (wParam == VK_LEFT || wParam == VK_UP || wParam == VK_RIGHT || wParam == VK_DOWN) {
+                const BOOL backward = wParam == VK_LEFT || wParam == VK_UP;
+                if (HWND next = GetNextDlgTabItem(GetParent(button), button, backward))
+                    FocusControl(next);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (wParam == L'\r') return 0;
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(button, ButtonProc, 0);
+            break;
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
+}
+
+ATOM RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(instance, kWindowClass, &windowClass)) return 1;
+    windowClass.style = 0;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kWindowClass;
+    windowClass.hIcon = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    return RegisterClassExW(&windowClass);
+}
+
+UINT ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? UINT(dpi) : 96;
+}
+
+// The outer size for a client area, with the frame drawn for `dpi` where
+// Windows can tell it (10 and later).
+SIZE OuterSize(int clientWidth, int clientHeight, UINT dpi) {
+    RECT rect{0, 0, clientWidth, clientHeight};
+    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    const auto adjust = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjust == nullptr || !adjust(&rect, kStyle, FALSE, kExStyle, dpi))
+        AdjustWindowRectEx(&rect, kStyle, FALSE, kExStyle);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+}  // namespace
+
+TFormMain::TFormMain(HINSTANCE instance, UINT dpi)
+    : instance_(instance), dpi_(dpi != 0 ? dpi : ScreenDpi()) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    RegisterFormClass(instance_, WindowProc);
+    face_ = GetSysColorBrush(COLOR_BTNFACE);
+    CreateFonts();
+
+    const SIZE outer =
+        OuterSize(Scaled(ui::kClientSize.width), Scaled(ui::kClientSize.height), dpi_);
+    const std::wstring caption = vantor::win32::Widen(ui::kCaption);
+    handle_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, CW_USEDEFAULT,
+                              CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance_, this);
+    SendMessageW(handle_, WM_SETFONT, WPARAM(fonts_[kWindow]), FALSE);
+    CreateControls();
+    FormCreate();
+}
+
+TFormMain::~TFormMain() {
+    if (IsWindow(handle_)) DestroyWindow(handle_);
+    for (HFONT font : fonts_) DeleteObject(font);
+    if (ImageVantor.bitmap != nullptr) DeleteObject(ImageVantor.bitmap);
+}
+
+void TFormMain::CreateFonts() {
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+        LOGFONTW font{};
+        font.lfHeight = -Scaled(kFontSpecs[i].pixelHeight);
+        font.lfWeight = kFontSpecs[i].bold ? FW_BOLD : FW_NORMAL;
+        font.lfCharSet = DEFAULT_CHARSET;
+        font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+        font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+        font.lfQuality = DEFAULT_QUALITY;
+        font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+        const std::wstring face = vantor::win32::Widen(ui::kFaceName);
+        face.copy(font.lfFaceName, LF_FACESIZE - 1);
+        fonts_[i] = CreateFontIndirectW(&font);
+    }
+}
+
+int TFormMain::Scaled(int designPixels) const { return MulDiv(designPixels, int(dpi_), 96); }
+
+HWND TFormMain::MakeLabel(int id, int left, int top, int fontIndex, const std::wstring& text) {
+    HWND label = CreateWindowExW(
+        0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, Scaled(left),
+        Scaled(top), 0, 0, handle_, reinterpret_cast<HMENU>(INT_PTR(id)), instance_, nullptr);
+    SetWindowLongPtrW(label, GWLP_USERDATA, fontIndex);
+    SendMessageW(label, WM_SETFONT, WPARAM(fonts_[size_t(fontIndex)]), FALSE);
+    SetWindowSubclass(label, LabelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    const SIZE extent = LabelExtent(label, fonts_[size_t(fontIndex)], text);
+    SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return label;
+}
+
+void TFormMain::LoadPicture() {
+    // The build draws the diagram for the usual densities; any other gets
+    // the nearest smaller one stretched.
+    UINT drawnDpi = 96;
+    for (const UINT candidate : {120u, 144u, 168u, 192u})
+        if (candidate <= dpi_) drawnDpi = candidate;
+    const std::wstring name = L"ANTENNA_" + std::to_wstring(drawnDpi);
+    ImageVantor.bitmap = static_cast<HBITMAP>(
+        LoadImageW(instance_, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    const int left = Scaled(ui::kDiagramCorner.x);
+    const int top = Scaled(ui::kDiagramCorner.y);
+    int width = Scaled(ui::kDiagramExtent.width);
+    int height = Scaled(ui::kDiagramExtent.height);
+    BITMAP info{};
+    if (ImageVantor.bitmap != nullptr && GetObjectW(ImageVantor.bitmap, sizeof info, &info) &&
+        drawnDpi == dpi_) {
+        width = info.bmWidth;
+        height = info.bmHeight;
+    }
+    ImageVantor.bounds = {left, top, left + width, top + height};
+}
+
+void TFormMain::PaintBackground(HDC dc, const RECT& area) const {
+    FillRect(dc, &area, face_);
+    RECT shown;
+    if (ImageVantor.bitmap == nullptr || !IntersectRect(&shown, &area, &ImageVantor.bounds)) return;
+    HDC source = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(source, ImageVantor.bitmap);
+    BITMAP info{};
+    GetObjectW(ImageVantor.bitmap, sizeof info, &info);
+    const int width = ImageVantor.bounds.right - ImageVantor.bounds.left;
+    const int height = ImageVantor.bounds.bottom - ImageVantor.bounds.top;
+    if (info.bmWidth == width && info.bmHeight == height) {
+        BitBlt(dc, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
+               source, shown.left - ImageVantor.bounds.left, shown.top - ImageVantor.bounds.top,
+               SRCCOPY);
+    } else {
+        SetStretchBltMode(dc, HALFTONE);
+        StretchBlt(dc, ImageVantor.bounds.left, ImageVantor.bounds.top, width, height, source, 0, 0,
+                   info.bmWidth, info.bmHeight, SRCCOPY);
+    }
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+// Creation order is the order of the controls in the layout; the field and
+// the button then go right behind the prompt, so that a screen reader names
+// the field by the prompt and Tab goes from the field to the button.
+void TFormMain::CreateControls() {
+    LabelQuestion =
+        MakeLabel(kLabelQuestionId, ui::kQuestionLabel.corner.x, ui::kQuestionLabel.corner.y,
+                  kPrompt, vantor::win32::Widen(ui::kQuestionLabel.text));
+    LoadPicture();
+    const auto result = [this](const char* name) {
+        const ui::ResultLabel& label = ui::ResultLabelByName(name);
+        const ui::Point corner = ui::ResultLabelCorner(label);
+        return MakeLabel(ResultLabelId(name), corner.x, corner.y, label.title ? kTitle : kResult,
+                         L"");
+    };
+    LabelB1 = result("LabelB1");
+    LabelB2 = result("LabelB2");
+    LabelA1 = result("LabelA1");
+    LabelA2 = result("LabelA2");
+    LabelH = result("LabelH");
+    LabelT = result("LabelT");
+    LabelH2 = result("LabelH2");
+    LabelTitre = result("LabelTitre");
+    LabelL1 = result("LabelL1");
+    LabelL2 = result("LabelL2");
+    LabelMhz = MakeLabel(kLabelMhzId, ui::kMhzLabel.corner.x, ui::kMhzLabel.corner.y, kPrompt,
+                         vantor::win32::Widen(ui::kMhzLabel.text));
+
+    const ui::EntryField& field = ui::kEntryField;
+    EditFr =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", vantor::win32::Widen(field.text).c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                        handle_, reinterpret_cast<HMENU>(INT_PTR(kEditFrId)), instance_, nullptr);
+    SendMessageW(EditFr, WM_SETFONT, WPARAM(fonts_[kEntry]), FALSE);
+    SendMessageW(EditFr, EM_SETLIMITTEXT, WPARAM(field.maxLength), 0);
+    SetWindowSubclass(EditFr, EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
+
+    const ui::PushButton& button = ui::kCalculateButton;
+    BpCalcule =
+        CreateWindowExW(0, L"BUTTON", vantor::win32::Widen(button.caption).c_str(),
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, handle_,
+                        reinterpret_cast<HMENU>(INT_PTR(kBpCalculeId)), instance_, nullptr);
+    SendMessageW(BpCalcule, WM_SETFONT, WPARAM(fonts_[kWindow]), FALSE);
+    SetWindowSubclass(BpCalcule, ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
+
+    SetWindowPos(EditFr, LabelQuestion, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(BpCalcule, EditFr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    PlaceControls();
+}
+
+// Places and sizes every control for the window's density; again when the
+// window moves to a display of another density.
+void TFormMain::PlaceControls() {
+    const auto place = [this](HWND label, ui::Point corner) {
+        const SIZE extent =
+            LabelExtent(label, fonts_[size_t(LabelFontIndex(label))], WindowText(label));
+        SetWindowPos(label, nullptr, Scaled(corner.x), Scaled(corner.y), extent.cx, extent.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    place(LabelQuestion, ui::kQuestionLabel.corner);
+    place(LabelMhz, ui::kMhzLabel.corner);
+    for (const ui::ResultLabel& label : ui::kResultLabelTable)
+        place(GetDlgItem(handle_, ResultLabelId(label.name)), ui::ResultLabelCorner(label));
+
+    const ui::EntryField& field = ui::kEntryField;
+    TEXTMETRICW metrics{};
+    HDC dc = GetDC(handle_);
+    const HGDIOBJ old = SelectObject(dc, fonts_[kEntry]);
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(handle_, dc);
+    SetWindowPos(EditFr, nullptr, Scaled(field.corner.x), Scaled(field.corner.y),
+                 Scaled(field.width), metrics.tmHeight + Scaled(field.heightOverText),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const ui::PushButton& button = ui::kCalculateButton;
+    SetWindowPos(BpCalcule, nullptr, Scaled(button.corner.x), Scaled(button.corner.y),
+                 Scaled(button.size.width), Scaled(button.size.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // The field lies over the prompt's end should the prompt reach it.
+    RECT prompt;
+    GetWindowRect(LabelQuestion, &prompt);
+    const int room = Scaled(field.corner.x - ui::kQuestionLabel.corner.x);
+    if (prompt.right - prompt.left > room)
+        SetWindowPos(LabelQuestion, nullptr, 0, 0, room, prompt.bottom - prompt.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TFormMain::Show() {
+    // The whole frame is centred on the primary display's full area, the
+    // taskbar's included, but never left of or above the virtual desktop.
+    RECT frame;
+    GetWindowRect(handle_, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    if (x < GetSystemMetrics(SM_XVIRTUALSCREEN)) x = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    if (y < GetSystemMetrics(SM_YVIRTUALSCREEN)) y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    SetWindowPos(handle_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(handle_, SW_SHOW);
+    SetForegroundWindow(handle_);
+    FocusControl(EditFr);
+}
+
+HFONT TFormMain::FontOf(HWND control) const {
+    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+}
+
+COLORREF TFormMain::TextColourOf(HWND label) const {
+    return ToColorRef(kFontSpecs[LabelFontIndex(label)]);
+}
+
+void TFormMain::FormCreate() {
+    for (HWND label : {LabelTitre, LabelA1, LabelA2, LabelB1, LabelB2, LabelH, LabelH2, LabelT,
+                       LabelL1, LabelL2}) {
+        SetLabelText(label, L"");
+    }
+}
+
+void TFormMain::BpCalculeClick() {
+    // The core reads and writes numbers with '.' itself, whatever the locale.
+    const std::optional<vantor::ResultTexts> texts =
+        vantor::CalculateResultTexts(vantor::win32::Narrow(WindowText(EditFr)));
+    if (!texts) return;
+    using vantor::win32::Widen;
+    // Every text is complete before the first label changes; the labels are
+    // painted once the handler returns, so all ten change together.
+    SetLabelText(LabelTitre, Widen(texts->TextTitre));
+    SetLabelText(LabelB1, Widen(texts->TextB));
+    SetLabelText(LabelB2, WindowText(LabelB1));
+    SetLabelText(LabelA1, Widen(texts->TextA));
+    SetLabelText(LabelA2, WindowText(LabelA1));
+    SetLabelText(LabelH, Widen(texts->TextH));
+    SetLabelText(LabelH2, Widen(texts->TextH2));
+    SetLabelText(LabelT, Widen(texts->TextT));
+    SetLabelText(LabelL1, Widen(texts->TextL1));
+    SetLabelText(LabelL2, Widen(texts->TextL2));
+}
+
+void TFormMain::EditFrKeyPress(HWND /*Sender*/, wchar_t& Key) {
+    const vantor::ui::FilteredKey filtered = vantor::ui::FilterEntryKey(char16_t(Key));
+    // The calculation runs while the Enter is still pending; the Enter is
+    // dropped afterwards whether it succeeded or its error was reported.
+    if (filtered.calculate) ClickCalculate();
+    Key = wchar_t(filtered.code);
+}
+
+void TFormMain::ClickCalculate() {
+    // No exception may unwind through the system's window procedures.
+    try {
+        BpCalculeClick();
+    } catch (const std::exception& error) {
+        const std::wstring text = vantor::win32::Widen(vantor::MessageWithFullStop(error.what()));
+        MessageBoxW(handle_, text.c_str(), L"Vantor", MB_OK | MB_ICONERROR);
+    }
+}
+
+LRESULT CALLBACK TFormMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form =
+            static_cast<TFormMain*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    TFormMain* form = FormOf(window);
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return form->Dispatch(message, wParam, lParam);
+}
+
+LRESULT TFormMain::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(handle_, &paint);
+            PaintBackground(dc, paint.rcPaint);
+            EndPaint(handle_, &paint);
+            return 0;
+        }
+        case WM_CTLCOLOREDIT:
+            if (reinterpret_cast<HWND>(lParam) == EditFr) {
+                const HDC dc = reinterpret_cast<HDC>(wParam);
+                SetTextColor(dc, ToColorRef(vantor::ui::kEntryField.font));
+                SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+            }
+            break;
+        case WM_COMMAND:
+            if (reinterpret_cast<HWND>(lParam) == BpCalcule && HIWORD(wParam) == BN_CLICKED) {
+                ClickCalculate();
+                return 0;
+            }
+            break;
+        case WM_ACTIVATE:
+            // The focus comes back to the control that had it; the field
+            // then has its whole text selected again.
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                HWND focus = reinterpret_cast<HWND>(GetPropW(handle_, L"VantorFocus"));
+                FocusControl(focus == BpCalcule ? BpCalcule : EditFr);
+                return 0;
+            }
+            SetPropW(handle_, L"VantorFocus", GetFocus());
+            break;
+        case WM_DPICHANGED: {
+            // On a display of another density everything is made again for
+            // it: fonts, places, the diagram; Windows proposes the frame.
+            dpi_ = HIWORD(wParam);
+            const std::array<HFONT, 5> previous = fonts_;
+            CreateFonts();
+            SendMessageW(handle_, WM_SETFONT, WPARAM(fonts_[kWindow]), FALSE);
+            for (HWND child = GetWindow(handle_, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                const HFONT font = child == EditFr      ? fonts_[kEntry]
+                                   : child == BpCalcule ? fonts_[kWindow]
+                                                        : fonts_[size_t(LabelFontIndex(child))];
+                SendMessageW(child, WM_SETFONT, WPARAM(font), FALSE);
+            }
+            for (HFONT font : previous) DeleteObject(font);
+            if (ImageVantor.bitmap != nullptr) DeleteObject(ImageVantor.bitmap);
+            LoadPicture();
+            PlaceControls();
+            const auto* frame = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(handle_, nullptr, frame->left, frame->top, frame->right - frame->left,
+                         frame->bottom - frame->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+            return 0;
+        }
+        case WM_DESTROY:
+            RemovePropW(handle_, L"VantorFocus");
+            if (this == FormMain) PostQuitMessage(0);
+            break;
+        case WM_NCDESTROY: {
+            HWND window = handle_;
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            handle_ = nullptr;
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+int ResultLabelId(std::string_view name) {
+    const auto& table = vantor::ui::kResultLabelTable;
+    for (size_t i = 0; i < table.size(); ++i)
+        if (name == table[i].name) return int(i) + 3;
+    return 0;
+}
