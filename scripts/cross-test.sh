@@ -255,7 +255,11 @@ run_windows() {
             -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF \
             -DVANTOR_WINDOWS_PICTURES="$([ "$back_end" = x87 ] && echo "$pictures/ui/windows-pictures")" \
             -DVANTOR_WINDOWS_LICENCES="$licences" >/dev/null
-        cmake --build "$build"
+        # Building runs each test program under Wine to list its tests, and
+        # Wine now and then fails to start a program (below): a failed build
+        # is tried again, up to three times in all, which redoes only what
+        # failed, so a real fault still fails the run.
+        cmake --build "$build" || cmake --build "$build" || cmake --build "$build"
         elapsed "windows $back_end build"
         # Wine now and then fails to start a program (it exits at once with
         # no output; once in a few runs of the suite): a test runs up to
