@@ -38,18 +38,18 @@ inline constexpr std::string_view kFaceName = "Tahoma";
 
 // A font by its em height in pixels (a negative height in a LOGFONT).
 // `systemTextColour` means the desktop's window-text colour, not `colour`.
-struct FontSpec {
+struct TextStyle {
     int pixelHeight;
     bool bold;
     Rgb colour;
     bool systemTextColour = false;
 };
 
-inline constexpr FontSpec kWindowFont{11, false, kBlack, true};  // the button's
-inline constexpr FontSpec kPromptFont{16, true, kNavy};          // LabelQuestion, LabelMhz
-inline constexpr FontSpec kEntryFont{16, true, kBlack};          // EditFr
-inline constexpr FontSpec kTitleFont{15, true, kPurple};         // LabelTitre
-inline constexpr FontSpec kResultFont{15, false, kBlack};        // the nine other results
+inline constexpr TextStyle kWindowFont{11, false, kBlack, true};  // the button's
+inline constexpr TextStyle kPromptFont{16, true, kNavy};          // LabelQuestion, LabelMhz
+inline constexpr TextStyle kEntryFont{16, true, kBlack};          // EditFr
+inline constexpr TextStyle kTitleFont{15, true, kPurple};         // LabelTitre
+inline constexpr TextStyle kResultFont{15, false, kBlack};        // the nine other results
 
 inline constexpr Size kClientSize{678, 539};
 // It begins with one blank.
@@ -60,7 +60,7 @@ inline constexpr std::string_view kCaption = " Calculs pour antennes Vantor";
 struct TextLabel {
     const char* name;
     Point corner;
-    FontSpec font;
+    TextStyle font;
     std::string_view text;
 };
 
@@ -74,7 +74,7 @@ struct EntryField {
     Point corner;
     int width;
     int heightOverText;
-    FontSpec font;
+    TextStyle font;
     std::string_view text;
     int maxLength;
 };
@@ -85,7 +85,7 @@ struct PushButton {
     const char* name;
     Point corner;
     Size size;
-    FontSpec font;
+    TextStyle font;
     std::string_view caption;
 };
 
@@ -125,7 +125,7 @@ constexpr Point ResultLabelCorner(const ResultLabel& label) {
     return {kDiagramCorner.x + label.anchor.x, kDiagramCorner.y + label.anchor.y};
 }
 
-constexpr FontSpec ResultLabelFontSpec(const ResultLabel& label) {
+constexpr TextStyle ResultLabelTextStyle(const ResultLabel& label) {
     return label.title ? kTitleFont : kResultFont;
 }
 

@@ -39,7 +39,7 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 }
 
 AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, vantor::ui::Point corner,
-                         const vantor::ui::FontSpec& font, const QString& text) {
+                         const vantor::ui::TextStyle& font, const QString& text) {
     auto* label = new AutoSizeLabel(text, vantor::ui::QtFont(font), parent);
     label->setObjectName(QString::fromLatin1(name));
     SetTextColour(label, QPalette::WindowText, vantor::ui::QtColour(font.colour));
@@ -57,7 +57,7 @@ AutoSizeLabel* MakeLabel(QWidget* parent, const vantor::ui::TextLabel& label) {
 AutoSizeLabel* MakeResultLabel(QWidget* parent, const char* name) {
     const vantor::ui::ResultLabel& label = vantor::ui::ResultLabelByName(name);
     return MakeLabel(parent, name, vantor::ui::ResultLabelCorner(label),
-                     vantor::ui::ResultLabelFontSpec(label), QString());
+                     vantor::ui::ResultLabelTextStyle(label), QString());
 }
 
 }  // namespace

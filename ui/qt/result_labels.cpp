@@ -13,16 +13,16 @@ const ResultLabelPlace& ResultLabelNamed(std::string_view name) {
     throw std::invalid_argument("no result label named " + std::string(name));
 }
 
-QFont QtFont(const FontSpec& spec) { return TahomaFont(spec.pixelHeight, spec.bold); }
+QFont QtFont(const TextStyle& style) { return TahomaFont(style.pixelHeight, style.bold); }
 
 QColor QtColour(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 QFont ResultLabelFont(const ResultLabelPlace& place) {
-    return QtFont(ResultLabelFontSpec(ResultLabelByName(place.name)));
+    return QtFont(ResultLabelTextStyle(ResultLabelByName(place.name)));
 }
 
 QColor ResultLabelColour(const ResultLabelPlace& place) {
-    return QtColour(ResultLabelFontSpec(ResultLabelByName(place.name)).colour);
+    return QtColour(ResultLabelTextStyle(ResultLabelByName(place.name)).colour);
 }
 
 }  // namespace vantor::ui

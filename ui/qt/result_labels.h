@@ -39,7 +39,7 @@ inline constexpr std::array<ResultLabelPlace, 10> kResultLabels = [] {
 const ResultLabelPlace& ResultLabelNamed(std::string_view name);
 
 // The font of the shared table in Qt's terms: Tahoma at its em height.
-QFont QtFont(const FontSpec& spec);
+QFont QtFont(const TextStyle& style);
 QColor QtColour(Rgb colour);
 
 // Tahoma 15 px: bold for the title line, regular for the others.

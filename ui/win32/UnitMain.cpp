@@ -29,12 +29,12 @@ constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
 
 // The fonts in fonts_, in this order.
 enum FontIndex { kWindow, kPrompt, kEntry, kTitle, kResult };
-constexpr ui::FontSpec kFontSpecs[] = {ui::kWindowFont, ui::kPromptFont, ui::kEntryFont,
-                                       ui::kTitleFont, ui::kResultFont};
+constexpr ui::TextStyle kTextStyles[] = {ui::kWindowFont, ui::kPromptFont, ui::kEntryFont,
+                                         ui::kTitleFont, ui::kResultFont};
 
-COLORREF ToColorRef(const ui::FontSpec& spec) {
-    if (spec.systemTextColour) return GetSysColor(COLOR_WINDOWTEXT);
-    return RGB(spec.colour.red, spec.colour.green, spec.colour.blue);
+COLORREF ToColorRef(const ui::TextStyle& style) {
+    if (style.systemTextColour) return GetSysColor(COLOR_WINDOWTEXT);
+    return RGB(style.colour.red, style.colour.green, style.colour.blue);
 }
 
 // A label keeps the index of its font in its user data.
@@ -114,7 +114,7 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
             const int font = LabelFontIndex(label);
             const HGDIOBJ old = SelectObject(dc, form->fonts_[size_t(font)]);
             SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, ToColorRef(kFontSpecs[font]));
+            SetTextColor(dc, ToColorRef(kTextStyles[font]));
             const std::wstring text = WindowText(label);
             DrawTextW(dc, text.c_str(), int(text.size()), &client,
                       DT_LEFT | DT_TOP | DT_SINGLELINE);
@@ -277,8 +277,8 @@ TFormMain::~TFormMain() {
 void TFormMain::CreateFonts() {
     for (size_t i = 0; i < fonts_.size(); ++i) {
         LOGFONTW font{};
-        font.lfHeight = -Scaled(kFontSpecs[i].pixelHeight);
-        font.lfWeight = kFontSpecs[i].bold ? FW_BOLD : FW_NORMAL;
+        font.lfHeight = -Scaled(kTextStyles[i].pixelHeight);
+        font.lfWeight = kTextStyles[i].bold ? FW_BOLD : FW_NORMAL;
         font.lfCharSet = DEFAULT_CHARSET;
         font.lfOutPrecision = OUT_DEFAULT_PRECIS;
         font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
@@ -459,7 +459,7 @@ HFONT TFormMain::FontOf(HWND control) const {
 }
 
 COLORREF TFormMain::TextColourOf(HWND label) const {
-    return ToColorRef(kFontSpecs[LabelFontIndex(label)]);
+    return ToColorRef(kTextStyles[LabelFontIndex(label)]);
 }
 
 void TFormMain::FormCreate() {
