@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,6 +207,101 @@ TEST_F(Form, ButtonCalculatesAndUnreadableTextLeavesTheLabelsAsTheyWere) {
         EXPECT_EQ(Text(form.LabelT), L"T = 14.82 m ")
             << "field " << ::testing::PrintToString(std::wstring(text));
     }
+}
+
+// Keys as the program's message loop hands them on: through the dialog
+// manager first, which asks the focused control what it wants.
+struct FormKeys : Form {
+    void PumpAsDialog() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (IsDialogMessageW(form.Handle(), &message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    // A key pressed and released on the focused control, with the
+    // modifiers held as the thread's keyboard state says.
+    void Press(UINT key, std::initializer_list<UINT> held = {}, bool alt = false) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        BYTE pressed[256];
+        std::copy(std::begin(state), std::end(state), std::begin(pressed));
+        for (UINT modifier : held) pressed[modifier] = 0x80;
+        if (alt) pressed[VK_MENU] = 0x80;
+        SetKeyboardState(pressed);
+        const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        const UINT up = alt ? WM_SYSKEYUP : WM_KEYUP;
+        const LPARAM altFlag = alt ? (LPARAM(1) << 29) : 0;
+        PostMessageW(GetFocus(), down, key, 1 | altFlag);
+        PostMessageW(GetFocus(), up, key, 1 | altFlag | (LPARAM(3) << 30));
+        PumpAsDialog();
+        SetKeyboardState(state);
+    }
+
+    static std::pair<DWORD, DWORD> Selection(HWND field) {
+        DWORD start = 9, end = 9;
+        SendMessageW(field, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+        return {start, end};
+    }
+};
+
+TEST_F(FormKeys, EnterOnTheButtonCalculatesOnlyWithoutModifiers) {
+    struct Case {
+        const char* keys;
+        std::initializer_list<UINT> held;
+        bool alt;
+        bool calculates;
+    };
+    const Case cases[] = {
+        {"Shift+Enter", {VK_SHIFT}, false, false},
+        {"Ctrl+Enter", {VK_CONTROL}, false, false},
+        {"Alt+Enter", {}, true, false},
+        {"Enter", {}, false, true},
+    };
+    PumpAsDialog();
+    Press(VK_TAB);
+    ASSERT_EQ(GetFocus(), form.BpCalcule);
+    for (const Case& c : cases) {
+        Press(VK_RETURN, c.held, c.alt);
+        EXPECT_EQ(Text(form.LabelA1) == L"A = 0.42 m", c.calculates) << c.keys;
+        EXPECT_EQ(GetFocus(), form.BpCalcule) << c.keys;
+    }
+}
+
+TEST_F(FormKeys, SpaceClicksTheButtonAndArrowsMoveTheFocus) {
+    PumpAsDialog();
+    Press(VK_TAB);
+    ASSERT_EQ(GetFocus(), form.BpCalcule);
+    Press(VK_SPACE);
+    EXPECT_EQ(Text(form.LabelA1), L"A = 0.42 m");
+    for (UINT arrow : {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}) {
+        SetFocus(form.BpCalcule);
+        Press(arrow);
+        EXPECT_EQ(GetFocus(), form.EditFr) << "arrow " << arrow;
+    }
+}
+
+TEST_F(FormKeys, TabSelectsTheWholeFieldButAClickOnlyPlacesTheCaret) {
+    PumpAsDialog();
+    Press(VK_TAB);
+    ASSERT_EQ(GetFocus(), form.BpCalcule);
+    Press(VK_TAB, {VK_SHIFT});
+    ASSERT_EQ(GetFocus(), form.EditFr);
+    EXPECT_EQ(Selection(form.EditFr), std::make_pair(DWORD(0), DWORD(5)));
+
+    SetFocus(form.BpCalcule);
+    RECT field;
+    GetClientRect(form.EditFr, &field);
+    const LPARAM middle =
+        MAKELPARAM((field.right - field.left) / 2, (field.bottom - field.top) / 2);
+    PostMessageW(form.EditFr, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    PostMessageW(form.EditFr, WM_LBUTTONUP, 0, middle);
+    PumpAsDialog();
+    ASSERT_EQ(GetFocus(), form.EditFr);
+    const auto [start, end] = Selection(form.EditFr);
+    EXPECT_EQ(start, end) << "a click selected " << start << " to " << end;
 }
 
 // The screen's pixels over the client rectangle `area`.

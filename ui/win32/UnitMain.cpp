@@ -142,6 +142,17 @@ void SetLabelText(HWND label, const std::wstring& text) {
 
 namespace {
 
+// A subclassed control's answer to the dialog manager, asking for Enter
+// itself: IsDialogMessage would otherwise take the key before the control
+// sees it.
+LRESULT DialogCodeWantingEnter(HWND control, WPARAM wParam, LPARAM lParam) {
+    LRESULT code = DefSubclassProc(control, WM_GETDLGCODE, wParam, lParam);
+    const auto* key = reinterpret_cast<const MSG*>(lParam);
+    if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+        code |= DLGC_WANTALLKEYS;
+    return code;
+}
+
 // Enter in the field reaches it as a character: the dialog manager would
 // take it otherwise. Ctrl+A, C, V and X arrive as characters too and are
 // dropped by the filter; the context menu's commands still work.
@@ -149,13 +160,8 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                           DWORD_PTR reference) {
     auto* form = reinterpret_cast<TFormMain*>(reference);
     switch (message) {
-        case WM_GETDLGCODE: {
-            LRESULT code = DefSubclassProc(edit, message, wParam, lParam);
-            const auto* key = reinterpret_cast<const MSG*>(lParam);
-            if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
-                code |= DLGC_WANTALLKEYS;
-            return code;
-        }
+        case WM_GETDLGCODE:
+            return DialogCodeWantingEnter(edit, wParam, lParam);
         case WM_CHAR: {
             wchar_t typed = wchar_t(wParam);
             form->EditFrKeyPress(edit, typed);
@@ -181,13 +187,8 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
                             DWORD_PTR reference) {
     auto* form = reinterpret_cast<TFormMain*>(reference);
     switch (message) {
-        case WM_GETDLGCODE: {
-            LRESULT code = DefSubclassProc(button, message, wParam, lParam);
-            const auto* key = reinterpret_cast<const MSG*>(lParam);
-            if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
-                code |= DLGC_WANTALLKEYS;
-            return code | DLGC_WANTARROWS;
-        }
+        case WM_GETDLGCODE:
+            return DialogCodeWantingEnter(button, wParam, lParam) | DLGC_WANTARROWS;
         case WM_KEYDOWN:
             if (wParam == VK_RETURN) {
                 if (GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0)
