@@ -18,6 +18,8 @@ class AutoSizeLabelTest : public QObject {
     void MeasuresAgainWhenTheFontChanges();
     void MadeInAFontMeasuresInItAndFollowsLaterChanges();
     void PaintsOnlyItsGlyphs();
+    void SetsItsTextOnTheBaselineWindowsWould_data();
+    void SetsItsTextOnTheBaselineWindowsWould();
 };
 
 void AutoSizeLabelTest::TakesTheExtentOfEachTextFromAFixedCorner_data() {
@@ -40,7 +42,8 @@ void AutoSizeLabelTest::TakesTheExtentOfEachTextFromAFixedCorner() {
         label.setText(text);
         const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
         QCOMPARE(label.pos(), QPoint(112, 277));
-        QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(measured), metrics.height()));
+        QCOMPARE(label.size(),
+                 QSize(metrics.horizontalAdvance(measured), vantor::ui::TahomaTextHeight(15)));
     }
     if (texts.last().isEmpty()) QVERIFY(label.width() > 0);
 }
@@ -51,7 +54,8 @@ void AutoSizeLabelTest::MeasuresAgainWhenTheFontChanges() {
     const QSize small = label.size();
     label.setFont(vantor::ui::TahomaFont(16, true));
     const QFontMetrics metrics(label.font());
-    QCOMPARE(label.size(), QSize(metrics.horizontalAdvance(label.text()), metrics.height()));
+    QCOMPARE(label.size(),
+             QSize(metrics.horizontalAdvance(label.text()), vantor::ui::TahomaTextHeight(16)));
     QVERIFY(label.width() > small.width());
 }
 
@@ -63,11 +67,11 @@ void AutoSizeLabelTest::MadeInAFontMeasuresInItAndFollowsLaterChanges() {
     QCOMPARE(label.text(), text);
     QCOMPARE(label.font().pixelSize(), 16);
     const QFontMetrics bold(label.font());
-    QCOMPARE(label.size(), QSize(bold.horizontalAdvance(text), bold.height()));
+    QCOMPARE(label.size(), QSize(bold.horizontalAdvance(text), vantor::ui::TahomaTextHeight(16)));
 
     label.setFont(vantor::ui::TahomaFont(11, false));
     const QFontMetrics small(label.font());
-    QCOMPARE(label.size(), QSize(small.horizontalAdvance(text), small.height()));
+    QCOMPARE(label.size(), QSize(small.horizontalAdvance(text), vantor::ui::TahomaTextHeight(11)));
 }
 
 void AutoSizeLabelTest::PaintsOnlyItsGlyphs() {
@@ -96,6 +100,42 @@ void AutoSizeLabelTest::PaintsOnlyItsGlyphs() {
         }
     }
     QVERIFY(sawText);
+}
+
+void AutoSizeLabelTest::SetsItsTextOnTheBaselineWindowsWould_data() {
+    // In the regular face: the program's bold one has its stems thickened
+    // on all sides, below the baseline too.
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("baseline");  // rows from the label's top: GDI's ascent
+    QTest::newRow("16 px") << 16 << 16;
+    QTest::newRow("15 px") << 15 << 15;
+    QTest::newRow("11 px") << 11 << 11;
+}
+
+// Windows puts the baseline at the face's Windows ascent under the label's
+// top: Tahoma's 2049 units of 2048 per em, a few pixels lower than Qt's own
+// typographic ascent would.
+void AutoSizeLabelTest::SetsItsTextOnTheBaselineWindowsWould() {
+    QFETCH(int, pixelSize);
+    QFETCH(int, baseline);
+    QWidget parent;
+    parent.resize(300, 40);
+    QPalette white = parent.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(white);
+    parent.setAutoFillBackground(true);
+    // No descender: the lowest ink is the row just above the baseline.
+    AutoSizeLabel label(QStringLiteral("A = 0.42 m"), vantor::ui::TahomaFont(pixelSize, false),
+                        &parent);
+    label.move(10, 10);
+    const QImage image = parent.grab().toImage();
+    int lowestInk = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) lowestInk = y;
+        }
+    }
+    QCOMPARE(lowestInk - label.y() + 1, baseline);
 }
 
 QTEST_MAIN(AutoSizeLabelTest)

@@ -210,8 +210,9 @@ void MainWindowTest::PlacesStylesAndFillsTheControls() {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
         QCOMPARE(label->palette().color(label->foregroundRole()), colour);
-        QCOMPARE(label->size(),
-                 QSize(metrics.horizontalAdvance(text.isEmpty() ? " " : text), metrics.height()));
+        // A line as high as Windows makes it in Tahoma.
+        QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text.isEmpty() ? " " : text),
+                                      vantor::ui::TahomaTextHeight(pixelSize)));
         QVERIFY(!label->autoFillBackground());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     } else if (auto* field = qobject_cast<QLineEdit*>(control)) {

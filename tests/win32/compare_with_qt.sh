@@ -4,10 +4,8 @@
 #   - the diagram, outside the ten result labels' white bands, has the same
 #     pixels in both;
 #   - in each band, the label's text starts where the Qt window's does: its
-#     leftmost ink within 1 px. The height of the ink is not compared: Qt
-#     and GDI place a face's baseline differently, and the Qt window's
-#     picture may have been taken with a stand-in face; the offsets are
-#     printed.
+#     leftmost and its topmost ink each within 1 px (both windows set the
+#     text on the baseline Windows gives the face).
 # Usage: compare_with_qt.sh WINE.png QT.png
 set -eu
 wine_shot=$1
@@ -48,11 +46,12 @@ while read -r name x y width; do
     set -- $(first_ink "$qt_shot")
     qt_x=$1 qt_y=$2
     dx=$((wine_x - qt_x))
-    if [ "${dx#-}" -gt 1 ]; then
+    dy=$((wine_y - qt_y))
+    if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
         echo "FAIL: $name: first ink at +$wine_x+$wine_y in Wine, +$qt_x+$qt_y in Qt"
         status=1
     fi
-    offsets="$offsets $name:$dx,$((wine_y - qt_y))"
+    offsets="$offsets $name:$dx,$dy"
 done <<EOF_BANDS
 $bands
 EOF_BANDS

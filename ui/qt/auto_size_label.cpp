@@ -3,6 +3,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
+#include <optional>
+
+#include "window_fonts.h"
 
 namespace vantor::ui {
 
@@ -47,9 +51,16 @@ void AutoSizeLabel::changeEvent(QEvent* event) {
 void AutoSizeLabel::fitToText() {
     const QFontMetrics metrics(font());
     const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
+    // The label holds a line as Windows lays it out, so its text starts as
+    // low under the corner as on Windows: Qt's line, top-aligned, begins
+    // that much lower.
+    const std::optional<WindowsLine> line = WindowsLineOf(font());
+    const int drop = line ? std::max(0, line->ascent - metrics.ascent()) : 0;
+    setContentsMargins(0, drop, 0, 0);
+    const int height = std::max(line ? line->height() : 0, drop + metrics.height());
     // The old and the new rectangle are both repainted by the parent, so a
     // shorter text leaves nothing of a longer one behind.
-    resize(metrics.horizontalAdvance(measured), metrics.height());
+    resize(metrics.horizontalAdvance(measured), height);
 }
 
 }  // namespace vantor::ui

@@ -6,8 +6,9 @@
 namespace vantor::ui {
 
 // Keeps its top-left corner and always takes the extent of its current text
-// in its font: the advance width of the text on one line and the font's line
-// height. An empty text is measured as one blank, so an empty label keeps one
+// in its font: the advance width of the text on one line and the height of
+// the font's line as Windows lays it out, with the text as low in it as
+// there (WindowsLineOf). An empty text is measured as one blank, so an empty label keeps one
 // line's height and a blank's width. Paints only its glyphs.
 class AutoSizeLabel : public QLabel {
     Q_OBJECT

@@ -1,6 +1,8 @@
 #include "window_fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QResource>
 #include <QStringList>
 
@@ -67,5 +69,20 @@ QFont TahomaFont(int pixelSize, bool bold) {
 }
 
 int TahomaTextHeight(int pixelSize) { return pixelSize * (2049 + 423) / 2048; }
+
+std::optional<WindowsLine> WindowsLineOf(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    // usWinAscent and usWinDescent: big-endian 16-bit words at 74 and 76.
+    constexpr int kWinAscentAt = 74;
+    if (os2.size() < kWinAscentAt + 4 || raw.unitsPerEm() <= 0) return std::nullopt;
+    const auto word = [&os2](int at) {
+        return int(quint8(os2[at])) << 8 | int(quint8(os2[at + 1]));
+    };
+    const qreal pixelsPerUnit = raw.pixelSize() / raw.unitsPerEm();
+    // GDI rounds each of the two to the nearest pixel.
+    return WindowsLine{qRound(word(kWinAscentAt) * pixelsPerUnit),
+                       qRound(word(kWinAscentAt + 2) * pixelsPerUnit)};
+}
 
 }  // namespace vantor::ui

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 
 namespace vantor::ui {
 
@@ -32,5 +33,18 @@ QFont TahomaFont(int pixelSize, bool bold);
 // at `pixelSize` em pixels, rounded down: 19 at 16 px. A stand-in face may
 // have another line height; controls sized from Tahoma's use this.
 int TahomaTextHeight(int pixelSize);
+
+// A line of text as Windows lays it out in `font`: the face's Windows ascent
+// and descent (usWinAscent and usWinDescent of its OS/2 table) at the font's
+// pixel size, each rounded to whole pixels, as GDI does: 15 and 3 for
+// Tahoma at 15 px. Qt goes by the typographic ascent (12 there), so its text
+// sits higher in a line and its lines are shorter. Nothing for a face
+// without an OS/2 table.
+struct WindowsLine {
+    int ascent;
+    int descent;
+    int height() const { return ascent + descent; }
+};
+std::optional<WindowsLine> WindowsLineOf(const QFont& font);
 
 }  // namespace vantor::ui
