@@ -3,6 +3,8 @@
 // such as fonts, styles and exact rectangles, is checked here.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -151,6 +153,39 @@ TEST_F(Form, StartsWithTheFieldFocusedAndSelectedAndTabGoesToTheButton) {
     EXPECT_EQ(GetNextDlgTabItem(form.Handle(), form.EditFr, TRUE), form.BpCalcule);
     // A screen reader names the field by the window before it: the prompt.
     EXPECT_EQ(GetWindow(form.EditFr, GW_HWNDPREV), form.LabelQuestion);
+}
+
+// What a screen reader reads: the system's accessible object of each
+// control, as Windows makes it from the window alone.
+std::wstring AccessibleName(HWND control) {
+    IAccessible* accessible = nullptr;
+    // __uuidof: MinGW's static oleacc library gives IID_IAccessible wrong.
+    if (FAILED(AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return L"(no accessible object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring result = L"(no name)";
+    if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) {
+        result = name;
+        SysFreeString(name);
+    }
+    accessible->Release();
+    return result;
+}
+
+TEST_F(Form, ScreenReadersNameTheFieldByThePromptAndTheOthersByTheirTexts) {
+    const HRESULT com = CoInitialize(nullptr);
+    SendMessageW(form.BpCalcule, BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(AccessibleName(form.EditFr), L"Frequence la plus basse pour la Vantor  :");
+    EXPECT_EQ(AccessibleName(form.BpCalcule), L"Calculer .....");
+    EXPECT_EQ(AccessibleName(form.LabelMhz), L"Mhz");
+    EXPECT_EQ(AccessibleName(form.LabelB2), L"B = 7.04 m");
+    if (SUCCEEDED(com)) CoUninitialize();
 }
 
 TEST_F(Form, ResultLabelsStartEmptyOneBlankWideAndOneLineHigh) {
