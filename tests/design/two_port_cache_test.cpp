@@ -1,0 +1,267 @@
+#include "vantor/design/two_port_cache.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace vantor::design {
+namespace {
+namespace fs = std::filesystem;
+
+struct CacheFolder : ::testing::Test {
+    CacheFolder() {
+        std::string pattern = (fs::temp_directory_path() / "two-port-cache-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+    }
+    ~CacheFolder() override { fs::remove_all(folder); }
+
+    std::vector<fs::path> Files() const {
+        std::vector<fs::path> files;
+        if (fs::exists(folder))
+            for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+        return files;
+    }
+
+    fs::path folder;
+};
+
+TwoPortPoint Point(double frequency_mhz) {
+    return {frequency_mhz,
+            {frequency_mhz / 3, -0.0},
+            {1e-310, -7.25},
+            {1e300, 1.0 / 7},
+            {-frequency_mhz, 2}};
+}
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameBits(const TwoPortPoint& a, const TwoPortPoint& b) {
+    const auto same = [](std::complex<double> x, std::complex<double> y) {
+        return SameBits(x.real(), y.real()) && SameBits(x.imag(), y.imag());
+    };
+    return SameBits(a.frequency_mhz, b.frequency_mhz) && same(a.z11, b.z11) && same(a.z12, b.z12) &&
+           same(a.z21, b.z21) && same(a.z22, b.z22);
+}
+
+const std::string kKey = "nec2c 1.3\nGW 1 9 0 0 0 1 0 0 0.001\nGE 0\n";
+
+TEST_F(CacheFolder, GivesBackEachStoredPointBitForBit) {
+    TwoPortCache cache(folder);
+    const std::vector<TwoPortPoint> points = {Point(7.1), Point(0.1 + 0.2), Point(35.5)};
+    cache.Store(kKey, points);
+    for (const TwoPortPoint& point : points) {
+        const std::optional<TwoPortPoint> found = cache.Find(kKey, point.frequency_mhz);
+        ASSERT_TRUE(found) << point.frequency_mhz;
+        EXPECT_TRUE(SameBits(*found, point)) << point.frequency_mhz;
+    }
+}
+
+TEST_F(CacheFolder, FindsNothingForAnotherKeyOrFrequency) {
+    TwoPortCache cache(folder);
+    EXPECT_FALSE(cache.Find(kKey, 7.1)) << "an empty cache";
+    cache.Store(kKey, {Point(7.1)});
+    EXPECT_FALSE(cache.Find(kKey + " ", 7.1)) << "another deck";
+    EXPECT_FALSE(cache.Find(kKey, std::nextafter(7.1, 8.0))) << "the next double";
+    EXPECT_TRUE(cache.Find(kKey, 7.1));
+}
+
+// Each entry is the only file in the folder after one store; the cases
+// damage it, or put another entry's bytes under its name.
+TEST_F(CacheFolder, NeverTrustsADamagedOrForeignEntryAndWritesItAgain) {
+    struct Case {
+        const char* damage;
+        std::function<std::string(const std::string&, const std::string& foreign)> make;
+    };
+    const Case cases[] = {
+        {"empty", [](const std::string&, const std::string&) { return std::string(); }},
+        {"cut short", [](const std::string& text,
+                         const std::string&) { return text.substr(0, text.size() / 2); }},
+        {"one digit changed",
+         [](std::string text, const std::string&) {
+             text[text.find("z12 ") + 4] ^= 1;
+             return text;
+         }},
+        {"a byte appended", [](const std::string& text, const std::string&) { return text + "x"; }},
+        {"another key's entry",
+         [](const std::string&, const std::string& foreign) { return foreign; }},
+        {"not ours",
+         [](const std::string&, const std::string&) { return std::string(2u << 20, 'v'); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        TwoPortCache cache(folder);
+        cache.Store("another deck", {Point(7.1)});
+        std::string foreign;
+        {
+            std::ifstream in(Files().at(0), std::ios::binary);
+            foreign.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        fs::remove_all(folder);
+        cache.Store(kKey, {Point(7.1)});
+        const fs::path entry = Files().at(0);
+        std::string text;
+        {
+            std::ifstream in(entry, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::ofstream(entry, std::ios::binary | std::ios::trunc) << c.make(text, foreign);
+
+        EXPECT_FALSE(cache.Find(kKey, 7.1)) << c.damage;
+        cache.Store(kKey, {Point(7.1)});
+        const std::optional<TwoPortPoint> again = cache.Find(kKey, 7.1);
+        ASSERT_TRUE(again) << c.damage;
+        EXPECT_TRUE(SameBits(*again, Point(7.1))) << c.damage;
+    }
+}
+
+// Two programs store at once, partly the same entries: every entry is
+// there afterwards, whole, and no temporary file is left.
+TEST_F(CacheFolder, TwoProgramsWritingAtOnceLoseNothing) {
+    constexpr int kOwn = 150;
+    constexpr int kShared = 50;
+    const auto frequency = [](int writer, int i) { return 1.0 + writer * 1000 + i * 0.01; };
+    std::vector<pid_t> writers;
+    for (int writer = 1; writer <= 2; ++writer) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TwoPortCache cache(folder);
+            for (int i = 0; i < kOwn + kShared; ++i)
+                cache.Store(kKey, {Point(i < kOwn ? frequency(writer, i) : frequency(0, i))});
+            ::_exit(0);
+        }
+        writers.push_back(child);
+    }
+    for (pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    TwoPortCache cache(folder);
+    for (int writer = 0; writer <= 2; ++writer) {
+        for (int i = writer == 0 ? kOwn : 0; i < (writer == 0 ? kOwn + kShared : kOwn); ++i) {
+            const double f = frequency(writer, i);
+            const std::optional<TwoPortPoint> found = cache.Find(kKey, f);
+            ASSERT_TRUE(found) << "writer " << writer << ", entry " << i;
+            EXPECT_TRUE(SameBits(*found, Point(f)));
+        }
+    }
+    EXPECT_EQ(Files().size(), std::size_t(2 * kOwn + kShared));
+}
+
+// A write that fails part way (here the process's file size limit, as a
+// full disk would) leaves no entry and no temporary file, and the store
+// returns normally.
+TEST_F(CacheFolder, AFailedWriteLeavesNothingBehind) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        TwoPortCache cache(folder);
+        cache.Store(kKey, {Point(7.1), Point(14.2)});
+        ::_exit(cache.Find(kKey, 7.1) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(Files().empty());
+    EXPECT_FALSE(TwoPortCache(folder).Find(kKey, 7.1));
+}
+
+TEST_F(CacheFolder, AFolderThatCannotBeMadeOnlyMeansNoCache) {
+    std::ofstream(folder / "file") << "in the way";
+    TwoPortCache cache(folder / "file" / "two-port");
+    cache.Store(kKey, {Point(7.1)});
+    EXPECT_FALSE(cache.Find(kKey, 7.1));
+}
+
+// Over its limit, the folder loses the entries used longest ago, a hit
+// counting as a use, down to three quarters of the limit.
+TEST_F(CacheFolder, KeepsWithinItsLimitDroppingTheLeastRecentlyUsed) {
+    TwoPortCache measure(folder);
+    measure.Store(kKey, {Point(1)});
+    const std::uintmax_t entry_size = fs::file_size(Files().at(0));
+    measure.Clear();
+
+    TwoPortCache cache(folder, 8 * entry_size);
+    const auto now = fs::file_time_type::clock::now();
+    const auto old = now - std::chrono::hours(1);
+    for (int i = 0; i < 8; ++i) {
+        cache.Store(kKey, {Point(i)});
+        // Entry i, the one just written, was used i seconds after the first.
+        for (const fs::path& file : Files())
+            if (fs::last_write_time(file) > now - std::chrono::minutes(30))
+                fs::last_write_time(file, old + std::chrono::seconds(i));
+    }
+    ASSERT_EQ(Files().size(), 8u);
+    ASSERT_TRUE(cache.Find(kKey, 0));  // now the most recent
+    cache.Store(kKey, {Point(8)});
+
+    EXPECT_LE(Files().size(), 6u);
+    EXPECT_TRUE(cache.Find(kKey, 0)) << "used last";
+    EXPECT_TRUE(cache.Find(kKey, 8)) << "stored last";
+    EXPECT_FALSE(cache.Find(kKey, 1)) << "used first";
+    EXPECT_FALSE(cache.Find(kKey, 2));
+    EXPECT_TRUE(cache.Find(kKey, 7));
+}
+
+TEST_F(CacheFolder, ClearRemovesEntriesOnly) {
+    TwoPortCache cache(folder);
+    cache.Store(kKey, {Point(7.1), Point(14.2)});
+    std::ofstream(folder / "notes.txt") << "the user's";
+    cache.Clear();
+    EXPECT_FALSE(cache.Find(kKey, 7.1));
+    EXPECT_EQ(Files(), std::vector<fs::path>{folder / "notes.txt"});
+}
+
+TEST(TwoPortCacheFolder, FollowsTheXdgCacheHomeOrTheHomeFolder) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::optional<fs::path> folder;
+    };
+    const Case cases[] = {
+        {"/x/cache", "/home/u", fs::path("/x/cache/vantor/two-port")},
+        {"relative", "/home/u", fs::path("/home/u/.cache/vantor/two-port")},
+        {nullptr, "/home/u", fs::path("/home/u/.cache/vantor/two-port")},
+        {nullptr, nullptr, std::nullopt},
+    };
+    const auto put = [](const char* name, const char* value) {
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    const char* saved_xdg = std::getenv("XDG_CACHE_HOME");
+    const char* saved_home = std::getenv("HOME");
+    const std::string xdg = saved_xdg != nullptr ? saved_xdg : "";
+    const std::string home = saved_home != nullptr ? saved_home : "";
+    for (const Case& c : cases) {
+        put("XDG_CACHE_HOME", c.xdg);
+        put("HOME", c.home);
+        EXPECT_EQ(TwoPortCache::DefaultFolder(), c.folder) << (c.xdg ? c.xdg : "(unset)");
+    }
+    put("XDG_CACHE_HOME", saved_xdg != nullptr ? xdg.c_str() : nullptr);
+    put("HOME", saved_home != nullptr ? home.c_str() : nullptr);
+}
+
+}  // namespace
+}  // namespace vantor::design
