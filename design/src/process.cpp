@@ -103,15 +103,10 @@ std::string LastLine(const std::string& text) {
     return text.substr(start, end + 1 - start);
 }
 
-namespace {
-
-// The program file that `name` stands for: itself when it holds a '/',
-// otherwise the first executable regular file of that name in a PATH folder
-// (an empty entry being the working folder, as the shell has it); nothing
-// when there is none. The lookup is done here rather than left to
-// posix_spawnp because how posix_spawnp reports a missing program depends
-// on the C library and the system: under qemu-user, for one, the child's
-// failed exec reaches the caller only as exit status 127.
+// The lookup is done here rather than left to posix_spawnp because how
+// posix_spawnp reports a missing program depends on the C library and the
+// system: under qemu-user, for one, the child's failed exec reaches the
+// caller only as exit status 127.
 std::optional<std::filesystem::path> FindProgram(const std::string& name) {
     if (name.find('/') != std::string::npos) return std::filesystem::path(name);
     const char* path = std::getenv("PATH");
@@ -134,6 +129,8 @@ std::optional<std::filesystem::path> FindProgram(const std::string& name) {
         start = end + 1;
     }
 }
+
+namespace {
 
 // Starts the program; returns its pid, or 0 when argv[0] is not in PATH.
 pid_t Spawn(const ProgramCall& call) {

@@ -52,6 +52,12 @@ struct ProgramEnd {
 // nec2c and gnuplot leave their error messages; empty for a blank text.
 std::string LastLine(const std::string& text);
 
+// The program file that `name` stands for: itself when it holds a '/',
+// otherwise the first executable regular file of that name in a PATH folder
+// (an empty entry being the working folder, as the shell has it), made
+// absolute; nothing when there is none.
+std::optional<std::filesystem::path> FindProgram(const std::string& name);
+
 // Runs the program (looked up in PATH) and waits for it. Throws
 // std::runtime_error when it cannot be started for any other reason than
 // not being found.
