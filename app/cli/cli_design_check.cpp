@@ -15,22 +15,19 @@
 #include <string_view>
 
 #include "cli_output.h"
-#include "cli_run.h"
-#include "imperial.h"
+#include "exit_status.h"
 #include "swr_report.h"
-#include "vantor/calculation.h"
-#include "vantor/design/bands.h"
 #include "vantor/design/best_load.h"
+#include "vantor/design/design_check.h"
 #include "vantor/design/exports.h"
 #include "vantor/design/load_choices.h"
-#include "vantor/design/nec_checks.h"
 #include "vantor/design/nec_deck.h"
-#include "vantor/design/nec_model.h"
 #include "vantor/design/solver.h"
 #include "vantor/design/study.h"
+#include "vantor/design/swr_plot.h"
+#include "vantor/feet_and_inches.h"
 #include "vantor/overflow.h"
 #include "vantor/plain_number.h"
-#include "vantor/plot/swr_plot.h"
 
 namespace vantor::cli {
 namespace {
@@ -38,9 +35,6 @@ namespace {
 using namespace vantor::design;
 
 constexpr double kMetresPerMillimetre = 0.001;
-constexpr int kExitInterrupted = 130;  // as shells report Ctrl+C
-constexpr double kDefaultTransmitterWatts = 100.0;
-constexpr int kDefaultRegion = 1;
 // Progress shows only for runs that last longer than this.
 constexpr std::chrono::seconds kQuietTime{1};
 
@@ -137,7 +131,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
     if (request.mode == Mode::kBestLoad && (request.load || request.balun))
         return fail(
             "--best-load searches the load and the balun itself: leave out --load and --balun");
-    if (request.plot && !plot::PlotFormatOf(*request.plot))
+    if (request.plot && !PlotFormatOf(*request.plot))
         return fail("the plot's file name must end in .png or .svg");
     return request;
 }
@@ -227,18 +221,19 @@ std::string DimensionsLine(const AntennaDimensions& d, bool imperial) {
            length(d.H30) + " for 30 degrees\n";
 }
 
-int RunSwr(const Request& request, const Calculation& calculation, const LoadAndBalun& pair,
-           const NecModel& model, std::ostream& out, std::ostream& err) {
-    const AntennaDimensions& d = calculation.dimensions;
+int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalun& pair,
+           std::ostream& out, std::ostream& err) {
+    const AntennaDimensions& d = check.dimensions;
+    const int regions[] = {request.region};
     const DesignStudy study = RunWithProgress(
         [&](const SolverControl& control) {
-            return SolveDesignStudy(model, request.region, control);
+            return SolveDesignStudy(check.model, regions, control);
         },
         err);
-    const StudyFigures figures = FiguresForPair(study, pair);
+    const StudyFigures figures = FiguresForPair(study, pair, request.region);
     const SwrCurve& curve = figures.curve;
 
-    out << FormatSwrReport({d.F, model.sweep.Last(), pair, request.wire_radius, GroundText(),
+    out << FormatSwrReport({d.F, study.high_mhz, pair, request.wire_radius, GroundText(),
                             DimensionsLine(d, request.imperial)},
                            curve);
     out << FormatResistorReport(figures.shares, request.transmitter_watts);
@@ -254,10 +249,10 @@ int RunSwr(const Request& request, const Calculation& calculation, const LoadAnd
         return kExitNoResult;
     if (request.plot) {
         try {
-            plot::PlotSwrCurve(curve,
-                               "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz: load " +
-                                   DescribeLoadAndBalun(pair),
-                               *request.plot);
+            PlotSwrCurve(curve,
+                         "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz: load " +
+                             DescribeLoadAndBalun(pair),
+                         *request.plot);
         } catch (const std::exception& e) {
             err << "vantor-cli: " << e.what() << '\n';
             return kExitNoResult;
@@ -266,21 +261,19 @@ int RunSwr(const Request& request, const Calculation& calculation, const LoadAnd
     return kExitOk;
 }
 
-int RunBestLoad(const Request& request, const Calculation& calculation, const NecModel& model,
-                std::ostream& out, std::ostream& err) {
-    const AntennaDimensions& d = calculation.dimensions;
-    std::vector<double> frequencies;
-    for (int i = 0; i < model.sweep.points; ++i) frequencies.push_back(model.sweep.Frequency(i));
-    const std::vector<TwoPortPoint> sweep = RunWithProgress(
-        [&](const SolverControl& control) { return SolveTwoPort(model, frequencies, control); },
+int RunBestLoad(const Request& request, const PreparedCheck& check, std::ostream& out,
+                std::ostream& err) {
+    const AntennaDimensions& d = check.dimensions;
+    const DesignStudy study = RunWithProgress(
+        [&](const SolverControl& control) { return SolveDesignStudy(check.model, {}, control); },
         err);
     std::vector<PairFigures> drawing;
     for (const LoadChoice& choice : kLoadChoices)
-        drawing.push_back(FiguresOfPair(sweep, {static_cast<double>(choice.load_ohms),
-                                                static_cast<double>(choice.balun_ratio)}));
+        drawing.push_back(FiguresOfPair(study.sweep, {static_cast<double>(choice.load_ohms),
+                                                      static_cast<double>(choice.balun_ratio)}));
     out << FormatBestLoadReport({d.F, kRangeFactor * d.F, request.wire_radius, GroundText(),
                                  DimensionsLine(d, request.imperial)},
-                                BestPairForEachBalun(sweep), drawing);
+                                BestPairForEachBalun(study.sweep), drawing);
     return kExitOk;
 }
 
@@ -300,35 +293,34 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitUsage;
     }
 
-    // Step 2: the frequency and the dimensions, as the window computes them.
-    const Calculation calculation = Calculate(request->text);
-    if (calculation.kind == Calculation::Kind::kOverflow) {
-        err << "vantor-cli: " << shown << ": " << MessageWithFullStop(kOverflowMessage) << '\n';
-        return kExitNoResult;
-    }
-    if (!calculation.HasResult() || !(calculation.dimensions.F > 0)) {
-        err << "vantor-cli: " << shown << " gives no frequency above zero\n";
-        return kExitNoResult;
+    // Step 2: the dimensions and the model, refused when it breaks one of
+    // NEC-2's rules.
+    const PreparedCheck check = PrepareCheck(
+        request->text, {.wire_radius = request->wire_radius, .load_ohms = pair->load_ohms});
+    switch (check.refusal) {
+        case PreparedCheck::Refusal::kOverflow:
+            err << "vantor-cli: " << shown << ": " << MessageWithFullStop(kOverflowMessage) << '\n';
+            return kExitNoResult;
+        case PreparedCheck::Refusal::kNoFrequency:
+            err << "vantor-cli: " << shown << " gives no frequency above zero\n";
+            return kExitNoResult;
+        case PreparedCheck::Refusal::kBrokenRules:
+            for (const std::string& problem : check.broken_rules)
+                err << "vantor-cli: the NEC-2 model breaks a rule: " << problem << '\n';
+            return kExitNoResult;
+        case PreparedCheck::Refusal::kNone:
+            break;
     }
 
-    // Step 3: the model, refused when it breaks one of NEC-2's rules.
-    const NecModel model =
-        BuildAntennaModel(calculation.dimensions,
-                          {.wire_radius = request->wire_radius, .load_ohms = pair->load_ohms});
-    const std::vector<std::string> problems = CheckNecModel(model);
-    for (const std::string& problem : problems)
-        err << "vantor-cli: the NEC-2 model breaks a rule: " << problem << '\n';
-    if (!problems.empty()) return kExitNoResult;
-
-    // Step 4: the deck, or its solution.
+    // Step 3: the deck, or its solution.
     if (request->mode == Request::Mode::kNec) {
-        out << FormatNecDeck(model);
+        out << FormatNecDeck(check.model);
         return kExitOk;
     }
     try {
         if (request->mode == Request::Mode::kBestLoad)
-            return RunBestLoad(*request, calculation, model, out, err);
-        return RunSwr(*request, calculation, *pair, model, out, err);
+            return RunBestLoad(*request, check, out, err);
+        return RunSwr(*request, check, *pair, out, err);
     } catch (const SolverCancelled&) {
         err << "vantor-cli: stopped\n";
         return kExitInterrupted;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cli_output.h"
-#include "cli_run.h"
+#include "exit_status.h"
 
 namespace vantor::cli {
 namespace {

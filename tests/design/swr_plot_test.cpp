@@ -1,4 +1,4 @@
-#include "vantor/plot/swr_plot.h"
+#include "vantor/design/swr_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,8 @@
 
 #include "program_environment.h"
 
-namespace vantor::plot {
+namespace vantor::design {
 namespace {
-
-using namespace vantor::design;
 
 using testing_support::FindInPath;
 using testing_support::ScopedVariable;
@@ -113,4 +111,4 @@ TEST(PlotSwrCurve, SaysWhatWentWrong) {
 }
 
 }  // namespace
-}  // namespace vantor::plot
+}  // namespace vantor::design
