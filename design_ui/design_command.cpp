@@ -5,8 +5,8 @@
 #include <QString>
 #include <iostream>
 
-#include "sheet_file.h"
-#include "sheet_page.h"
+#include "sheet/sheet_file.h"
+#include "sheet/sheet_page.h"
 #include "vantor/overflow.h"
 
 namespace vantor::design_ui {

@@ -136,12 +136,6 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
     return request;
 }
 
-std::string GroundText() {
-    return "average ground (relative permittivity " +
-           FormatPlain(kAverageGround.relative_permittivity, 6) + ", " +
-           FormatPlain(kAverageGround.conductivity, 6) + " S/m)";
-}
-
 // Ctrl+C during a run sets this flag; the runner stops nec2c and removes its
 // folders. Lock-free, so the handler may set it.
 CancelFlag g_interrupted;
@@ -233,15 +227,13 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
     const StudyFigures figures = FiguresForPair(study, pair, request.region);
     const SwrCurve& curve = figures.curve;
 
-    out << FormatSwrReport({d.F, study.high_mhz, pair, request.wire_radius, GroundText(),
+    out << FormatSwrReport({d.F, study.high_mhz, pair, request.wire_radius, GroundDescription(),
                             DimensionsLine(d, request.imperial)},
                            curve);
     out << FormatResistorReport(figures.shares, request.transmitter_watts);
     out << FormatBandReport(figures.bands, request.region);
 
-    const std::string description = "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz, load " +
-                                    DescribeLoadAndBalun(pair) + ", NEC-2 model (nec2c) over " +
-                                    GroundText();
+    const std::string description = CheckDescription(d.F, pair);
     if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), err)) return kExitNoResult;
     if (request.touchstone &&
         !WriteFile(*request.touchstone, FormatTouchstone(curve, pair.balun_ratio, description),
@@ -249,10 +241,7 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
         return kExitNoResult;
     if (request.plot) {
         try {
-            PlotSwrCurve(curve,
-                         "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz: load " +
-                             DescribeLoadAndBalun(pair),
-                         *request.plot);
+            PlotSwrCurve(curve, CurveTitle(d.F, pair, Language::kEnglish), *request.plot);
         } catch (const std::exception& e) {
             err << "vantor-cli: " << e.what() << '\n';
             return kExitNoResult;
@@ -271,7 +260,7 @@ int RunBestLoad(const Request& request, const PreparedCheck& check, std::ostream
     for (const LoadChoice& choice : kLoadChoices)
         drawing.push_back(FiguresOfPair(study.sweep, {static_cast<double>(choice.load_ohms),
                                                       static_cast<double>(choice.balun_ratio)}));
-    out << FormatBestLoadReport({d.F, kRangeFactor * d.F, request.wire_radius, GroundText(),
+    out << FormatBestLoadReport({d.F, kRangeFactor * d.F, request.wire_radius, GroundDescription(),
                                  DimensionsLine(d, request.imperial)},
                                 BestPairForEachBalun(study.sweep), drawing);
     return kExitOk;

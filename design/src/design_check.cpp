@@ -2,6 +2,7 @@
 
 #include "vantor/calculation.h"
 #include "vantor/design/nec_checks.h"
+#include "vantor/plain_number.h"
 
 namespace vantor::design {
 
@@ -22,6 +23,24 @@ PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& 
     check.broken_rules = CheckNecModel(check.model);
     if (!check.broken_rules.empty()) check.refusal = PreparedCheck::Refusal::kBrokenRules;
     return check;
+}
+
+std::string GroundDescription(const NecGround& ground) {
+    return "average ground (relative permittivity " + FormatPlain(ground.relative_permittivity, 6) +
+           ", " + FormatPlain(ground.conductivity, 6) + " S/m)";
+}
+
+std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair) {
+    return "Vantor antenna for " + FigureText(kFrequencyFigure, lowest_mhz) + ", load " +
+           DescribeLoadAndBalun(pair) + ", NEC-2 model (nec2c) over " + GroundDescription();
+}
+
+std::string CurveTitle(double lowest_mhz, const LoadAndBalun& pair, Language language) {
+    if (language == Language::kFrench)
+        return "Vantor pour " + FigureText(kFrequencyFigure, lowest_mhz, language) + ", charge " +
+               DescribeLoadAndBalun(pair);
+    return "Vantor antenna for " + FigureText(kFrequencyFigure, lowest_mhz) + ": load " +
+           DescribeLoadAndBalun(pair);
 }
 
 std::optional<PairFigures> BestPair(const DesignStudy& study) {

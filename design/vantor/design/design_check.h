@@ -16,6 +16,7 @@
 
 #include "vantor/antenna_facts.h"
 #include "vantor/design/best_load.h"
+#include "vantor/design/figures.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/design/study.h"
 #include "vantor/dimensions.h"
@@ -58,6 +59,19 @@ struct PreparedCheck {
 //   "7.1" -> ready, dimensions.F 7.1, model swept from 7.1 to 35.5 MHz
 //   "7,1" -> kNoFrequency     "1e400" -> kOverflow
 PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& options = {});
+
+// "average ground (relative permittivity 13, 0.005 S/m)"
+std::string GroundDescription(const NecGround& ground = kAverageGround);
+
+// The model in one line, as the Touchstone file's comment names it:
+//   "Vantor antenna for 7.100 MHz, load 650 ohms, balun 12:1 (600 ohms),
+//    NEC-2 model (nec2c) over average ground (relative permittivity 13, 0.005 S/m)"
+std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair);
+
+// The title over a VSWR curve:
+//   "Vantor antenna for 7.100 MHz: load 650 ohms, balun 12:1 (600 ohms)"
+//   (French) "Vantor pour 7.100 Mhz, charge 650 ohms, balun 12:1 (600 ohms)"
+std::string CurveTitle(double lowest_mhz, const LoadAndBalun& pair, Language language);
 
 // The best load and balun over the study's sweep (the first of
 // BestPairForEachBalun); nothing for a study without a sweep.

@@ -1,0 +1,31 @@
+// The design window's small parts: its fields, buttons and icon, and how a
+// typed number is read.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <optional>
+
+class QPushButton;
+class QWidget;
+
+namespace vantor::ui {
+class KeyHookLineEdit;
+}
+
+namespace vantor::design_ui {
+
+// A field that reads digits and a point, as the calculator's does.
+ui::KeyHookLineEdit* NumberField(const char* name, const QString& text, int max_length,
+                                 QWidget* parent);
+
+QPushButton* Button(const char* name, const QString& text, QWidget* parent);
+
+// A number typed into one of the window's fields, read as the calculator
+// reads its field; nothing when it gives none or overflows.
+std::optional<double> ReadNumber(const QString& text);
+
+// The window's own icon at the sizes of title bars and task bars.
+QIcon DesignIcon();
+
+}  // namespace vantor::design_ui
