@@ -101,20 +101,16 @@ int RunTexts(const std::vector<std::string>& texts, Mode mode, bool imperial, st
     int status = kExitOk;
     bool first = true;
     for (const std::string& text : texts) {
-        const Outcome outcome = Calculate(text);
+        const Calculation calculation = Calculate(text);
         if (mode == Mode::kJson) {
-            std::string json = FormatJson(text, outcome);
-            if (imperial && outcome.HasResult())  // one more member before the final brace
-                json.insert(json.size() - 2,
-                            ",\"imperial\":{" + ImperialJsonMembers(outcome.dimensions) + "}");
-            out << json;
-        } else if (outcome.kind == Outcome::Kind::kTexts) {
-            out << (first ? "" : "\n") << FormatBlock(text, outcome.texts);
-            if (imperial) out << FormatImperialBlock(outcome.dimensions);
+            out << FormatJson(text, calculation, imperial);
+        } else if (calculation.kind == Calculation::Kind::kTexts) {
+            out << (first ? "" : "\n") << FormatBlock(text, calculation.texts);
+            if (imperial) out << FormatImperialBlock(calculation.dimensions);
             first = false;
         }
-        if (outcome.kind != Outcome::Kind::kTexts) {
-            err << "vantor-cli: " << FormatProblem(text, outcome) << '\n';
+        if (calculation.kind != Calculation::Kind::kTexts) {
+            err << "vantor-cli: " << FormatProblem(text, calculation) << '\n';
             status = kExitNoResult;
         }
     }
