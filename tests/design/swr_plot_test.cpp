@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 
+#include "impedance_curve.h"
 #include "program_environment.h"
 
 namespace vantor::design {
@@ -17,12 +18,12 @@ using testing_support::ScopedVariable;
 using testing_support::ScratchDirectory;
 
 SwrCurve SmallCurve() {
-    const std::vector<FeedImpedance> impedances = {{7.1, {600, 0}},
-                                                   {14.2, {1200, 300}},
-                                                   {21.3, {450, -100}},
-                                                   {28.4, {0, 0}},
-                                                   {35.5, {700, 0}}};
-    return MakeSwrCurve(impedances, 600.0);
+    const std::vector<testing_support::FeedImpedance> impedances = {{7.1, {600, 0}},
+                                                                    {14.2, {1200, 300}},
+                                                                    {21.3, {450, -100}},
+                                                                    {28.4, {0, 0}},
+                                                                    {35.5, {700, 0}}};
+    return testing_support::CurveOfImpedances(impedances, 600.0);
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
