@@ -2,6 +2,7 @@
 
 #include "vantor/design/figures.h"
 #include "vantor/design/load_choices.h"
+#include "vantor/overflow.h"
 
 namespace vantor::design_ui {
 namespace {
@@ -22,6 +23,35 @@ QString Pair(const design::LoadAndBalun& pair) {
 }
 
 }  // namespace
+
+QString RefusalText(const design::PreparedCheck& check) {
+    switch (check.refusal) {
+        case design::PreparedCheck::Refusal::kOverflow:
+            return QString::fromStdString(MessageWithFullStop(kOverflowMessage));
+        case design::PreparedCheck::Refusal::kNoFrequency:
+            return QStringLiteral(
+                "Pas de frequence : tapez une frequence en Mhz au-dessus de zero, avec un point "
+                "pour les decimales.");
+        case design::PreparedCheck::Refusal::kBrokenRules:
+            return QStringLiteral("Le modele NEC-2 enfreint une regle : %1")
+                .arg(QString::fromStdString(check.broken_rules.front()));
+        case design::PreparedCheck::Refusal::kNone:
+            break;
+    }
+    return {};
+}
+
+QString RunningText(int frequencies, double lowest_mhz) {
+    return QStringLiteral("Calcul NEC-2 de %1 frequences, de %2 a %3...")
+        .arg(frequencies)
+        .arg(Number(design::kFrequencyFigure, lowest_mhz),
+             French(design::kFrequencyFigure, kRangeFactor * lowest_mhz));
+}
+
+QString DoneText(double lowest_mhz) {
+    return QStringLiteral("Verification faite pour %1 (nec2c, sol moyen).")
+        .arg(French(design::kFrequencyFigure, lowest_mhz));
+}
 
 QStringList FigureLines(const design::StudyFigures& figures, double transmitter_watts,
                         const std::optional<design::PairFigures>& best) {

@@ -9,9 +9,17 @@
 
 #include "sheet/sheet_content.h"
 #include "vantor/design/best_load.h"
+#include "vantor/design/design_check.h"
 #include "vantor/design/study.h"
 
 namespace vantor::design_ui {
+
+// Why a check does not start, for a refused PreparedCheck.
+QString RefusalText(const design::PreparedCheck& check);
+
+// The status while the solver runs, and once the figures are shown.
+QString RunningText(int frequencies, double lowest_mhz);
+QString DoneText(double lowest_mhz);
 
 // The lines beside the chart: the pair, the VSWR over the range, the
 // resistor's share and rating for `transmitter_watts`, the best pair.

@@ -1,11 +1,16 @@
 #include "design_controls.h"
 
+#include <QComboBox>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTableWidget>
 
 #include "key_hook_line_edit.h"
+#include "vantor/design/design_check.h"
+#include "vantor/design/figures.h"
 #include "vantor/overflow.h"
 #include "vantor/result_texts.h"
 
@@ -32,6 +37,46 @@ std::optional<double> ReadNumber(const QString& text) {
         return ReadFrequency(text.toStdString());
     } catch (const EOverflow&) {
         return std::nullopt;
+    }
+}
+
+QComboBox* RegionChoice(QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QStringLiteral("RegionChoice"));
+    choice->addItem(QStringLiteral("Region UIT 1 (Europe, Afrique)"), 1);
+    choice->addItem(QStringLiteral("Region UIT 2 (Ameriques)"), 2);
+    choice->addItem(QStringLiteral("Region UIT 3 (Asie, Pacifique)"), 3);
+    choice->setCurrentIndex(choice->findData(design::kDefaultRegion));
+    return choice;
+}
+
+QTableWidget* BandTable(QWidget* parent) {
+    const auto french = [](const design::Figure& figure) {
+        return QString::fromLatin1(design::FigureName(figure, design::Language::kFrench));
+    };
+    const QString mhz = QStringLiteral(" (%1)").arg(french(design::kFrequencyFigure));
+    auto* table = new QTableWidget(0, 5, parent);
+    table->setObjectName(QStringLiteral("BandTable"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Bande"), QStringLiteral("De") + mhz,
+                                      QStringLiteral("A") + mhz,
+                                      french(design::kVswrFigure) + QStringLiteral(" max"),
+                                      french(design::kResistorShareFigure)});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    return table;
+}
+
+void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows) {
+    table->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const QStringList& cells = rows[std::size_t(row)];
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
     }
 }
 

@@ -4,9 +4,13 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
+class QComboBox;
 class QPushButton;
+class QTableWidget;
 class QWidget;
 
 namespace vantor::ui {
@@ -24,6 +28,13 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent);
 // A number typed into one of the window's fields, read as the calculator
 // reads its field; nothing when it gives none or overflows.
 std::optional<double> ReadNumber(const QString& text);
+
+// The ITU regions, the default one chosen.
+QComboBox* RegionChoice(QWidget* parent);
+
+// The per-band table, empty, and its rows (BandRow, check_texts.h).
+QTableWidget* BandTable(QWidget* parent);
+void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows);
 
 // The window's own icon at the sizes of title bars and task bars.
 QIcon DesignIcon();

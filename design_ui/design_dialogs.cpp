@@ -11,8 +11,16 @@
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_page.h"
 #include "sheet/sheet_print.h"
+#include "vantor/design/design_check.h"
+#include "vantor/design/exports.h"
 
 namespace vantor::design_ui {
+
+std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz, bool touchstone) {
+    if (!touchstone) return design::FormatCsv(figures.curve);
+    return design::FormatTouchstone(figures.curve, figures.pair.balun_ratio,
+                                    design::CheckDescription(lowest_mhz, figures.pair));
+}
 
 bool WriteTextFile(const QString& path, const std::string& text, QString& error) {
     QSaveFile file(path);

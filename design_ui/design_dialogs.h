@@ -7,10 +7,14 @@
 #include <string>
 
 #include "sheet/sheet_content.h"
+#include "vantor/design/study.h"
 
 class QWidget;
 
 namespace vantor::design_ui {
+
+// The curve of a check over `lowest_mhz` as a file: Touchstone, or CSV.
+std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz, bool touchstone);
 
 // Writes `text` to `path` whole or not at all; false with `error` set.
 bool WriteTextFile(const QString& path, const std::string& text, QString& error);

@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -20,9 +19,9 @@
 #include "design_run.h"
 #include "entry_filter.h"
 #include "key_hook_line_edit.h"
+#include "pair_choice.h"
 #include "swr_chart.h"
 #include "vantor/design/design_check.h"
-#include "vantor/design/exports.h"
 #include "vantor/overflow.h"
 
 namespace vantor::design_ui {
@@ -32,10 +31,6 @@ const char* const kSolverMissingText =
     "verification : sudo apt install nec2c";
 
 namespace {
-
-// Entries of the pair choice after the drawing's three pairs.
-constexpr int kBestPairEntry = int(kLoadChoices.size());
-constexpr int kTypedPairEntry = kBestPairEntry + 1;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -117,15 +112,7 @@ void DesignWindow::buildControls() {
     auto* side = new QVBoxLayout;
     auto* pair_box = new QGroupBox(QStringLiteral("Charge et balun"), this);
     auto* pair_layout = new QFormLayout(pair_box);
-    pair_choice_ = new QComboBox(pair_box);
-    pair_choice_->setObjectName(QStringLiteral("PairChoice"));
-    for (const LoadChoice& choice : kLoadChoices) {
-        pair_choice_->addItem(QStringLiteral("%1 ohms, balun %2:1 (dessin)")
-                                  .arg(choice.load_ohms)
-                                  .arg(choice.balun_ratio));
-    }
-    pair_choice_->addItem(QStringLiteral("Meilleure paire"));
-    pair_choice_->addItem(QStringLiteral("Autre paire"));
+    pair_choice_ = PairChoice(pair_box);
     pair_layout->addRow(QStringLiteral("Paire :"), pair_choice_);
     load_field_ = NumberField("LoadField", QStringLiteral("850"), 6, pair_box);
     balun_field_ = NumberField("BalunField", QStringLiteral("18"), 6, pair_box);
@@ -144,22 +131,9 @@ void DesignWindow::buildControls() {
 
     auto* band_box = new QGroupBox(QStringLiteral("Par bande"), this);
     auto* band_layout = new QVBoxLayout(band_box);
-    region_choice_ = new QComboBox(band_box);
-    region_choice_->setObjectName(QStringLiteral("RegionChoice"));
-    region_choice_->addItem(QStringLiteral("Region UIT 1 (Europe, Afrique)"), 1);
-    region_choice_->addItem(QStringLiteral("Region UIT 2 (Ameriques)"), 2);
-    region_choice_->addItem(QStringLiteral("Region UIT 3 (Asie, Pacifique)"), 3);
-    region_choice_->setCurrentIndex(region_choice_->findData(design::kDefaultRegion));
+    region_choice_ = RegionChoice(band_box);
     band_layout->addWidget(region_choice_);
-    band_table_ = new QTableWidget(0, 5, band_box);
-    band_table_->setObjectName(QStringLiteral("BandTable"));
-    band_table_->setHorizontalHeaderLabels({QStringLiteral("Bande"), QStringLiteral("De (Mhz)"),
-                                            QStringLiteral("A (Mhz)"), QStringLiteral("ROS max"),
-                                            QStringLiteral("Part max")});
-    band_table_->verticalHeader()->hide();
-    band_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    band_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    band_table_->verticalHeader()->setDefaultSectionSize(band_table_->fontMetrics().height() + 6);
+    band_table_ = BandTable(band_box);
     band_layout->addWidget(band_table_);
     side->addWidget(band_box, 1);
     middle->addLayout(side, 2);
@@ -202,16 +176,14 @@ void DesignWindow::buildControls() {
     connect(cancel_button_, &QPushButton::clicked, this, &DesignWindow::cancelCheck);
     connect(pair_choice_, &QComboBox::currentIndexChanged, this, &DesignWindow::showFigures);
     connect(region_choice_, &QComboBox::currentIndexChanged, this, &DesignWindow::showFigures);
-    connect(csv_button_, &QPushButton::clicked, this, [this] {
-        if (view_) ExportWithDialog(this, false, design::FormatCsv(view_->curve));
-    });
-    connect(touchstone_button_, &QPushButton::clicked, this, [this] {
-        if (view_)
-            ExportWithDialog(
-                this, true,
-                design::FormatTouchstone(view_->curve, view_->pair.balun_ratio,
-                                         design::CheckDescription(checked_mhz_, view_->pair)));
-    });
+    for (const bool touchstone : {false, true}) {
+        connect(touchstone ? touchstone_button_ : csv_button_, &QPushButton::clicked, this,
+                [this, touchstone] {
+                    if (view_)
+                        ExportWithDialog(this, touchstone,
+                                         CurveFileText(*view_, checked_mhz_, touchstone));
+                });
+    }
     connect(sheet_button_, &QPushButton::clicked, this, [this] {
         if (const std::optional<SheetContent> content = sheetContentOrWarn())
             SaveSheetWithDialog(this, *content);
@@ -259,20 +231,7 @@ void DesignWindow::startCheck() {
     // The load's place is the second port, whatever its value.
     const design::PreparedCheck check =
         design::PrepareCheck(frequency_field_->text().toStdString());
-    switch (check.refusal) {
-        case design::PreparedCheck::Refusal::kOverflow:
-            return setState(State::kFailed, Text(MessageWithFullStop(kOverflowMessage)));
-        case design::PreparedCheck::Refusal::kNoFrequency:
-            return setState(State::kFailed,
-                            QStringLiteral("Pas de frequence : tapez une frequence en Mhz "
-                                           "au-dessus de zero, avec un point pour les decimales."));
-        case design::PreparedCheck::Refusal::kBrokenRules:
-            return setState(State::kFailed,
-                            QStringLiteral("Le modele NEC-2 enfreint une regle : %1")
-                                .arg(Text(check.broken_rules.front())));
-        case design::PreparedCheck::Refusal::kNone:
-            break;
-    }
+    if (!check.Ready()) return setState(State::kFailed, RefusalText(check));
     if (!services_.solver_available()) {
         chart_->clear(QString::fromLatin1(kSolverMissingText));
         return setState(State::kSolverMissing, QString::fromLatin1(kSolverMissingText));
@@ -283,12 +242,7 @@ void DesignWindow::startCheck() {
     progress_->setRange(0, total);
     progress_->setValue(0);
     chart_->clear(QStringLiteral("Calcul NEC-2 en cours..."));
-    setState(State::kRunning,
-             QStringLiteral("Calcul NEC-2 de %1 frequences, de %2 a %3...")
-                 .arg(total)
-                 .arg(Text(design::FigureNumber(design::kFrequencyFigure, checked_mhz_)),
-                      Text(design::FigureText(design::kFrequencyFigure, kRangeFactor * checked_mhz_,
-                                              design::Language::kFrench))));
+    setState(State::kRunning, RunningText(total, checked_mhz_));
 }
 
 void DesignWindow::cancelCheck() {
@@ -310,36 +264,9 @@ void DesignWindow::finishRun(const design::DesignStudy& study) {
                        QStringLiteral("Le calcul NEC-2 a echoue : %1").arg(Text(error.what())));
     }
     study_ = study;
-    pair_choice_->setItemText(kBestPairEntry,
-                              best_ ? QStringLiteral("Meilleure paire : %1")
-                                          .arg(Text(design::DescribeLoadAndBalun(best_->pair)))
-                                    : QStringLiteral("Meilleure paire"));
+    pair_choice_->setItemText(kBestPairEntry, BestPairEntryText(best_));
     state_ = State::kDone;
     showFigures();
-}
-
-std::optional<design::LoadAndBalun> DesignWindow::chosenPair(QString& why) const {
-    const int entry = pair_choice_->currentIndex();
-    if (entry >= 0 && entry < int(kLoadChoices.size())) {
-        const LoadChoice& choice = kLoadChoices[std::size_t(entry)];
-        return design::LoadAndBalun{double(choice.load_ohms), double(choice.balun_ratio)};
-    }
-    if (entry == kBestPairEntry) {
-        if (best_) return best_->pair;
-        why = QStringLiteral("La meilleure paire vient avec la verification.");
-        return std::nullopt;
-    }
-    const std::optional<double> load = ReadNumber(load_field_->text());
-    const std::optional<double> ratio = ReadNumber(balun_field_->text());
-    if (!load || !ratio) {
-        why = QStringLiteral("Tapez la charge en ohms et le rapport N du balun N:1.");
-        return std::nullopt;
-    }
-    std::string reason;
-    const std::optional<design::LoadAndBalun> pair =
-        design::ChooseLoadAndBalun(*load, *ratio, reason);
-    if (!pair) why = Text(reason);
-    return pair;
 }
 
 double DesignWindow::transmitterWatts() const {
@@ -353,7 +280,8 @@ void DesignWindow::showFigures() {
     if (!study_ || state_ == State::kRunning) return;
 
     QString why;
-    const std::optional<design::LoadAndBalun> pair = chosenPair(why);
+    const std::optional<design::LoadAndBalun> pair = ChosenPair(
+        pair_choice_->currentIndex(), best_, load_field_->text(), balun_field_->text(), why);
     if (!pair) {
         view_.reset();
         chart_->clear(why);
@@ -370,36 +298,26 @@ void DesignWindow::showFigures() {
                       Text(design::CurveTitle(checked_mhz_, *pair, design::Language::kFrench)));
     figures_->setText(FigureLines(*view_, transmitterWatts(), best_).join(QStringLiteral("<br>")));
 
-    band_table_->setRowCount(int(view_->bands.size()));
-    for (int row = 0; row < int(view_->bands.size()); ++row) {
-        const QStringList cells = BandRow(view_->bands[std::size_t(row)]);
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            band_table_->setItem(row, column, item);
-        }
-    }
-    setState(State::kDone, QStringLiteral("Verification faite pour %1 (nec2c, sol moyen).")
-                               .arg(Text(design::FigureText(design::kFrequencyFigure, checked_mhz_,
-                                                            design::Language::kFrench))));
+    std::vector<QStringList> rows;
+    for (const design::BandFigures& band : view_->bands) rows.push_back(BandRow(band));
+    ShowBandRows(band_table_, rows);
+    setState(State::kDone, DoneText(checked_mhz_));
 }
 
 bool DesignWindow::exportCsv(const QString& path, QString& error) const {
-    if (!view_) {
-        error = QStringLiteral("Rien a exporter : lancez la verification.");
-        return false;
-    }
-    return WriteTextFile(path, design::FormatCsv(view_->curve), error);
+    return exportCurve(false, path, error);
 }
 
 bool DesignWindow::exportTouchstone(const QString& path, QString& error) const {
+    return exportCurve(true, path, error);
+}
+
+bool DesignWindow::exportCurve(bool touchstone, const QString& path, QString& error) const {
     if (!view_) {
         error = QStringLiteral("Rien a exporter : lancez la verification.");
         return false;
     }
-    const std::string description = design::CheckDescription(checked_mhz_, view_->pair);
-    return WriteTextFile(
-        path, design::FormatTouchstone(view_->curve, view_->pair.balun_ratio, description), error);
+    return WriteTextFile(path, CurveFileText(*view_, checked_mhz_, touchstone), error);
 }
 
 std::optional<SheetContent> DesignWindow::sheetContent() const {

@@ -89,8 +89,8 @@ class DesignWindow : public QWidget {
     void setState(State state, const QString& message);
     void finishRun(const design::DesignStudy& study);
     void failRun(State state, const QString& message);
-    std::optional<design::LoadAndBalun> chosenPair(QString& why) const;
     double transmitterWatts() const;
+    bool exportCurve(bool touchstone, const QString& path, QString& error) const;
     void showFigures();
     // sheetContent(), telling the user in a message box when there is none.
     std::optional<SheetContent> sheetContentOrWarn();
