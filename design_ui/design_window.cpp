@@ -44,16 +44,16 @@ DesignWindowServices RealDesignWindowServices() {
     };
 }
 
-DesignWindow::DesignWindow(const DesignRequest& request, DesignWindowServices services,
+DesignWindow::DesignWindow(const DesignWindowStart& start, DesignWindowServices services,
                            QWidget* parent)
     : QWidget(parent), services_(std::move(services)), run_(new DesignRun(services_.solve, this)) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(QStringLiteral("Verification de la Vantor"));
     setWindowIcon(DesignIcon());
     buildControls();
-    units_choice_->setCurrentIndex(request.units == Units::kImperial ? 1 : 0);
-    if (!request.frequency.empty()) {
-        frequency_field_->setText(QString::fromLocal8Bit(request.frequency));
+    units_choice_->setCurrentIndex(start.units == Units::kImperial ? 1 : 0);
+    if (!start.frequency.empty()) {
+        frequency_field_->setText(QString::fromLocal8Bit(start.frequency));
         startCheck();
     } else {
         setState(State::kIdle, QStringLiteral("Tapez la frequence la plus basse, puis Entree."));

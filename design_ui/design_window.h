@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string>
 
-#include "design_command.h"
 #include "sheet/sheet_content.h"
 #include "vantor/design/best_load.h"
 #include "vantor/design/study.h"
@@ -39,6 +39,12 @@ struct DesignWindowServices {
     std::function<QDate()> today;
 };
 
+// What the window starts with.
+struct DesignWindowStart {
+    std::string frequency;  // as typed; empty: the field's default, and no check yet
+    Units units = Units::kMetric;
+};
+
 // nec2c from PATH, design::SolveTwoPort, today's date.
 DesignWindowServices RealDesignWindowServices();
 
@@ -59,7 +65,7 @@ class DesignWindow : public QWidget {
     };
 
     // Starts the check at once when the request names a frequency.
-    DesignWindow(const DesignRequest& request, DesignWindowServices services,
+    DesignWindow(const DesignWindowStart& start, DesignWindowServices services,
                  QWidget* parent = nullptr);
     // Stops a running check and waits for its worker.
     ~DesignWindow() override;
