@@ -1,15 +1,10 @@
 #include "cli_design_check.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <exception>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -17,6 +12,7 @@
 #include "cli_output.h"
 #include "exit_status.h"
 #include "swr_report.h"
+#include "terminal_run.h"
 #include "vantor/design/best_load.h"
 #include "vantor/design/design_check.h"
 #include "vantor/design/exports.h"
@@ -35,8 +31,6 @@ namespace {
 using namespace vantor::design;
 
 constexpr double kMetresPerMillimetre = 0.001;
-// Progress shows only for runs that last longer than this.
-constexpr std::chrono::seconds kQuietTime{1};
 
 struct Request {
     enum class Mode { kNone, kNec, kSwr, kBestLoad } mode = Mode::kNone;
@@ -74,11 +68,11 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
         err << "vantor-cli: " << why << " (see --help)\n";
         return std::nullopt;
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        const bool has_value = i + 1 < args.size();
-        const std::optional<std::string> value =
-            has_value ? std::optional<std::string>(args[i + 1]) : std::nullopt;
+    // No operands here, so "--" is an unknown option like any other.
+    arguments::ArgumentReader reader(args, /*double_dash_ends_options=*/false);
+    while (const std::optional<arguments::Argument> argument = reader.Next()) {
+        const std::string& option = argument->text;
+        const std::optional<std::string> value = reader.Value();  // every option takes one
         if (IsDesignMode(option)) {
             if (request.mode != Request::Mode::kNone)
                 return fail("give only one of --nec, --swr and --best-load");
@@ -121,7 +115,6 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
         } else {
             return fail("unknown or conflicting option '" + EscapeForLine(option) + "'");
         }
-        ++i;  // every option takes a value
     }
     using Mode = Request::Mode;
     if (request.mode == Mode::kNone) return fail("give --nec, --swr or --best-load");
@@ -134,67 +127,6 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
     if (request.plot && !PlotFormatOf(*request.plot))
         return fail("the plot's file name must end in .png or .svg");
     return request;
-}
-
-// Ctrl+C during a run sets this flag; the runner stops nec2c and removes its
-// folders. Lock-free, so the handler may set it.
-CancelFlag g_interrupted;
-
-extern "C" void OnInterrupt(int /*signal*/) { g_interrupted.Cancel(); }
-
-// Catches SIGINT for the lifetime of the object, then puts back the old
-// handling.
-class InterruptCatcher {
-  public:
-    InterruptCatcher() {
-        g_interrupted.Reset();
-        struct sigaction action = {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &old_);
-    }
-    ~InterruptCatcher() { sigaction(SIGINT, &old_, nullptr); }
-    InterruptCatcher(const InterruptCatcher&) = delete;
-    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
-
-  private:
-    struct sigaction old_ = {};
-};
-
-// Progress on standard error, when that is a terminal and the run lasts
-// longer than a second; the line is wiped at the end.
-class ProgressLine {
-  public:
-    explicit ProgressLine(std::ostream& err)
-        : shown_(&err == &std::cerr && isatty(STDERR_FILENO) == 1),
-          start_(std::chrono::steady_clock::now()) {}
-    ~ProgressLine() {
-        if (written_) std::cerr << "\r\x1b[K" << std::flush;
-    }
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
-
-    void Report(int done, int total) {
-        if (!shown_ || std::chrono::steady_clock::now() - start_ < kQuietTime) return;
-        std::cerr << "\rnec2c: " << done << " of " << total << " frequencies solved" << std::flush;
-        written_ = true;
-    }
-
-  private:
-    bool shown_;
-    bool written_ = false;
-    std::chrono::steady_clock::time_point start_;
-};
-
-// Runs `solve` with progress on a terminal and Ctrl+C as its cancel flag.
-template <typename Solve>
-auto RunWithProgress(Solve solve, std::ostream& err) {
-    const InterruptCatcher catcher;
-    ProgressLine progress(err);
-    SolverControl control;
-    control.cancel = &g_interrupted;
-    control.progress = [&progress](int done, int total) { progress.Report(done, total); };
-    return solve(control);
 }
 
 bool WriteFile(const std::string& name, const std::string& text, std::ostream& err) {
@@ -219,11 +151,7 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
            std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
     const int regions[] = {request.region};
-    const DesignStudy study = RunWithProgress(
-        [&](const SolverControl& control) {
-            return SolveDesignStudy(check.model, regions, control);
-        },
-        err);
+    const DesignStudy study = SolveOnTerminal(check.model, regions, err);
     const StudyFigures figures = FiguresForPair(study, pair, request.region);
     const SwrCurve& curve = figures.curve;
 
@@ -253,9 +181,7 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
 int RunBestLoad(const Request& request, const PreparedCheck& check, std::ostream& out,
                 std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
-    const DesignStudy study = RunWithProgress(
-        [&](const SolverControl& control) { return SolveDesignStudy(check.model, {}, control); },
-        err);
+    const DesignStudy study = SolveOnTerminal(check.model, {}, err);
     std::vector<PairFigures> drawing;
     for (const LoadChoice& choice : kLoadChoices)
         drawing.push_back(FiguresOfPair(study.sweep, {static_cast<double>(choice.load_ohms),
