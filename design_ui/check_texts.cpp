@@ -94,6 +94,14 @@ QStringList BandRow(const design::BandFigures& band) {
                                    : French(design::kResistorShareFigure, band.largest_share)};
 }
 
+std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate date) {
+    try {
+        return MakeSheetContent(text, units, date);
+    } catch (const EOverflow&) {
+        return std::nullopt;
+    }
+}
+
 CheckedLoadLines SheetCheckedLines(const design::StudyFigures& figures, double low_mhz,
                                    double high_mhz, double transmitter_watts) {
     const design::VswrSummary& summary = figures.curve.summary;

@@ -29,6 +29,10 @@ QStringList FigureLines(const design::StudyFigures& figures, double transmitter_
 // One row of the per-band table: band, from, to, largest VSWR, largest share.
 QStringList BandRow(const design::BandFigures& band);
 
+// The sheet for the frequency in `text` (MakeSheetContent); nothing when it
+// gives none or overflows.
+std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate date);
+
 // What the sheet prints of a check over `low_mhz` to `high_mhz`.
 CheckedLoadLines SheetCheckedLines(const design::StudyFigures& figures, double low_mhz,
                                    double high_mhz, double transmitter_watts);

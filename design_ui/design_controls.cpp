@@ -2,12 +2,15 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTableWidget>
 
+#include "entry_filter.h"
 #include "key_hook_line_edit.h"
 #include "vantor/design/design_check.h"
 #include "vantor/design/figures.h"
@@ -24,6 +27,38 @@ ui::KeyHookLineEdit* NumberField(const char* name, const QString& text, int max_
     field->setMaxLength(max_length);
     field->setText(text);
     return field;
+}
+
+void FilterKeys(ui::KeyHookLineEdit* field, std::function<void()> enter) {
+    field->setKeyPressHandler([enter = std::move(enter)](char16_t& key) {
+        const ui::FilteredKey filtered = ui::FilterEntryKey(key);
+        if (filtered.calculate) enter();
+        key = filtered.code;
+    });
+}
+
+QLabel* TextLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QProgressBar* ProgressBar(QWidget* parent) {
+    auto* progress = new QProgressBar(parent);
+    progress->setObjectName(QStringLiteral("Progress"));
+    progress->setTextVisible(true);
+    progress->setFormat(QStringLiteral("%v / %m frequences"));
+    return progress;
+}
+
+QComboBox* UnitsChoice(QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QStringLiteral("UnitsChoice"));
+    choice->addItem(QStringLiteral("Fiche en metres"));
+    choice->addItem(QStringLiteral("Fiche en metres, pieds et pouces"));
+    return choice;
 }
 
 QPushButton* Button(const char* name, const QString& text, QWidget* parent) {

@@ -5,10 +5,13 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QComboBox;
+class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -24,6 +27,18 @@ ui::KeyHookLineEdit* NumberField(const char* name, const QString& text, int max_
                                  QWidget* parent);
 
 QPushButton* Button(const char* name, const QString& text, QWidget* parent);
+
+// Typing in `field` passes the calculator's filter; Enter calls `enter`.
+void FilterKeys(ui::KeyHookLineEdit* field, std::function<void()> enter);
+
+// A label for status and figures: wrapped, its text selectable.
+QLabel* TextLabel(const char* name, QWidget* parent);
+
+// The run's progress, counted in frequencies.
+QProgressBar* ProgressBar(QWidget* parent);
+
+// The sheet's units: metres, or metres with feet and inches.
+QComboBox* UnitsChoice(QWidget* parent);
 
 // A number typed into one of the window's fields, read as the calculator
 // reads its field; nothing when it gives none or overflows.

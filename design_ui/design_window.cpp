@@ -17,12 +17,10 @@
 #include "design_controls.h"
 #include "design_dialogs.h"
 #include "design_run.h"
-#include "entry_filter.h"
 #include "key_hook_line_edit.h"
 #include "pair_choice.h"
 #include "swr_chart.h"
 #include "vantor/design/design_check.h"
-#include "vantor/overflow.h"
 
 namespace vantor::design_ui {
 
@@ -88,19 +86,13 @@ void DesignWindow::buildControls() {
     top->addWidget(new QLabel(QStringLiteral("Mhz"), this));
     check_button_ = Button("CheckButton", QStringLiteral("Verifier"), this);
     top->addWidget(check_button_);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(QStringLiteral("Progress"));
-    progress_->setTextVisible(true);
-    progress_->setFormat(QStringLiteral("%v / %m frequences"));
+    progress_ = ProgressBar(this);
     top->addWidget(progress_, 1);
     cancel_button_ = Button("CancelButton", QStringLiteral("Annuler"), this);
     top->addWidget(cancel_button_);
     layout->addLayout(top);
 
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("Status"));
-    status_->setWordWrap(true);
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_ = TextLabel("Status", this);
     layout->addWidget(status_);
 
     // The curves beside the choices and figures.
@@ -122,10 +114,7 @@ void DesignWindow::buildControls() {
     pair_layout->addRow(QStringLiteral("Emetteur (W) :"), power_field_);
     side->addWidget(pair_box);
 
-    figures_ = new QLabel(this);
-    figures_->setObjectName(QStringLiteral("Figures"));
-    figures_->setWordWrap(true);
-    figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    figures_ = TextLabel("Figures", this);
     figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     side->addWidget(figures_);
 
@@ -147,10 +136,7 @@ void DesignWindow::buildControls() {
     bottom->addWidget(csv_button_);
     bottom->addWidget(touchstone_button_);
     bottom->addStretch(1);
-    units_choice_ = new QComboBox(this);
-    units_choice_->setObjectName(QStringLiteral("UnitsChoice"));
-    units_choice_->addItem(QStringLiteral("Fiche en metres"));
-    units_choice_->addItem(QStringLiteral("Fiche en metres, pieds et pouces"));
+    units_choice_ = UnitsChoice(this);
     bottom->addWidget(units_choice_);
     sheet_button_ = Button("SheetButton", QStringLiteral("Enregistrer la fiche..."), this);
     print_button_ = Button("PrintButton", QStringLiteral("Imprimer la fiche..."), this);
@@ -159,17 +145,9 @@ void DesignWindow::buildControls() {
     layout->addLayout(bottom);
 
     // Typing passes the calculator's filter; Enter runs the check.
-    frequency_field_->setKeyPressHandler([this](char16_t& key) {
-        const ui::FilteredKey filtered = ui::FilterEntryKey(key);
-        if (filtered.calculate) startCheck();
-        key = filtered.code;
-    });
+    FilterKeys(frequency_field_, [this] { startCheck(); });
     for (ui::KeyHookLineEdit* field : {load_field_, balun_field_, power_field_}) {
-        field->setKeyPressHandler([this](char16_t& key) {
-            const ui::FilteredKey filtered = ui::FilterEntryKey(key);
-            if (filtered.calculate) showFigures();
-            key = filtered.code;
-        });
+        FilterKeys(field, [this] { showFigures(); });
         connect(field, &QLineEdit::editingFinished, this, &DesignWindow::showFigures);
     }
     connect(check_button_, &QPushButton::clicked, this, &DesignWindow::startCheck);
@@ -322,14 +300,9 @@ bool DesignWindow::exportCurve(bool touchstone, const QString& path, QString& er
 
 std::optional<SheetContent> DesignWindow::sheetContent() const {
     const Units units = units_choice_->currentIndex() == 1 ? Units::kImperial : Units::kMetric;
-    std::optional<SheetContent> content;
-    try {
-        content =
-            MakeSheetContent(frequency_field_->text().toStdString(), units, services_.today());
-    } catch (const EOverflow&) {
-        return std::nullopt;
-    }
-    if (content && view_ && study_ && checked_mhz_ == content->frequency_mhz)
+    std::optional<SheetContent> content =
+        SheetFor(frequency_field_->text().toStdString(), units, services_.today());
+    if (content && view_ && checked_mhz_ == content->frequency_mhz)
         content->checked = SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_,
                                              transmitterWatts());
     return content;
