@@ -88,7 +88,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
                 return fail("--load takes the load resistor in ohms, from 50 to 5000");
         } else if (option == "--balun") {
             request.balun = value ? PositiveOption(*value) : std::nullopt;
-            if (!request.balun || *request.balun > 1000)
+            if (!request.balun || *request.balun > kHighestBalunRatio)
                 return fail(
                     "--balun takes the ratio N of an N:1 balun as a plain number (--balun 9)");
         } else if (option == "--radius") {
