@@ -5,16 +5,12 @@
 #include <QDate>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <thread>
-#include <vector>
+#include <string>
 
-#include "check_figures.h"
-#include "design_command.h"
-#include "sheet_content.h"
+#include "sheet/sheet_content.h"
 #include "vantor/design/best_load.h"
-#include "vantor/design/solver.h"
+#include "vantor/design/study.h"
 
 class QComboBox;
 class QLabel;
@@ -29,6 +25,7 @@ class KeyHookLineEdit;
 
 namespace vantor::design_ui {
 
+class DesignRun;
 class SwrChart;
 
 // What the window needs from outside, so that tests can stand in for it.
@@ -37,11 +34,15 @@ struct DesignWindowServices {
     std::function<bool()> solver_available;
     // Solves the two-port at the frequencies; runs on a worker thread and
     // reports and stops through the control, as design::SolveTwoPort does.
-    std::function<std::vector<design::TwoPortPoint>(
-        const design::NecModel&, const std::vector<double>&, const design::SolverControl&)>
-        solve;
+    design::TwoPortSolver solve;
     // The date the sheet carries.
     std::function<QDate()> today;
+};
+
+// What the window starts with.
+struct DesignWindowStart {
+    std::string frequency;  // as typed; empty: the field's default, and no check yet
+    Units units = Units::kMetric;
 };
 
 // nec2c from PATH, design::SolveTwoPort, today's date.
@@ -64,7 +65,7 @@ class DesignWindow : public QWidget {
     };
 
     // Starts the check at once when the request names a frequency.
-    DesignWindow(const DesignRequest& request, DesignWindowServices services,
+    DesignWindow(const DesignWindowStart& start, DesignWindowServices services,
                  QWidget* parent = nullptr);
     // Stops a running check and waits for its worker.
     ~DesignWindow() override;
@@ -92,28 +93,21 @@ class DesignWindow : public QWidget {
   private:
     void buildControls();
     void setState(State state, const QString& message);
-    void finishRun(int run, std::vector<design::TwoPortPoint> solved, std::size_t sweep_points,
-                   AntennaDimensions dimensions);
-    void failRun(int run, State state, const QString& message);
-    void stopWorker();
-    std::optional<design::LoadAndBalun> chosenPair(QString& why) const;
+    void finishRun(const design::DesignStudy& study);
+    void failRun(State state, const QString& message);
+    double transmitterWatts() const;
+    bool exportCurve(bool touchstone, const QString& path, QString& error) const;
     void showFigures();
     // sheetContent(), telling the user in a message box when there is none.
     std::optional<SheetContent> sheetContentOrWarn();
-    void saveSheetAs();
-    void printSheet();
-    void exportAs(bool touchstone);
 
     DesignWindowServices services_;
     State state_ = State::kIdle;
-    std::optional<SolvedCheck> solved_;
+    DesignRun* run_;
+    double checked_mhz_ = 0;  // the lowest frequency of the study below
+    std::optional<design::DesignStudy> study_;
     std::optional<design::PairFigures> best_;
-    std::optional<PairFiguresView> view_;
-
-    // The background run.
-    std::thread worker_;
-    std::shared_ptr<design::CancelFlag> cancel_;
-    int run_ = 0;
+    std::optional<design::StudyFigures> view_;
 
     vantor::ui::KeyHookLineEdit* frequency_field_;
     QPushButton* check_button_;

@@ -6,15 +6,22 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vantor/plot/swr_plot.h"
+#include "vantor/design/curve_style.h"
+#include "vantor/design/swr_plot.h"
 
 namespace vantor::design_ui {
 namespace {
 
-const QColor kVswrColour{0x1f, 0x4e, 0x9c};
-const QColor kShareColour{0xb0, 0x5a, 0x00};
-const QColor kTwoColour{0x2a, 0x9d, 0x3a};
-const QColor kThreeColour{0xd0, 0x40, 0x2a};
+QColor Colour(const design::CurveStyle& style) {
+    return {style.colour.Red(), style.colour.Green(), style.colour.Blue()};
+}
+
+QPen Pen(const design::CurveStyle& style) {
+    return QPen(Colour(style), style.width, style.dashed ? Qt::DashLine : Qt::SolidLine);
+}
+
+const QColor kVswrColour = Colour(design::kVswrCurveStyle);
+const QColor kShareColour = Colour(design::kShareCurveStyle);
 
 // Round steps for the frequency axis: 1, 2 or 5 times a power of ten.
 double FrequencyStep(double span, int most_ticks) {
@@ -53,7 +60,7 @@ double SwrChart::vswrTop() const {
     // The same axis as the command line's plot.
     double largest = 1;
     for (const ChartPoint& point : points_) largest = std::max(largest, point.vswr);
-    return plot::PlotTop(largest);
+    return design::PlotTop(largest);
 }
 
 QSize SwrChart::minimumSizeHint() const { return {360, 260}; }
@@ -136,8 +143,9 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
     painter.drawRect(share_box);
 
     // The 2:1 and 3:1 lines.
-    for (const auto& [level, colour] : {std::pair{2.0, kTwoColour}, std::pair{3.0, kThreeColour}}) {
-        painter.setPen(QPen(colour, 1.5, Qt::DashLine));
+    for (const auto& [level, style] :
+         {std::pair{2.0, design::kTwoToOneStyle}, std::pair{3.0, design::kThreeToOneStyle}}) {
+        painter.setPen(Pen(style));
         painter.drawLine(QPointF(vswr_box.left(), vswr_y(level)),
                          QPointF(vswr_box.right(), vswr_y(level)));
         painter.drawText(QRectF(vswr_box.right() - 40, vswr_y(level) - line, 36, line),
@@ -162,12 +170,12 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.save();
     painter.setClipRect(vswr_box);
-    painter.setPen(QPen(kVswrColour, 2));
+    painter.setPen(Pen(design::kVswrCurveStyle));
     painter.drawPath(vswr_path);
     painter.restore();
     painter.save();
     painter.setClipRect(share_box);
-    painter.setPen(QPen(kShareColour, 2));
+    painter.setPen(Pen(design::kShareCurveStyle));
     painter.drawPath(share_path);
     painter.restore();
 

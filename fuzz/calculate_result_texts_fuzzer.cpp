@@ -194,13 +194,12 @@ void CheckTexts(std::string_view input, const ResultTexts& t, double frequency) 
 
 void CheckCommandLine(std::string_view input, const Outcome& expected) {
     const std::string where = Escaped(input);
-    const cli::Outcome outcome = vantor::Calculate(input);
-    const bool same = (outcome.kind == cli::Outcome::Kind::kTexts &&
-                       expected.kind == Outcome::Kind::kTexts && outcome.texts == expected.texts) ||
-                      (outcome.kind == cli::Outcome::Kind::kNothing &&
-                       expected.kind == Outcome::Kind::kNothing) ||
-                      (outcome.kind == cli::Outcome::Kind::kOverflow &&
-                       expected.kind == Outcome::Kind::kOverflow);
+    const Calculation outcome = vantor::Calculate(input);
+    const bool same =
+        (outcome.kind == Calculation::Kind::kTexts && expected.kind == Outcome::Kind::kTexts &&
+         outcome.texts == expected.texts) ||
+        (outcome.kind == Calculation::Kind::kNothing && expected.kind == Outcome::Kind::kNothing) ||
+        (outcome.kind == Calculation::Kind::kOverflow && expected.kind == Outcome::Kind::kOverflow);
     Require(same, "the command line calculates as the window does", where);
 
     const std::string tsv = cli::FormatTsvLine(input, outcome);
@@ -208,7 +207,7 @@ void CheckCommandLine(std::string_view input, const Outcome& expected) {
             "a TSV answer is one line", where);
     std::size_t tabs = 0;
     for (const char c : tsv) tabs += c == '\t' ? 1 : 0;
-    Require(tabs == (outcome.kind == cli::Outcome::Kind::kTexts ? 8u : 1u),
+    Require(tabs == (outcome.kind == Calculation::Kind::kTexts ? 8u : 1u),
             "a TSV answer has its count of fields", where + " -> " + Escaped(tsv));
 
     const std::string json = cli::FormatJson(input, outcome);

@@ -1,36 +1,29 @@
 #include "cli_design_check.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <exception>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
 #include "cli_output.h"
-#include "cli_run.h"
-#include "imperial.h"
+#include "exit_status.h"
 #include "swr_report.h"
-#include "vantor/calculation.h"
-#include "vantor/design/bands.h"
+#include "terminal_run.h"
 #include "vantor/design/best_load.h"
+#include "vantor/design/design_check.h"
 #include "vantor/design/exports.h"
 #include "vantor/design/load_choices.h"
-#include "vantor/design/nec_checks.h"
 #include "vantor/design/nec_deck.h"
-#include "vantor/design/nec_model.h"
 #include "vantor/design/solver.h"
 #include "vantor/design/study.h"
+#include "vantor/design/swr_plot.h"
+#include "vantor/feet_and_inches.h"
 #include "vantor/overflow.h"
 #include "vantor/plain_number.h"
-#include "vantor/plot/swr_plot.h"
 
 namespace vantor::cli {
 namespace {
@@ -38,11 +31,6 @@ namespace {
 using namespace vantor::design;
 
 constexpr double kMetresPerMillimetre = 0.001;
-constexpr int kExitInterrupted = 130;  // as shells report Ctrl+C
-constexpr double kDefaultTransmitterWatts = 100.0;
-constexpr int kDefaultRegion = 1;
-// Progress shows only for runs that last longer than this.
-constexpr std::chrono::seconds kQuietTime{1};
 
 struct Request {
     enum class Mode { kNone, kNec, kSwr, kBestLoad } mode = Mode::kNone;
@@ -80,11 +68,11 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
         err << "vantor-cli: " << why << " (see --help)\n";
         return std::nullopt;
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        const bool has_value = i + 1 < args.size();
-        const std::optional<std::string> value =
-            has_value ? std::optional<std::string>(args[i + 1]) : std::nullopt;
+    // No operands here, so "--" is an unknown option like any other.
+    arguments::ArgumentReader reader(args, /*double_dash_ends_options=*/false);
+    while (const std::optional<arguments::Argument> argument = reader.Next()) {
+        const std::string& option = argument->text;
+        const std::optional<std::string> value = reader.Value();  // every option takes one
         if (IsDesignMode(option)) {
             if (request.mode != Request::Mode::kNone)
                 return fail("give only one of --nec, --swr and --best-load");
@@ -100,7 +88,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
                 return fail("--load takes the load resistor in ohms, from 50 to 5000");
         } else if (option == "--balun") {
             request.balun = value ? PositiveOption(*value) : std::nullopt;
-            if (!request.balun || *request.balun > 1000)
+            if (!request.balun || *request.balun > kHighestBalunRatio)
                 return fail(
                     "--balun takes the ratio N of an N:1 balun as a plain number (--balun 9)");
         } else if (option == "--radius") {
@@ -127,7 +115,6 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
         } else {
             return fail("unknown or conflicting option '" + EscapeForLine(option) + "'");
         }
-        ++i;  // every option takes a value
     }
     using Mode = Request::Mode;
     if (request.mode == Mode::kNone) return fail("give --nec, --swr or --best-load");
@@ -137,76 +124,9 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
     if (request.mode == Mode::kBestLoad && (request.load || request.balun))
         return fail(
             "--best-load searches the load and the balun itself: leave out --load and --balun");
-    if (request.plot && !plot::PlotFormatOf(*request.plot))
+    if (request.plot && !PlotFormatOf(*request.plot))
         return fail("the plot's file name must end in .png or .svg");
     return request;
-}
-
-std::string GroundText() {
-    return "average ground (relative permittivity " +
-           FormatPlain(kAverageGround.relative_permittivity, 6) + ", " +
-           FormatPlain(kAverageGround.conductivity, 6) + " S/m)";
-}
-
-// Ctrl+C during a run sets this flag; the runner stops nec2c and removes its
-// folders. Lock-free, so the handler may set it.
-CancelFlag g_interrupted;
-
-extern "C" void OnInterrupt(int /*signal*/) { g_interrupted.Cancel(); }
-
-// Catches SIGINT for the lifetime of the object, then puts back the old
-// handling.
-class InterruptCatcher {
-  public:
-    InterruptCatcher() {
-        g_interrupted.Reset();
-        struct sigaction action = {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &old_);
-    }
-    ~InterruptCatcher() { sigaction(SIGINT, &old_, nullptr); }
-    InterruptCatcher(const InterruptCatcher&) = delete;
-    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
-
-  private:
-    struct sigaction old_ = {};
-};
-
-// Progress on standard error, when that is a terminal and the run lasts
-// longer than a second; the line is wiped at the end.
-class ProgressLine {
-  public:
-    explicit ProgressLine(std::ostream& err)
-        : shown_(&err == &std::cerr && isatty(STDERR_FILENO) == 1),
-          start_(std::chrono::steady_clock::now()) {}
-    ~ProgressLine() {
-        if (written_) std::cerr << "\r\x1b[K" << std::flush;
-    }
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
-
-    void Report(int done, int total) {
-        if (!shown_ || std::chrono::steady_clock::now() - start_ < kQuietTime) return;
-        std::cerr << "\rnec2c: " << done << " of " << total << " frequencies solved" << std::flush;
-        written_ = true;
-    }
-
-  private:
-    bool shown_;
-    bool written_ = false;
-    std::chrono::steady_clock::time_point start_;
-};
-
-// Runs `solve` with progress on a terminal and Ctrl+C as its cancel flag.
-template <typename Solve>
-auto RunWithProgress(Solve solve, std::ostream& err) {
-    const InterruptCatcher catcher;
-    ProgressLine progress(err);
-    SolverControl control;
-    control.cancel = &g_interrupted;
-    control.progress = [&progress](int done, int total) { progress.Report(done, total); };
-    return solve(control);
 }
 
 bool WriteFile(const std::string& name, const std::string& text, std::ostream& err) {
@@ -227,26 +147,21 @@ std::string DimensionsLine(const AntennaDimensions& d, bool imperial) {
            length(d.H30) + " for 30 degrees\n";
 }
 
-int RunSwr(const Request& request, const Calculation& calculation, const LoadAndBalun& pair,
-           const NecModel& model, std::ostream& out, std::ostream& err) {
-    const AntennaDimensions& d = calculation.dimensions;
-    const DesignStudy study = RunWithProgress(
-        [&](const SolverControl& control) {
-            return SolveDesignStudy(model, request.region, control);
-        },
-        err);
-    const StudyFigures figures = FiguresForPair(study, pair);
+int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalun& pair,
+           std::ostream& out, std::ostream& err) {
+    const AntennaDimensions& d = check.dimensions;
+    const int regions[] = {request.region};
+    const DesignStudy study = SolveOnTerminal(check.model, regions, err);
+    const StudyFigures figures = FiguresForPair(study, pair, request.region);
     const SwrCurve& curve = figures.curve;
 
-    out << FormatSwrReport({d.F, model.sweep.Last(), pair, request.wire_radius, GroundText(),
+    out << FormatSwrReport({d.F, study.high_mhz, pair, request.wire_radius, GroundDescription(),
                             DimensionsLine(d, request.imperial)},
                            curve);
     out << FormatResistorReport(figures.shares, request.transmitter_watts);
     out << FormatBandReport(figures.bands, request.region);
 
-    const std::string description = "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz, load " +
-                                    DescribeLoadAndBalun(pair) + ", NEC-2 model (nec2c) over " +
-                                    GroundText();
+    const std::string description = CheckDescription(d.F, pair);
     if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), err)) return kExitNoResult;
     if (request.touchstone &&
         !WriteFile(*request.touchstone, FormatTouchstone(curve, pair.balun_ratio, description),
@@ -254,10 +169,7 @@ int RunSwr(const Request& request, const Calculation& calculation, const LoadAnd
         return kExitNoResult;
     if (request.plot) {
         try {
-            plot::PlotSwrCurve(curve,
-                               "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz: load " +
-                                   DescribeLoadAndBalun(pair),
-                               *request.plot);
+            PlotSwrCurve(curve, CurveTitle(d.F, pair, Language::kEnglish), *request.plot);
         } catch (const std::exception& e) {
             err << "vantor-cli: " << e.what() << '\n';
             return kExitNoResult;
@@ -266,21 +178,17 @@ int RunSwr(const Request& request, const Calculation& calculation, const LoadAnd
     return kExitOk;
 }
 
-int RunBestLoad(const Request& request, const Calculation& calculation, const NecModel& model,
-                std::ostream& out, std::ostream& err) {
-    const AntennaDimensions& d = calculation.dimensions;
-    std::vector<double> frequencies;
-    for (int i = 0; i < model.sweep.points; ++i) frequencies.push_back(model.sweep.Frequency(i));
-    const std::vector<TwoPortPoint> sweep = RunWithProgress(
-        [&](const SolverControl& control) { return SolveTwoPort(model, frequencies, control); },
-        err);
+int RunBestLoad(const Request& request, const PreparedCheck& check, std::ostream& out,
+                std::ostream& err) {
+    const AntennaDimensions& d = check.dimensions;
+    const DesignStudy study = SolveOnTerminal(check.model, {}, err);
     std::vector<PairFigures> drawing;
     for (const LoadChoice& choice : kLoadChoices)
-        drawing.push_back(FiguresOfPair(sweep, {static_cast<double>(choice.load_ohms),
-                                                static_cast<double>(choice.balun_ratio)}));
-    out << FormatBestLoadReport({d.F, kRangeFactor * d.F, request.wire_radius, GroundText(),
+        drawing.push_back(FiguresOfPair(study.sweep, {static_cast<double>(choice.load_ohms),
+                                                      static_cast<double>(choice.balun_ratio)}));
+    out << FormatBestLoadReport({d.F, kRangeFactor * d.F, request.wire_radius, GroundDescription(),
                                  DimensionsLine(d, request.imperial)},
-                                BestPairForEachBalun(sweep), drawing);
+                                BestPairForEachBalun(study.sweep), drawing);
     return kExitOk;
 }
 
@@ -300,35 +208,34 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitUsage;
     }
 
-    // Step 2: the frequency and the dimensions, as the window computes them.
-    const Calculation calculation = Calculate(request->text);
-    if (calculation.kind == Calculation::Kind::kOverflow) {
-        err << "vantor-cli: " << shown << ": " << MessageWithFullStop(kOverflowMessage) << '\n';
-        return kExitNoResult;
-    }
-    if (!calculation.HasResult() || !(calculation.dimensions.F > 0)) {
-        err << "vantor-cli: " << shown << " gives no frequency above zero\n";
-        return kExitNoResult;
+    // Step 2: the dimensions and the model, refused when it breaks one of
+    // NEC-2's rules.
+    const PreparedCheck check = PrepareCheck(
+        request->text, {.wire_radius = request->wire_radius, .load_ohms = pair->load_ohms});
+    switch (check.refusal) {
+        case PreparedCheck::Refusal::kOverflow:
+            err << "vantor-cli: " << shown << ": " << MessageWithFullStop(kOverflowMessage) << '\n';
+            return kExitNoResult;
+        case PreparedCheck::Refusal::kNoFrequency:
+            err << "vantor-cli: " << shown << " gives no frequency above zero\n";
+            return kExitNoResult;
+        case PreparedCheck::Refusal::kBrokenRules:
+            for (const std::string& problem : check.broken_rules)
+                err << "vantor-cli: the NEC-2 model breaks a rule: " << problem << '\n';
+            return kExitNoResult;
+        case PreparedCheck::Refusal::kNone:
+            break;
     }
 
-    // Step 3: the model, refused when it breaks one of NEC-2's rules.
-    const NecModel model =
-        BuildAntennaModel(calculation.dimensions,
-                          {.wire_radius = request->wire_radius, .load_ohms = pair->load_ohms});
-    const std::vector<std::string> problems = CheckNecModel(model);
-    for (const std::string& problem : problems)
-        err << "vantor-cli: the NEC-2 model breaks a rule: " << problem << '\n';
-    if (!problems.empty()) return kExitNoResult;
-
-    // Step 4: the deck, or its solution.
+    // Step 3: the deck, or its solution.
     if (request->mode == Request::Mode::kNec) {
-        out << FormatNecDeck(model);
+        out << FormatNecDeck(check.model);
         return kExitOk;
     }
     try {
         if (request->mode == Request::Mode::kBestLoad)
-            return RunBestLoad(*request, calculation, model, out, err);
-        return RunSwr(*request, calculation, *pair, model, out, err);
+            return RunBestLoad(*request, check, out, err);
+        return RunSwr(*request, check, *pair, out, err);
     } catch (const SolverCancelled&) {
         err << "vantor-cli: stopped\n";
         return kExitInterrupted;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "argument_reader.h"
+
 namespace vantor::cli {
 
 // The options that ask for the design check.
@@ -17,10 +19,8 @@ inline bool IsDesignMode(std::string_view arg) {
 
 // True when the arguments, before any "--", hold --nec, --swr or --best-load.
 inline bool AsksForDesignCheck(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--") return false;
-        if (IsDesignMode(arg)) return true;
-    }
+    for (const char* mode : {"--nec", "--swr", "--best-load"})
+        if (arguments::HasOptionBeforeEnd(args, mode)) return true;
     return false;
 }
 

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli_design_check.h"
-#include "cli_run.h"
+#include "exit_status.h"
 
 namespace vantor::cli {
 

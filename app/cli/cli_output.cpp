@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "imperial.h"
 #include "vantor/overflow.h"
 #include "vantor/plain_number.h"
 
@@ -105,38 +106,38 @@ std::string FormatBlock(std::string_view text, const ResultTexts& t) {
     return out;
 }
 
-std::string FormatProblem(std::string_view text, const Outcome& outcome) {
+std::string FormatProblem(std::string_view text, const Calculation& calculation) {
     const std::string quoted = "\"" + EscapeForLine(text) + "\": ";
-    switch (outcome.kind) {
-        case Outcome::Kind::kNothing:
+    switch (calculation.kind) {
+        case Calculation::Kind::kNothing:
             return quoted + "no frequency: the text reads as zero or is not a number";
-        case Outcome::Kind::kOverflow:
+        case Calculation::Kind::kOverflow:
             return quoted + MessageWithFullStop(kOverflowMessage);
-        case Outcome::Kind::kTexts:
+        case Calculation::Kind::kTexts:
             break;
     }
     return {};
 }
 
-std::string FormatTsvLine(std::string_view text, const Outcome& outcome) {
+std::string FormatTsvLine(std::string_view text, const Calculation& calculation) {
     std::string out;
-    AppendTsvLine(out, text, outcome);
+    AppendTsvLine(out, text, calculation);
     return out;
 }
 
-void AppendTsvLine(std::string& out, std::string_view text, const Outcome& outcome) {
+void AppendTsvLine(std::string& out, std::string_view text, const Calculation& calculation) {
     AppendEscapedForLine(out, text);
-    switch (outcome.kind) {
-        case Outcome::Kind::kNothing:
+    switch (calculation.kind) {
+        case Calculation::Kind::kNothing:
             out += "\tnone\n";
             return;
-        case Outcome::Kind::kOverflow:
+        case Calculation::Kind::kOverflow:
             out += "\toverflow\n";
             return;
-        case Outcome::Kind::kTexts:
+        case Calculation::Kind::kTexts:
             break;
     }
-    const ResultTexts& t = outcome.texts;
+    const ResultTexts& t = calculation.texts;
     for (const std::string* field :
          {&t.TextTitre, &t.TextB, &t.TextA, &t.TextH, &t.TextH2, &t.TextT, &t.TextL1, &t.TextL2}) {
         out += '\t';
@@ -145,19 +146,19 @@ void AppendTsvLine(std::string& out, std::string_view text, const Outcome& outco
     out += '\n';
 }
 
-std::string FormatJson(std::string_view text, const Outcome& outcome) {
+std::string FormatJson(std::string_view text, const Calculation& calculation, bool imperial) {
     std::string out = "{\"input\":" + JsonString(text) + ",\"outcome\":";
-    switch (outcome.kind) {
-        case Outcome::Kind::kNothing:
+    switch (calculation.kind) {
+        case Calculation::Kind::kNothing:
             return out + "\"none\"}\n";
-        case Outcome::Kind::kOverflow:
+        case Calculation::Kind::kOverflow:
             return out +
                    "\"overflow\",\"message\":" + JsonString(MessageWithFullStop(kOverflowMessage)) +
                    "}\n";
-        case Outcome::Kind::kTexts:
+        case Calculation::Kind::kTexts:
             break;
     }
-    const ResultTexts& t = outcome.texts;
+    const ResultTexts& t = calculation.texts;
     out += "\"texts\",\"texts\":{";
     const std::pair<const char*, const std::string*> texts[] = {
         {"TextTitre", &t.TextTitre}, {"TextB", &t.TextB},   {"TextA", &t.TextA},
@@ -169,7 +170,7 @@ std::string FormatJson(std::string_view text, const Outcome& outcome) {
         out += separator + JsonString(name) + ':' + JsonString(*value);
         separator = ",";
     }
-    const AntennaDimensions& d = outcome.dimensions;
+    const AntennaDimensions& d = calculation.dimensions;
     const std::pair<const char*, double> numbers[] = {
         {"F", d.F}, {"A", d.A},     {"B", d.B},     {"C", d.C},
         {"T", d.T}, {"H20", d.H20}, {"H30", d.H30}, {"H40", d.H40},
@@ -180,7 +181,9 @@ std::string FormatJson(std::string_view text, const Outcome& outcome) {
         out += separator + JsonString(name) + ':' + FormatShortest(value);
         separator = ",";
     }
-    return out + "}}\n";
+    out += '}';
+    if (imperial) out += ",\"imperial\":{" + ImperialJsonMembers(d) + '}';
+    return out + "}\n";
 }
 
 }  // namespace vantor::cli

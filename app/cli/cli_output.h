@@ -10,10 +10,6 @@
 
 namespace vantor::cli {
 
-// The three outcomes of one text, with what each carries: the core's
-// calculation (vantor::Calculate runs it).
-using Outcome = Calculation;
-
 // The input as one safe line: '\\', TAB, CR and the other control bytes are
 // written as \\, \t, \r and \xHH; every other byte as it is. A typeable
 // text ("7.100") is therefore written unchanged.
@@ -27,19 +23,21 @@ void AppendEscapedForLine(std::string& out, std::string_view text);
 std::string FormatBlock(std::string_view text, const ResultTexts& texts);
 
 // The message for a text that gives no result; empty for kTexts.
-std::string FormatProblem(std::string_view text, const Outcome& outcome);
+std::string FormatProblem(std::string_view text, const Calculation& calculation);
 
 // input TAB eight texts (TextTitre, TextB, TextA, TextH, TextH2, TextT,
 // TextL1, TextL2) separated by TABs, or input TAB "none" / "overflow".
-std::string FormatTsvLine(std::string_view text, const Outcome& outcome);
+std::string FormatTsvLine(std::string_view text, const Calculation& calculation);
 
-// FormatTsvLine(text, outcome), appended to `out`: a batch gathers its lines
+// FormatTsvLine(text, calculation), appended to `out`: a batch gathers its lines
 // in one buffer.
-void AppendTsvLine(std::string& out, std::string_view text, const Outcome& outcome);
+void AppendTsvLine(std::string& out, std::string_view text, const Calculation& calculation);
 
 // One JSON object on one line: input, outcome ("texts", "none",
 // "overflow"), and for texts the eight texts and the stored doubles in their
-// shortest form that reads back to the same double.
-std::string FormatJson(std::string_view text, const Outcome& outcome);
+// shortest form that reads back to the same double; with `imperial`, the
+// lengths in feet and inches as well ("imperial":{...}, see imperial.h).
+std::string FormatJson(std::string_view text, const Calculation& calculation,
+                       bool imperial = false);
 
 }  // namespace vantor::cli

@@ -1,9 +1,11 @@
 #include "cli_run.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
+#include "argument_reader.h"
 #include "cli_design_check.h"
 #include "cli_output.h"
 #include "imperial.h"
@@ -101,20 +103,16 @@ int RunTexts(const std::vector<std::string>& texts, Mode mode, bool imperial, st
     int status = kExitOk;
     bool first = true;
     for (const std::string& text : texts) {
-        const Outcome outcome = Calculate(text);
+        const Calculation calculation = Calculate(text);
         if (mode == Mode::kJson) {
-            std::string json = FormatJson(text, outcome);
-            if (imperial && outcome.HasResult())  // one more member before the final brace
-                json.insert(json.size() - 2,
-                            ",\"imperial\":{" + ImperialJsonMembers(outcome.dimensions) + "}");
-            out << json;
-        } else if (outcome.kind == Outcome::Kind::kTexts) {
-            out << (first ? "" : "\n") << FormatBlock(text, outcome.texts);
-            if (imperial) out << FormatImperialBlock(outcome.dimensions);
+            out << FormatJson(text, calculation, imperial);
+        } else if (calculation.kind == Calculation::Kind::kTexts) {
+            out << (first ? "" : "\n") << FormatBlock(text, calculation.texts);
+            if (imperial) out << FormatImperialBlock(calculation.dimensions);
             first = false;
         }
-        if (outcome.kind != Outcome::Kind::kTexts) {
-            err << "vantor-cli: " << FormatProblem(text, outcome) << '\n';
+        if (calculation.kind != Calculation::Kind::kTexts) {
+            err << "vantor-cli: " << FormatProblem(text, calculation) << '\n';
             status = kExitNoResult;
         }
     }
@@ -143,33 +141,30 @@ int RunTsv(std::istream& in, std::ostream& out) {
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
     // --help wins over every other option, wherever it stands before "--".
-    for (const std::string& arg : args) {
-        if (arg == "--") break;
-        if (arg == "--help" || arg == "-h") {
-            out << kUsage;
-            return kExitOk;
-        }
+    if (arguments::HasOptionBeforeEnd(args, "--help") ||
+        arguments::HasOptionBeforeEnd(args, "-h")) {
+        out << kUsage;
+        return kExitOk;
     }
     if (AsksForDesignCheck(args)) return RunDesignCheck(args, out, err);
     Mode mode = Mode::kBlocks;
     std::vector<std::string> texts;
-    bool options_ended = false;
     bool imperial = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (options_ended || !arg.starts_with("--")) {
-            texts.push_back(arg);
-        } else if (arg == "--units" && i + 1 < args.size() &&
-                   (args[i + 1] == "imperial" || args[i + 1] == "metric")) {
-            imperial = args[++i] == "imperial";
-        } else if (arg == "--") {
-            options_ended = true;
-        } else if (arg == "--json" && mode == Mode::kBlocks) {
+    arguments::ArgumentReader reader(args);
+    while (const std::optional<arguments::Argument> arg = reader.Next()) {
+        const std::string& option = arg->text;
+        std::optional<std::string> units;
+        if (!arg->option) {
+            texts.push_back(option);
+        } else if (option == "--units" && (units = reader.Value()) &&
+                   (*units == "imperial" || *units == "metric")) {
+            imperial = *units == "imperial";
+        } else if (option == "--json" && mode == Mode::kBlocks) {
             mode = Mode::kJson;
-        } else if (arg == "--tsv" && mode == Mode::kBlocks) {
+        } else if (option == "--tsv" && mode == Mode::kBlocks) {
             mode = Mode::kTsv;
         } else {
-            err << "vantor-cli: unknown or conflicting option '" << arg << "' (see --help)\n";
+            err << "vantor-cli: unknown or conflicting option '" << option << "' (see --help)\n";
             return kExitUsage;
         }
     }

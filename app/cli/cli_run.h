@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace vantor::cli {
+#include "exit_status.h"
 
-// Exit statuses.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitNoResult = 1;  // a text gave no result (plain and JSON modes)
-inline constexpr int kExitUsage = 2;     // bad options
+namespace vantor::cli {
 
 // Runs vantor-cli with its arguments (without the program name).
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
     // A batch runs on the descriptors themselves: large writes, and a flush
     // only when the next read would wait.
     if (args == std::vector<std::string>{"--tsv"}) {
-        const int status = vantor::cli::RunTsvBatch(STDIN_FILENO, STDOUT_FILENO);
-        if (status != vantor::cli::kExitOk)
-            std::fputs("vantor-cli: cannot write the results\n", stderr);
+        std::string error;
+        const int status = vantor::cli::RunTsvBatch(STDIN_FILENO, STDOUT_FILENO, error);
+        if (status != vantor::cli::kExitOk) std::fprintf(stderr, "vantor-cli: %s\n", error.c_str());
         return status;
     }
 #endif
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     std::cout.flush();
     if (!std::cout) {
         std::fputs("vantor-cli: cannot write the results\n", stderr);
-        return 1;
+        return vantor::cli::kExitWriteFailed;
     }
     return status;
 }

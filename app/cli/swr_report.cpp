@@ -3,15 +3,21 @@
 #include <cmath>
 #include <string_view>
 
+#include "vantor/design/figures.h"
 #include "vantor/plain_number.h"
 
 namespace vantor::cli {
 namespace {
 
-constexpr int kMhzDecimals = 3;
-constexpr int kOhmDecimals = 1;
-constexpr int kVswrDecimals = 2;
-constexpr int kPercentDecimals = 1;
+using design::FigureName;
+using design::FigureNumber;
+using design::FigureText;
+using design::kFrequencyFigure;
+using design::kRangeShareFigure;
+using design::kResistorShareFigure;
+using design::kVswrFigure;
+using design::kWattsFigure;
+
 constexpr double kPercent = 100.0;
 constexpr double kMillimetresPerMetre = 1000.0;
 
@@ -26,12 +32,12 @@ std::string RightAligned(std::string text, std::size_t width) {
     return text;
 }
 
-std::string VswrText(double vswr) {
-    return std::isfinite(vswr) ? FormatDecimals(vswr, kVswrDecimals) : "inf";
-}
+std::string VswrText(double vswr) { return FigureNumber(kVswrFigure, vswr); }
+
+std::string Mhz(double mhz) { return FigureNumber(kFrequencyFigure, mhz); }
 
 std::string SignedOhms(double ohms) {
-    const std::string text = FormatDecimals(ohms, kOhmDecimals);
+    const std::string text = FigureNumber(design::kReactanceFigure, ohms);
     return text.front() == '-' ? text : "+" + text;
 }
 
@@ -39,34 +45,41 @@ std::string Ratio(const design::LoadAndBalun& load) {
     return FormatPlain(load.balun_ratio, 6) + ":1";
 }
 
-std::string Percent(double share) {
-    return FormatDecimals(share * kPercent, kPercentDecimals) + " %";
-}
+std::string Percent(double share) { return FigureText(kRangeShareFigure, share); }
+
+std::string LoadPercent(double share) { return FigureText(kResistorShareFigure, share); }
+
+std::string Watts(double watts) { return FigureNumber(kWattsFigure, watts); }
 
 }  // namespace
 
 std::string FormatSwrReport(const SwrHeading& heading, const SwrCurve& curve) {
     const design::LoadAndBalun& load = heading.load;
     std::string text;
-    text += "VSWR of the Vantor antenna from " + FormatDecimals(heading.lowest_mhz, kMhzDecimals) +
-            " to " + FormatDecimals(heading.highest_mhz, kMhzDecimals) + " MHz\n";
+    text += "VSWR of the Vantor antenna from " + Mhz(heading.lowest_mhz) + " to " +
+            Mhz(heading.highest_mhz) + " MHz\n";
     text += "Load " + FormatPlain(load.load_ohms, 6) + " ohms, balun " + Ratio(load) +
             ": VSWR referred to " + FormatPlain(load.LineOhms(), 6) + " ohms\n";
     text += "NEC-2 model (nec2c): " + heading.ground + ", copper wire of " +
             FormatPlain(heading.wire_radius * kMillimetresPerMetre, 4) + " mm radius\n";
     text += heading.dimensions + '\n';
     const bool shares = !curve.points.empty() && curve.points.front().resistor_share >= 0;
-    text += RightAligned("MHz", kMhzWidth) + RightAligned("R ohms", kOhmWidth) +
-            RightAligned("X ohms", kOhmWidth) + RightAligned("VSWR", kVswrWidth) +
-            (shares ? RightAligned("Load %", kShareWidth) : "") + '\n';
+    const auto name = [](const design::Figure& figure) {
+        return FigureName(figure, design::Language::kEnglish);
+    };
+    text += RightAligned(name(kFrequencyFigure), kMhzWidth) +
+            RightAligned(name(design::kResistanceFigure), kOhmWidth) +
+            RightAligned(name(design::kReactanceFigure), kOhmWidth) +
+            RightAligned(name(kVswrFigure), kVswrWidth) +
+            (shares ? RightAligned(name(kResistorShareFigure), kShareWidth) : "") + '\n';
     for (const SwrPoint& point : curve.points) {
-        text += RightAligned(FormatDecimals(point.frequency_mhz, kMhzDecimals), kMhzWidth) +
-                RightAligned(FormatDecimals(point.impedance.real(), kOhmDecimals), kOhmWidth) +
+        text += RightAligned(Mhz(point.frequency_mhz), kMhzWidth) +
+                RightAligned(FigureNumber(design::kResistanceFigure, point.impedance.real()),
+                             kOhmWidth) +
                 RightAligned(SignedOhms(point.impedance.imag()), kOhmWidth) +
                 RightAligned(VswrText(point.vswr), kVswrWidth) +
-                (shares ? RightAligned(
-                              FormatDecimals(point.resistor_share * kPercent, kPercentDecimals),
-                              kShareWidth)
+                (shares ? RightAligned(FigureNumber(kResistorShareFigure, point.resistor_share),
+                                       kShareWidth)
                         : "") +
                 '\n';
     }
@@ -78,8 +91,8 @@ std::string FormatSwrReport(const SwrHeading& heading, const SwrCurve& curve) {
             break;
         }
     }
-    text += "\nLargest VSWR: " + VswrText(curve.summary.largest) + " at " +
-            FormatDecimals(largest_at, kMhzDecimals) + " MHz\n";
+    text +=
+        "\nLargest VSWR: " + VswrText(curve.summary.largest) + " at " + Mhz(largest_at) + " MHz\n";
     text += "Under 2:1: " + Percent(curve.summary.share_under_2) + " of the range\n";
     text += "Under 3:1: " + Percent(curve.summary.share_under_3) + " of the range\n";
     return text;
@@ -89,17 +102,15 @@ std::string FormatResistorReport(const design::ShareSummary& shares, double tran
     const double peak = design::ResistorWatts(shares.largest, transmitter_watts);
     const std::string watts = FormatPlain(transmitter_watts, 6) + " W";
     std::string text = "\nLoad resistor (\"Load %\": its share of the power fed to the antenna):\n";
-    text += "  largest " + Percent(shares.largest) + " at " +
-            FormatDecimals(shares.largest_at_mhz, kMhzDecimals) + " MHz, smallest " +
-            Percent(shares.smallest) + " at " +
-            FormatDecimals(shares.smallest_at_mhz, kMhzDecimals) + " MHz\n";
-    text += "  rating for " + watts + ": at least " + FormatDecimals(peak, 0) + " W\n";
-    text += "  continuous modes (FM, RTTY, FT8, a tuning carrier), 100 % duty: " +
-            FormatDecimals(peak, 0) + " W for as long as they last\n";
-    text += "  averages over a transmission: CW about " +
-            FormatDecimals(peak * design::kCwDuty, 0) + " W (" +
+    text += "  largest " + LoadPercent(shares.largest) + " at " + Mhz(shares.largest_at_mhz) +
+            " MHz, smallest " + LoadPercent(shares.smallest) + " at " +
+            Mhz(shares.smallest_at_mhz) + " MHz\n";
+    text += "  rating for " + watts + ": at least " + Watts(peak) + " W\n";
+    text += "  continuous modes (FM, RTTY, FT8, a tuning carrier), 100 % duty: " + Watts(peak) +
+            " W for as long as they last\n";
+    text += "  averages over a transmission: CW about " + Watts(peak * design::kCwDuty) + " W (" +
             FormatDecimals(design::kCwDuty * kPercent, 0) + " % duty), SSB about " +
-            FormatDecimals(peak * design::kSsbDuty, 0) + " W (" +
+            Watts(peak * design::kSsbDuty) + " W (" +
             FormatDecimals(design::kSsbDuty * kPercent, 0) + " %)\n";
     return text;
 }
@@ -111,13 +122,12 @@ std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int 
     text += RightAligned("Band", 8) + RightAligned("From MHz", 11) + RightAligned("To MHz", 10) +
             RightAligned("Largest VSWR", 14) + RightAligned("Load % up to", 14) + '\n';
     for (const design::BandFigures& band : bands) {
-        text += RightAligned(band.band.name, 8) +
-                RightAligned(FormatDecimals(band.band.low_mhz, kMhzDecimals), 11) +
-                RightAligned(FormatDecimals(band.band.high_mhz, kMhzDecimals), 10) +
+        text += RightAligned(band.band.name, 8) + RightAligned(Mhz(band.band.low_mhz), 11) +
+                RightAligned(Mhz(band.band.high_mhz), 10) +
                 RightAligned(VswrText(band.largest_vswr), 14) +
                 RightAligned(band.largest_share < 0
                                  ? std::string("-")
-                                 : FormatDecimals(band.largest_share * kPercent, kPercentDecimals),
+                                 : FigureNumber(kResistorShareFigure, band.largest_share),
                              14) +
                 '\n';
     }
@@ -132,7 +142,7 @@ std::string PairLine(const design::PairFigures& figures) {
            RightAligned(FormatPlain(figures.pair.LineOhms(), 6), 11) +
            RightAligned(VswrText(figures.largest_vswr), 14) +
            RightAligned(Percent(figures.share_under_2), 12) +
-           RightAligned(Percent(figures.largest_resistor_share), 14) + '\n';
+           RightAligned(LoadPercent(figures.largest_resistor_share), 14) + '\n';
 }
 
 std::string PairHeading() {
@@ -147,8 +157,7 @@ std::string FormatBestLoadReport(const BestLoadHeading& heading,
                                  const std::vector<design::PairFigures>& best,
                                  const std::vector<design::PairFigures>& drawing) {
     std::string text = "Best load and balun for the Vantor antenna from " +
-                       FormatDecimals(heading.lowest_mhz, kMhzDecimals) + " to " +
-                       FormatDecimals(heading.highest_mhz, kMhzDecimals) + " MHz\n";
+                       Mhz(heading.lowest_mhz) + " to " + Mhz(heading.highest_mhz) + " MHz\n";
     text += "NEC-2 model (nec2c): " + heading.ground + ", copper wire of " +
             FormatPlain(heading.wire_radius * kMillimetresPerMetre, 4) + " mm radius\n";
     text += heading.dimensions;

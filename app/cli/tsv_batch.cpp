@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cli_output.h"
-#include "cli_run.h"
+#include "exit_status.h"
 
 namespace vantor::cli {
 namespace {
@@ -29,23 +29,28 @@ class Output {
     // Writes everything gathered; false once a write has failed.
     bool Flush() {
         std::size_t done = 0;
-        while (ok_ && done < text_.size()) {
+        while (error_ == 0 && done < text_.size()) {
             const ssize_t n = ::write(fd_, text_.data() + done, text_.size() - done);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
-                ok_ = false;
+            if (n < 0)
+                error_ = errno;
+            else if (n == 0)  // nothing taken and no reason given
+                error_ = EIO;
             else
                 done += static_cast<std::size_t>(n);
         }
         text_.clear();
-        return ok_;
+        return error_ == 0;
     }
+
+    // Why the failed write failed.
+    std::string Error() const { return std::strerror(error_); }
 
     bool FlushWhenFull() { return text_.size() < kBlockSize || Flush(); }
 
   private:
     int fd_;
-    bool ok_ = true;
+    int error_ = 0;  // errno of the failed write
     std::string text_;
 };
 
@@ -61,8 +66,12 @@ bool InputReady(int fd) {
 
 }  // namespace
 
-int RunTsvBatch(int in_fd, int out_fd) {
+int RunTsvBatch(int in_fd, int out_fd, std::string& error) {
     Output out(out_fd);
+    const auto failed = [&out, &error] {
+        error = "cannot write the results: " + out.Error();
+        return kExitWriteFailed;
+    };
     std::string input(kReadSize, '\0');
     std::size_t begin = 0;  // start of the first unanswered line in `input`
     std::size_t end = 0;    // end of the bytes read so far
@@ -78,7 +87,7 @@ int RunTsvBatch(int in_fd, int out_fd) {
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             AppendTsvLine(out.text(), line, Calculate(line));
             begin = newline + 1;
-            if (!out.FlushWhenFull()) return kExitNoResult;
+            if (!out.FlushWhenFull()) return failed();
         }
         if (at_end) break;
         // Keep the unanswered rest at the front, and room to read after it.
@@ -89,7 +98,7 @@ int RunTsvBatch(int in_fd, int out_fd) {
         }
         if (input.size() - end < kReadSize / 2) input.resize(input.size() * 2);
         // Whoever feeds us and waits must have all answers before we wait.
-        if (!InputReady(in_fd) && !out.Flush()) return kExitNoResult;
+        if (!InputReady(in_fd) && !out.Flush()) return failed();
         const ssize_t n = ::read(in_fd, input.data() + end, input.size() - end);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -105,7 +114,7 @@ int RunTsvBatch(int in_fd, int out_fd) {
         }
         end += static_cast<std::size_t>(n);
     }
-    return out.Flush() ? kExitOk : kExitNoResult;
+    return out.Flush() ? kExitOk : failed();
 }
 
 }  // namespace vantor::cli

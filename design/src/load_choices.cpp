@@ -7,7 +7,6 @@
 namespace vantor::design {
 namespace {
 
-constexpr double kHighestBalunRatio = 1000.0;
 constexpr int kDescriptionDigits = 6;
 
 }  // namespace

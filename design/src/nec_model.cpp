@@ -28,6 +28,12 @@ int Middle(int segments) { return (segments + 1) / 2; }
 
 }  // namespace
 
+std::vector<double> NecSweep::Frequencies() const {
+    std::vector<double> frequencies;
+    for (int i = 0; i < points; ++i) frequencies.push_back(Frequency(i));
+    return frequencies;
+}
+
 int SegmentCount(double length, double longest, bool odd) {
     int count = std::max(1, static_cast<int>(std::ceil(length / longest)));
     if (odd && count % 2 == 0) ++count;

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "vantor/plain_number.h"
-
 namespace vantor::design {
 namespace {
 
@@ -74,17 +72,6 @@ double FrequencyOf(std::string_view line) {
     return *mhz;
 }
 
-std::complex<double> ImpedanceOf(std::string_view line) {
-    const std::vector<std::string_view> fields = Fields(line);
-    std::optional<double> r, x;
-    if (fields.size() == kInputColumns) {
-        r = ReadNumber(fields[kResistanceColumn]);
-        x = ReadNumber(fields[kReactanceColumn]);
-    }
-    if (!r || !x) throw NecOutputError("unreadable input parameters: " + std::string(line));
-    return {*r, *x};
-}
-
 // The numbers of a line, or nothing when a field is not a number or the
 // count differs from `count`.
 std::optional<std::vector<double>> Numbers(std::string_view line, std::size_t count) {
@@ -146,31 +133,6 @@ std::vector<NecSolution> ParseNecSolutions(std::string_view listing) {
         }
     }
     return solutions;
-}
-
-std::vector<FeedImpedance> ParseFeedImpedances(std::string_view listing) {
-    std::vector<FeedImpedance> impedances;
-    // The frequency of the block being read; pending until its table is read.
-    double frequency = 0.0;
-    bool pending = false;
-    Lines lines(listing);
-    while (const std::optional<std::string_view> line = lines.Next()) {
-        if (line->find(kFrequencyMark) != std::string_view::npos) {
-            if (pending)
-                throw NecOutputError("no input parameters for " + FormatPlain(frequency, 5) +
-                                     " MHz");
-            frequency = FrequencyOf(*line);
-            pending = true;
-        } else if (line->find(kInputTableMark) != std::string_view::npos) {
-            if (!pending) throw NecOutputError("input parameters without a frequency");
-            for (int i = 0; i < kHeadingLines; ++i) lines.Next();
-            const std::optional<std::string_view> values = lines.Next();
-            if (!values) break;
-            impedances.push_back({frequency, ImpedanceOf(*values)});
-            pending = false;
-        }
-    }
-    return impedances;
 }
 
 }  // namespace vantor::design

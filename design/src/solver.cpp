@@ -30,7 +30,8 @@ constexpr std::chrono::milliseconds kPollInterval{20};
 // at most 5e-5.
 constexpr double kPrintedFrequencyTolerance = 1e-4;
 
-enum class RunKind { kDirect, kTwoPort };
+// Two solutions per frequency: the source on the feed, then on the load.
+constexpr std::size_t kSolutionsPerFrequency = 2;
 
 // One part of the work: a few frequencies, one nec2c process.
 struct Part {
@@ -40,26 +41,18 @@ struct Part {
     std::unique_ptr<RunningProgram> program;
 };
 
-std::string DeckOf(const NecModel& model, RunKind kind, const std::vector<double>& frequencies,
-                   std::size_t begin, std::size_t end) {
-    std::string deck;
-    if (kind == RunKind::kDirect) {
-        deck = FormatNecStructure(model);
-        deck += FormatSourceCard(model.feed);
-        deck += FormatCurrentPrintCard(std::nullopt);
-        for (std::size_t i = begin; i < end; ++i)
-            deck += FormatFrequencyCard(frequencies[i]) + "XQ\n";
-    } else {
-        NecModel open = model;
-        open.load.reset();
-        const NecSegment feed = model.feed;
-        const NecSegment load = model.load->at;
-        deck = FormatNecStructure(open);
-        for (std::size_t i = begin; i < end; ++i) {
-            deck += FormatFrequencyCard(frequencies[i]);
-            deck += FormatSourceCard(feed) + FormatCurrentPrintCard(load) + "XQ\n";
-            deck += FormatSourceCard(load) + FormatCurrentPrintCard(feed) + "XQ\n";
-        }
+// The load comes out of the deck; its place is the second port.
+std::string DeckOf(const NecModel& model, const std::vector<double>& frequencies, std::size_t begin,
+                   std::size_t end) {
+    NecModel open = model;
+    open.load.reset();
+    const NecSegment feed = model.feed;
+    const NecSegment load = model.load->at;
+    std::string deck = FormatNecStructure(open);
+    for (std::size_t i = begin; i < end; ++i) {
+        deck += FormatFrequencyCard(frequencies[i]);
+        deck += FormatSourceCard(feed) + FormatCurrentPrintCard(load) + "XQ\n";
+        deck += FormatSourceCard(load) + FormatCurrentPrintCard(feed) + "XQ\n";
     }
     return deck + "EN\n";
 }
@@ -72,7 +65,6 @@ void CheckFrequency(double listed, double wanted) {
 
 // The solutions of a finished part, checked against what it asked.
 std::vector<NecSolution> ReadPart(const Part& part, const ProgramEnd& end,
-                                  std::size_t per_frequency,
                                   const std::vector<double>& frequencies) {
     if (!end.found) throw NecRunError("nec2c was not found in PATH (Debian package nec2c)");
     const std::string listing = part.directory->Read(kListingName);
@@ -88,12 +80,13 @@ std::vector<NecSolution> ReadPart(const Part& part, const ProgramEnd& end,
     } catch (const NecOutputError& e) {
         throw NecRunError(std::string("cannot read nec2c's listing: ") + e.what());
     }
-    const std::size_t wanted = (part.end - part.begin) * per_frequency;
+    const std::size_t wanted = (part.end - part.begin) * kSolutionsPerFrequency;
     if (solutions.size() != wanted)
         throw NecRunError("nec2c listed " + std::to_string(solutions.size()) + " of the " +
                           std::to_string(wanted) + " solutions");
     for (std::size_t i = 0; i < solutions.size(); ++i)
-        CheckFrequency(solutions[i].frequency_mhz, frequencies[part.begin + i / per_frequency]);
+        CheckFrequency(solutions[i].frequency_mhz,
+                       frequencies[part.begin + i / kSolutionsPerFrequency]);
     return solutions;
 }
 
@@ -106,7 +99,7 @@ std::complex<double> CurrentAt(const NecSolution& solution, int tag) {
 // Runs the parts, `workers` at a time, and hands each finished part's
 // solutions to `take` (in the order the parts finish).
 template <typename Take>
-void RunParts(const NecModel& model, RunKind kind, const std::vector<double>& frequencies,
+void RunParts(const NecModel& model, const std::vector<double>& frequencies,
               const SolverControl& control, Take take) {
     for (double f : frequencies)
         if (!(f > 0) || !std::isfinite(f))
@@ -114,7 +107,6 @@ void RunParts(const NecModel& model, RunKind kind, const std::vector<double>& fr
     const std::size_t per_part =
         static_cast<std::size_t>(std::max(1, control.frequencies_per_part));
     const std::size_t workers = static_cast<std::size_t>(std::max(1, control.workers));
-    const std::size_t per_frequency = kind == RunKind::kDirect ? 1 : 2;
     const auto cancelled = [&control] {
         return control.cancel != nullptr && control.cancel->IsCancelled();
     };
@@ -128,8 +120,7 @@ void RunParts(const NecModel& model, RunKind kind, const std::vector<double>& fr
         while (running.size() < workers && next < frequencies.size()) {
             Part part{next, std::min(frequencies.size(), next + per_part), nullptr, nullptr};
             part.directory = std::make_unique<TempDirectory>();
-            part.directory->Write(kDeckName,
-                                  DeckOf(model, kind, frequencies, part.begin, part.end));
+            part.directory->Write(kDeckName, DeckOf(model, frequencies, part.begin, part.end));
             part.program = std::make_unique<RunningProgram>(
                 ProgramCall{{kSolver, "-i", kDeckName, "-o", kListingName},
                             part.directory->Path(),
@@ -146,7 +137,7 @@ void RunParts(const NecModel& model, RunKind kind, const std::vector<double>& fr
                 ++it;
                 continue;
             }
-            take(it->begin, ReadPart(*it, *end, per_frequency, frequencies));
+            take(it->begin, ReadPart(*it, *end, frequencies));
             done += static_cast<int>(it->end - it->begin);
             it = running.erase(it);
             finished_any = true;
@@ -158,24 +149,6 @@ void RunParts(const NecModel& model, RunKind kind, const std::vector<double>& fr
 
 }  // namespace
 
-std::vector<FeedImpedance> SolveFeedImpedances(const NecModel& model,
-                                               const std::vector<double>& frequencies,
-                                               const SolverControl& control) {
-    std::vector<FeedImpedance> impedances(frequencies.size());
-    RunParts(model, RunKind::kDirect, frequencies, control,
-             [&](std::size_t begin, const std::vector<NecSolution>& solutions) {
-                 for (std::size_t i = 0; i < solutions.size(); ++i)
-                     impedances[begin + i] = {frequencies[begin + i], solutions[i].impedance};
-             });
-    return impedances;
-}
-
-std::vector<FeedImpedance> SolveWithNec2c(const NecModel& model, const SolverControl& control) {
-    std::vector<double> frequencies;
-    for (int i = 0; i < model.sweep.points; ++i) frequencies.push_back(model.sweep.Frequency(i));
-    return SolveFeedImpedances(model, frequencies, control);
-}
-
 std::vector<TwoPortPoint> SolveTwoPort(const NecModel& model,
                                        const std::vector<double>& frequencies,
                                        const SolverControl& control) {
@@ -186,7 +159,7 @@ std::vector<TwoPortPoint> SolveTwoPort(const NecModel& model,
         throw std::invalid_argument("the two-port view needs the feed and the load on two wires");
     std::vector<TwoPortPoint> points(frequencies.size());
     RunParts(
-        model, RunKind::kTwoPort, frequencies, control,
+        model, frequencies, control,
         [&](std::size_t begin, const std::vector<NecSolution>& solutions) {
             for (std::size_t i = 0; i + 1 < solutions.size(); i += 2) {
                 // The source's current over its voltage (1 V as written,

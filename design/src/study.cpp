@@ -5,8 +5,7 @@
 namespace vantor::design {
 
 std::vector<double> StudyFrequencies(const NecSweep& sweep, const std::vector<AmateurBand>& bands) {
-    std::vector<double> frequencies;
-    for (int i = 0; i < sweep.points; ++i) frequencies.push_back(sweep.Frequency(i));
+    std::vector<double> frequencies = sweep.Frequencies();
     std::vector<double> extra;
     for (const AmateurBand& band : bands)
         for (double f : BandFrequencies(band))
@@ -18,25 +17,49 @@ std::vector<double> StudyFrequencies(const NecSweep& sweep, const std::vector<Am
     return frequencies;
 }
 
-DesignStudy SolveDesignStudy(const NecModel& model, int region, const SolverControl& control) {
+std::vector<double> StudyFrequencies(const NecModel& model, std::span<const int> regions) {
+    std::vector<AmateurBand> bands;
+    for (const int region : regions) {
+        const std::vector<AmateurBand> in_range =
+            BandsInRange(region, model.sweep.start_mhz, model.sweep.Last());
+        bands.insert(bands.end(), in_range.begin(), in_range.end());
+    }
+    return StudyFrequencies(model.sweep, bands);
+}
+
+DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions,
+                             const SolverControl& control, const TwoPortSolver& solve) {
     DesignStudy study;
-    study.bands = BandsInRange(region, model.sweep.start_mhz, model.sweep.Last());
+    study.low_mhz = model.sweep.start_mhz;
+    study.high_mhz = model.sweep.Last();
     const std::vector<TwoPortPoint> solved =
-        SolveTwoPort(model, StudyFrequencies(model.sweep, study.bands), control);
-    const auto split = solved.begin() + model.sweep.points;
+        solve(model, StudyFrequencies(model, regions), control);
+    // The sweep comes first (StudyFrequencies).
+    const auto split =
+        solved.begin() + std::min<std::ptrdiff_t>(model.sweep.points, std::ssize(solved));
     study.sweep.assign(solved.begin(), split);
     study.band_points.assign(split, solved.end());
     return study;
 }
 
-StudyFigures FiguresForPair(const DesignStudy& study, const LoadAndBalun& pair) {
+std::vector<AmateurBand> StudyBands(const DesignStudy& study, int region) {
+    return BandsInRange(region, study.low_mhz, study.high_mhz);
+}
+
+StudyFigures FiguresForPair(const DesignStudy& study, const LoadAndBalun& pair,
+                            const std::vector<AmateurBand>& bands) {
     StudyFigures figures;
+    figures.pair = pair;
     figures.curve = MakeSwrCurve(study.sweep, pair);
     figures.shares = SummariseShares(figures.curve.points);
     std::vector<SwrPoint> all = figures.curve.points;
     for (const TwoPortPoint& point : study.band_points) all.push_back(SwrPointOf(point, pair));
-    figures.bands = FiguresPerBand(study.bands, all);
+    figures.bands = FiguresPerBand(bands, all);
     return figures;
+}
+
+StudyFigures FiguresForPair(const DesignStudy& study, const LoadAndBalun& pair, int region) {
+    return FiguresForPair(study, pair, StudyBands(study, region));
 }
 
 }  // namespace vantor::design

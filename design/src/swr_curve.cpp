@@ -17,13 +17,6 @@ SwrCurve Summarised(SwrCurve curve) {
 
 }  // namespace
 
-SwrCurve MakeSwrCurve(const std::vector<FeedImpedance>& impedances, double line_ohms) {
-    SwrCurve curve;
-    for (const FeedImpedance& at : impedances)
-        curve.points.push_back({at.frequency_mhz, at.impedance, Vswr(at.impedance, line_ohms)});
-    return Summarised(std::move(curve));
-}
-
 SwrPoint SwrPointOf(const TwoPortPoint& point, const LoadAndBalun& pair) {
     const std::complex<double> z = InputImpedance(point, pair.load_ohms);
     return {point.frequency_mhz, z, Vswr(z, pair.LineOhms()), ResistorShare(point, pair.load_ohms)};

@@ -5,19 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "impedance_curve.h"
+
 namespace vantor::cli {
 namespace {
 
 using namespace vantor::design;
 
-const std::vector<FeedImpedance> kImpedances = {
+const std::vector<testing_support::FeedImpedance> kImpedances = {
     {7.1, {600, 0}},
     {14.2, {1200, 0}},
     {21.3, {300, -300}},
 };
 
 // The same impedances referred to each balun: 600, 450 and 300 ohms.
-TEST(MakeSwrCurve, RefersToTheBalunsImpedance) {
+TEST(CurveOfImpedances, RefersToTheBalunsImpedance) {
     struct Row {
         int load;
         double vswr[3];
@@ -28,8 +30,8 @@ TEST(MakeSwrCurve, RefersToTheBalunsImpedance) {
         {390, {2.0, 4.0, 2.6180339887498949}},
     };
     for (const Row& row : rows) {
-        const SwrCurve curve =
-            MakeSwrCurve(kImpedances, design::kCableOhms * FindLoadChoice(row.load)->balun_ratio);
+        const SwrCurve curve = testing_support::CurveOfImpedances(
+            kImpedances, design::kCableOhms * FindLoadChoice(row.load)->balun_ratio);
         ASSERT_EQ(curve.points.size(), 3u);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(curve.points[i].frequency_mhz, kImpedances[i].frequency_mhz);
@@ -41,7 +43,7 @@ TEST(MakeSwrCurve, RefersToTheBalunsImpedance) {
 }
 
 TEST(FormatSwrReport, PrintsHeadingTableAndSummary) {
-    const SwrCurve curve = MakeSwrCurve(kImpedances, 600.0);
+    const SwrCurve curve = testing_support::CurveOfImpedances(kImpedances, 600.0);
     const SwrHeading heading{7.1, 35.5, {650, 12}, 0.001, "average ground", ""};
     EXPECT_EQ(FormatSwrReport(heading, curve),
               "VSWR of the Vantor antenna from 7.100 to 35.500 MHz\n"
@@ -59,8 +61,8 @@ TEST(FormatSwrReport, PrintsHeadingTableAndSummary) {
 }
 
 TEST(FormatSwrReport, WritesAnInfiniteVswrAsInf) {
-    const std::vector<FeedImpedance> shorted = {{7.1, {0, 0}}, {8.0, {600, 0}}};
-    const SwrCurve curve = MakeSwrCurve(shorted, 600.0);
+    const std::vector<testing_support::FeedImpedance> shorted = {{7.1, {0, 0}}, {8.0, {600, 0}}};
+    const SwrCurve curve = testing_support::CurveOfImpedances(shorted, 600.0);
     const std::string report =
         FormatSwrReport({7.1, 8.0, {650, 12}, 0.001, "free space", ""}, curve);
     EXPECT_NE(report.find("     7.100        0.0       +0.0     inf\n"), std::string::npos)

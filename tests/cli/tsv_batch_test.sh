@@ -2,8 +2,9 @@
 # vantor-cli --tsv as a batch and as a partner in a dialogue:
 #  1. a program that sends one line and waits gets its answer before it
 #     sends the next one;
-#  2. 100,000 lines from a file go out in at most 1,000 write calls;
-#  3. the batch gives byte for byte what the stream path gives ("--tsv --"),
+#  2. a failed write is reported with its reason;
+#  3. 100,000 lines from a file go out in at most 1,000 write calls;
+#  4. the batch gives byte for byte what the stream path gives ("--tsv --"),
 #     with CR LF ends, control bytes, a line longer than the read buffer and
 #     a last line without its newline.
 # Usage: tsv_batch_test.sh VANTOR_CLI
@@ -36,7 +37,17 @@ dialogue() {
 dialogue --tsv
 dialogue --tsv --
 
-# 2. Write calls for 100,000 lines, counted by strace.
+# 2. A write that fails is reported with its reason, status 1.
+if [[ -w /dev/full ]]; then
+    status=0
+    printf '7.1\n28\n' | "${emulator[@]}" "$cli" --tsv >/dev/full 2>"$scratch/err" || status=$?
+    ((status == 1)) || fail "exit status $status when the output is full"
+    grep -qxF 'vantor-cli: cannot write the results: No space left on device' "$scratch/err" ||
+        fail "a full output reported as: $(cat "$scratch/err")"
+    echo "a full output: reported with its reason"
+fi
+
+# 3. Write calls for 100,000 lines, counted by strace.
 awk 'BEGIN { for (i = 1; i <= 100000; ++i) printf "%d.%03d\n", i % 60, i % 1000 }' >"$scratch/lines"
 if ! strace -o /dev/null true 2>/dev/null; then
     echo "strace cannot trace here (ptrace not permitted): write count not checked"
@@ -50,7 +61,7 @@ writes=$(awk '$NF == "write" { print $4 }' "$scratch/strace")
 ((writes <= 1000)) || fail "$writes write calls for 100000 lines"
 echo "100000 lines: $writes write calls"
 
-# 3. The same bytes as the stream path, on awkward input.
+# 4. The same bytes as the stream path, on awkward input.
 {
     printf '7.100\r\n\r\n 7 \n1e400\n7,1\nx\ty\\z\001\n'
     head -c 200000 /dev/zero | tr '\0' '7'

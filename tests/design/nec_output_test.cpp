@@ -17,10 +17,10 @@ std::string ReadFixture(const std::string& name) {
 // Recorded with nec2c 1.3 from the 7.100 MHz deck (--nec 7.1) with its sweep
 // cut to three frequencies (FR 0 3 0 0 7.1 14.2); the segmentation and
 // current tables are cut to their first two and last rows.
-TEST(ParseFeedImpedances, ReadsEveryFrequencyOfARecordedListing) {
+TEST(ParseNecSolutions, ReadsEveryFrequencyOfARecordedListing) {
     const std::string listing = ReadFixture("nec2c_listing_7.1.out");
     ASSERT_FALSE(listing.empty());
-    const std::vector<FeedImpedance> read = ParseFeedImpedances(listing);
+    const std::vector<NecSolution> read = ParseNecSolutions(listing);
     struct Row {
         double mhz, r, x;
     };
@@ -38,11 +38,11 @@ TEST(ParseFeedImpedances, ReadsEveryFrequencyOfARecordedListing) {
 }
 
 // The same listing with Windows line ends reads the same.
-TEST(ParseFeedImpedances, ReadsCarriageReturnLineEnds) {
+TEST(ParseNecSolutions, ReadsCarriageReturnLineEnds) {
     std::string listing = ReadFixture("nec2c_listing_7.1.out");
     std::string crlf;
     for (char c : listing) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    const std::vector<FeedImpedance> read = ParseFeedImpedances(crlf);
+    const std::vector<NecSolution> read = ParseNecSolutions(crlf);
     ASSERT_EQ(read.size(), 3u);
     EXPECT_DOUBLE_EQ(read[2].impedance.imag(), -727.13);
 }
@@ -56,26 +56,25 @@ const char* const kValues =
     "    1    11  1.0000E+00  0.0000E+00  9.1711E-03 -5.1940E-03  8.2558E+01  4.6756E+01"
     "  9.1711E-03 -5.1940E-03  4.5856E-03\n";
 
-TEST(ParseFeedImpedances, StopsWhereAListingIsCutShort) {
+TEST(ParseNecSolutions, StopsWhereAListingIsCutShort) {
     const std::string whole = std::string(kFrequency) + kTable + kValues;
-    EXPECT_EQ(ParseFeedImpedances(whole).size(), 1u);
-    EXPECT_EQ(ParseFeedImpedances(whole + kFrequency).size(), 1u);  // run stopped
-    EXPECT_EQ(ParseFeedImpedances(whole + kFrequency + kTable).size(), 1u);
-    EXPECT_TRUE(ParseFeedImpedances("").empty());
+    EXPECT_EQ(ParseNecSolutions(whole).size(), 1u);
+    EXPECT_EQ(ParseNecSolutions(whole + kFrequency).size(), 1u);  // run stopped
+    EXPECT_EQ(ParseNecSolutions(whole + kFrequency + kTable).size(), 1u);
+    EXPECT_TRUE(ParseNecSolutions("").empty());
 }
 
-TEST(ParseFeedImpedances, RefusesWhatDoesNotRead) {
+TEST(ParseNecSolutions, RefusesWhatDoesNotRead) {
     std::string garbled_value = kValues;
     garbled_value.replace(garbled_value.find("8.2558E+01"), 10, "8.25x8E+01");
     const std::string cases[] = {
         std::string(kTable) + kValues,                                // no frequency before
-        std::string(kFrequency) + kFrequency + kTable + kValues,      // a frequency without table
         std::string(kFrequency) + kTable + garbled_value,             // a number that is none
         std::string(kFrequency) + kTable + "    1    11  1.0E+00\n",  // too few columns
         "     FREQUENCY : MHz\n",                                     // a frequency without number
     };
     for (const std::string& listing : cases)
-        EXPECT_THROW(ParseFeedImpedances(listing), NecOutputError) << listing;
+        EXPECT_THROW(ParseNecSolutions(listing), NecOutputError) << listing;
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <iostream>
 #include <thread>
 
+#include "direct_run.h"
 #include "program_environment.h"
 
 namespace vantor::design {
 namespace {
 
+using testing_support::FeedImpedance;
 using testing_support::FindInPath;
 using testing_support::ScopedVariable;
 using testing_support::ScratchDirectory;
@@ -33,12 +35,28 @@ NecModel ThinDipole() {
     return model;
 }
 
-// The pipeline (deck, nec2c, listing) against the textbook: a half-wave
+SolverControl Control(int workers, int frequencies_per_part) {
+    SolverControl control;
+    control.workers = workers;
+    control.frequencies_per_part = frequencies_per_part;
+    return control;
+}
+
+// The antenna as built for 7.1 MHz, solved at a few frequencies spread
+// over the range (the ends, and points where the impedance swings).
+const std::vector<double> kAntennaFrequencies = {7.1, 10.12, 14.2, 21.3, 28.4, 35.5};
+
+NecModel Antenna(double load_ohms) {
+    return BuildAntennaModel(ComputeDimensions(7.1), {.load_ohms = load_ohms});
+}
+
+// The deck, nec2c and the listing's reader against the textbook (through
+// the direct run that the two-port is checked against): a half-wave
 // dipole shows 73 + j42.5 ohms, and resonates a few percent shorter, near
 // 0.48 wavelength, with about 70 ohms.
-TEST(SolveWithNec2c, ReproducesTheHalfWaveDipole) {
+TEST(SolveDirect, ReproducesTheHalfWaveDipole) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
-    const std::vector<FeedImpedance> sweep = SolveWithNec2c(ThinDipole());
+    const std::vector<FeedImpedance> sweep = SolveDirect(ThinDipole());
     ASSERT_EQ(sweep.size(), 21u);
 
     const FeedImpedance& half_wave = sweep.back();
@@ -66,24 +84,23 @@ TEST(SolveWithNec2c, ReproducesTheHalfWaveDipole) {
 }
 
 // The run's directory is gone afterwards, after success and after failure.
-TEST(SolveWithNec2c, LeavesNothingBehind) {
+TEST(SolveTwoPort, LeavesNothingBehind) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     const ScratchDirectory scratch;
     const ScopedVariable tmpdir("TMPDIR", scratch.Path().string());
-    NecModel model = ThinDipole();
-    model.sweep.points = 2;
-    EXPECT_EQ(SolveWithNec2c(model).size(), 2u);
+    NecModel model = Antenna(650);
+    EXPECT_EQ(SolveTwoPort(model, {7.1, 14.2}).size(), 2u);
     model.feed.tag = 7;  // nec2c stops: no such wire
-    EXPECT_THROW(SolveWithNec2c(model), NecRunError);
+    EXPECT_THROW(SolveTwoPort(model, {7.1, 14.2}), NecRunError);
     EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
 }
 
-TEST(SolveWithNec2c, ReportsWhatNec2cSaysWhenItFails) {
+TEST(SolveTwoPort, ReportsWhatNec2cSaysWhenItFails) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
-    NecModel model = ThinDipole();
+    NecModel model = Antenna(650);
     model.feed.tag = 7;
     try {
-        SolveWithNec2c(model);
+        SolveTwoPort(model, {7.1});
         FAIL() << "no error";
     } catch (const NecRunError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("nec2c failed (exit status ", 0), 0u) << e.what();
@@ -91,30 +108,15 @@ TEST(SolveWithNec2c, ReportsWhatNec2cSaysWhenItFails) {
     }
 }
 
-TEST(SolveWithNec2c, SaysSoWhenNec2cIsMissing) {
+TEST(SolveTwoPort, SaysSoWhenNec2cIsMissing) {
     const ScratchDirectory empty;
     const ScopedVariable path("PATH", empty.Path().string());
     try {
-        SolveWithNec2c(ThinDipole());
+        SolveTwoPort(Antenna(650), {7.1});
         FAIL() << "no error";
     } catch (const NecRunError& e) {
         EXPECT_STREQ(e.what(), "nec2c was not found in PATH (Debian package nec2c)");
     }
-}
-
-SolverControl Control(int workers, int frequencies_per_part) {
-    SolverControl control;
-    control.workers = workers;
-    control.frequencies_per_part = frequencies_per_part;
-    return control;
-}
-
-// The antenna as built for 7.1 MHz, solved at a few frequencies spread
-// over the range (the ends, and points where the impedance swings).
-const std::vector<double> kAntennaFrequencies = {7.1, 10.12, 14.2, 21.3, 28.4, 35.5};
-
-NecModel Antenna(double load_ohms) {
-    return BuildAntennaModel(ComputeDimensions(7.1), {.load_ohms = load_ohms});
 }
 
 // The two-port view gives, for any load, the impedance that a run with that
@@ -128,8 +130,7 @@ TEST(SolveTwoPort, AgreesWithDirectRunsForAnyLoad) {
     ASSERT_EQ(two_port.size(), kAntennaFrequencies.size());
     double worst = 0;
     for (double load : {650.0, 390.0, 850.0, 50.0, 5000.0}) {
-        const std::vector<FeedImpedance> direct =
-            SolveFeedImpedances(Antenna(load), kAntennaFrequencies);
+        const std::vector<FeedImpedance> direct = SolveDirect(Antenna(load), kAntennaFrequencies);
         for (std::size_t i = 0; i < direct.size(); ++i) {
             EXPECT_EQ(two_port[i].frequency_mhz, kAntennaFrequencies[i]);
             const std::complex<double> z = InputImpedance(two_port[i], load);
@@ -150,23 +151,28 @@ TEST(SolveTwoPort, AgreesWithDirectRunsForAnyLoad) {
 
 // The parts may finish in any order; the results keep the order asked, and
 // progress counts up to the whole.
-TEST(SolveFeedImpedances, KeepsTheOrderAndReportsProgress) {
+TEST(SolveTwoPort, KeepsTheOrderAndReportsProgress) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
-    NecModel model = ThinDipole();
-    const std::vector<double> frequencies = {150, 140, 160, 145, 155};
+    // In free space: over ground, the fifth digit of nec2c's results moves
+    // with how the frequencies are cut into parts.
+    NecModel model = Antenna(650);
+    model.ground.reset();
+    const std::vector<double> frequencies = {14.2, 7.1, 21.3, 10.12, 28.4};
     std::vector<int> reported;
     SolverControl control = Control(2, 2);
     control.progress = [&](int done, int total) {
         EXPECT_EQ(total, 5);
         reported.push_back(done);
     };
-    const std::vector<FeedImpedance> one_part =
-        SolveFeedImpedances(model, frequencies, Control(2, 5));
-    const std::vector<FeedImpedance> parts = SolveFeedImpedances(model, frequencies, control);
+    const std::vector<TwoPortPoint> one_part = SolveTwoPort(model, frequencies, Control(2, 5));
+    const std::vector<TwoPortPoint> parts = SolveTwoPort(model, frequencies, control);
     ASSERT_EQ(parts.size(), 5u);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         EXPECT_EQ(parts[i].frequency_mhz, frequencies[i]);
-        EXPECT_EQ(parts[i].impedance, one_part[i].impedance);
+        EXPECT_EQ(parts[i].z11, one_part[i].z11);
+        EXPECT_EQ(parts[i].z12, one_part[i].z12);
+        EXPECT_EQ(parts[i].z21, one_part[i].z21);
+        EXPECT_EQ(parts[i].z22, one_part[i].z22);
     }
     ASSERT_EQ(reported.size(), 3u);
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
@@ -192,7 +198,7 @@ TEST(SolveTwoPort, StopsWhenCancelled) {
     EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
 
     cancel.Cancel();  // already set: nothing starts
-    EXPECT_THROW(SolveFeedImpedances(ThinDipole(), {150}, control), SolverCancelled);
+    EXPECT_THROW(SolveTwoPort(Antenna(650), {7.1}, control), SolverCancelled);
 }
 
 }  // namespace

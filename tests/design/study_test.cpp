@@ -34,13 +34,13 @@ TEST(FiguresForPair, ReadsEachBandAtItsOwnPoints) {
         study.sweep.push_back(plain);
         study.sweep.back().frequency_mhz = f;
     }
-    study.bands = {{"x", 7.4, 7.6}};
+    const std::vector<AmateurBand> bands = {{"x", 7.4, 7.6}};
     for (double f : {7.4, 7.5, 7.6}) {
         study.band_points.push_back(plain);
         study.band_points.back().frequency_mhz = f;
     }
     study.band_points[1].z11 = {1200, 0};
-    const StudyFigures figures = FiguresForPair(study, {650, 12});
+    const StudyFigures figures = FiguresForPair(study, {650, 12}, bands);
     ASSERT_EQ(figures.bands.size(), 1u);
     EXPECT_EQ(figures.curve.points.size(), 3u);
     const double zin = 1200 - 100.0 * 100.0 / (700 + 650);

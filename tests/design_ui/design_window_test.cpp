@@ -19,7 +19,7 @@
 
 #include "swr_chart.h"
 
-using vantor::design_ui::DesignRequest;
+using DesignRequest = vantor::design_ui::DesignWindowStart;
 using vantor::design_ui::DesignWindow;
 using State = vantor::design_ui::DesignWindow::State;
 namespace design = vantor::design;

@@ -12,10 +12,10 @@
 #include "design_command.h"
 #include "label_bands.h"
 #include "result_labels.h"
-#include "sheet_content.h"
-#include "sheet_file.h"
-#include "sheet_page.h"
-#include "sheet_painter.h"
+#include "sheet/sheet_content.h"
+#include "sheet/sheet_file.h"
+#include "sheet/sheet_page.h"
+#include "sheet/sheet_painter.h"
 
 using vantor::design_ui::DesignRequest;
 using vantor::design_ui::Units;

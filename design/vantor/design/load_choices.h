@@ -24,6 +24,7 @@ constexpr std::optional<LoadChoice> FindLoadChoice(int load_ohms) {
 // The loads and balun ratios a user may ask for.
 inline constexpr double kLowestLoadOhms = 50.0;
 inline constexpr double kHighestLoadOhms = 5000.0;
+inline constexpr double kHighestBalunRatio = 1000.0;
 
 // A load resistor with the balun that feeds the antenna: the VSWR is
 // referred to the line impedance 50 ohms x ratio.

@@ -51,6 +51,8 @@ struct NecSweep {
 
     double Frequency(int index) const { return start_mhz + step_mhz * index; }
     double Last() const { return Frequency(points - 1); }
+    // Every frequency of the sweep, rising.
+    std::vector<double> Frequencies() const;
 };
 
 // Everything a deck states. A voltage source of 1 V drives the feed segment.

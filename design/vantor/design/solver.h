@@ -1,7 +1,7 @@
 // The one runner of the NEC-2 solver (nec2c) that every front end uses.
 //
 // How to use it from a window: build the model (BuildAntennaModel), check it
-// (CheckNecModel), then call SolveFeedImpedances or SolveTwoPort on a worker
+// (CheckNecModel), then call SolveTwoPort on a worker
 // thread with a SolverControl. The runner calls `progress` on that worker
 // thread after each finished part (post it to the GUI thread yourself), and
 // polls `cancel` about every 20 ms; CancelFlag::Cancel() may be called from
@@ -10,8 +10,9 @@
 //
 // The work is cut into parts of a few frequencies, each solved by one nec2c
 // process in a temporary folder of its own (mkdtemp); `workers` processes
-// run at once, so two use both cores of a two-core machine. The results do
-// not depend on the cutting: each frequency is solved on its own.
+// run at once, so two use both cores of a two-core machine. Each frequency is
+// solved on its own: in free space the results do not depend on the cutting;
+// over ground, nec2c's fifth digit may.
 #pragma once
 
 #include <atomic>
@@ -63,25 +64,16 @@ struct SolverControl {
     const CancelFlag* cancel = nullptr;
 };
 
-// Solves the model as it stands (its load in the deck, the 1 V source on its
-// feed) at each of `frequencies` (MHz, above zero, any order), and returns the
-// input impedance at the feed for each, in the same order, with the exact
-// frequencies asked (nec2c prints only 5 digits).
-// Throws NecRunError when nec2c is not in PATH, fails (its last words are
-// in the message) or lists other frequencies; SolverCancelled when cancelled.
-std::vector<FeedImpedance> SolveFeedImpedances(const NecModel& model,
-                                               const std::vector<double>& frequencies,
-                                               const SolverControl& control = {});
-
-// The same over the model's own sweep.
-std::vector<FeedImpedance> SolveWithNec2c(const NecModel& model, const SolverControl& control = {});
-
 // The two-port view between the feed (port 1) and the load point (port 2) at
 // each frequency: the load is taken out of the deck, and two solutions per
 // frequency (the 1 V source on the feed, then on the load point, the matrix
 // being solved once) give the admittance matrix and from it the impedance
 // matrix (see two_port.h). The model must have a load (its place is port 2).
-// Throws as SolveFeedImpedances, and std::invalid_argument without a load.
+// Frequencies in MHz, above zero, any order; the points come back in the
+// same order, with the exact frequencies asked (nec2c prints only 5 digits).
+// Throws NecRunError when nec2c is not in PATH, fails (its last words are
+// in the message) or lists other frequencies; SolverCancelled when
+// cancelled; std::invalid_argument without a load.
 std::vector<TwoPortPoint> SolveTwoPort(const NecModel& model,
                                        const std::vector<double>& frequencies,
                                        const SolverControl& control = {});

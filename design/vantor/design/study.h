@@ -1,8 +1,10 @@
-// The whole design study of one antenna, as --swr and the design window run
+// What the design check solves for one antenna, and the figures drawn from
 // it: one two-port solution over the sweep and the amateur bands, then the
-// figures for any load and balun without solving again.
+// figures for any load, balun and region without solving again.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "vantor/design/bands.h"
@@ -15,29 +17,51 @@
 namespace vantor::design {
 
 // What the solver gave: the two-port at each sweep frequency, and at the
-// edges and centre of each band part inside the sweep (sorted, without the
-// sweep's own frequencies).
+// edges and centre of each band part inside the sweep for the regions asked
+// (sorted, without the sweep's own frequencies).
 struct DesignStudy {
+    double low_mhz = 0;   // the sweep's first frequency
+    double high_mhz = 0;  // and its last
     std::vector<TwoPortPoint> sweep;
-    std::vector<AmateurBand> bands;
     std::vector<TwoPortPoint> band_points;
 };
 
 // The frequencies to solve: the sweep's, then the bands' extra ones.
 std::vector<double> StudyFrequencies(const NecSweep& sweep, const std::vector<AmateurBand>& bands);
 
+// The same for a model's sweep and the bands inside it of each ITU region in
+// `regions`: what SolveDesignStudy solves, in its order.
+std::vector<double> StudyFrequencies(const NecModel& model, std::span<const int> regions);
+
+// Solves the two-port at the frequencies, as SolveTwoPort does; a test may
+// stand in for the solver.
+using TwoPortSolver = std::function<std::vector<TwoPortPoint>(
+    const NecModel&, const std::vector<double>&, const SolverControl&)>;
+
 // Solves the model (which must have a load; its value does not matter) over
-// its sweep and the bands of ITU `region` inside it. Runs, reports and
-// stops as SolveTwoPort does (see solver.h): call it on a worker thread.
-DesignStudy SolveDesignStudy(const NecModel& model, int region, const SolverControl& control = {});
+// its sweep and the bands inside it of each ITU region in `regions` (none:
+// the sweep alone). Runs, reports and stops as SolveTwoPort does (see
+// solver.h): call it on a worker thread.
+DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions,
+                             const SolverControl& control = {},
+                             const TwoPortSolver& solve = SolveTwoPort);
+
+// The band parts of ITU `region` inside the study's range.
+std::vector<AmateurBand> StudyBands(const DesignStudy& study, int region);
 
 // The figures of one load and balun.
 struct StudyFigures {
+    LoadAndBalun pair;
     SwrCurve curve;                  // over the sweep, with the resistor's share
     ShareSummary shares;             // over the sweep
     std::vector<BandFigures> bands;  // over each band's sweep and extra points
 };
 
-StudyFigures FiguresForPair(const DesignStudy& study, const LoadAndBalun& pair);
+// For the band parts `bands`, which the study must have solved.
+StudyFigures FiguresForPair(const DesignStudy& study, const LoadAndBalun& pair,
+                            const std::vector<AmateurBand>& bands);
+
+// For the bands of ITU `region`, which the study must have solved.
+StudyFigures FiguresForPair(const DesignStudy& study, const LoadAndBalun& pair, int region);
 
 }  // namespace vantor::design

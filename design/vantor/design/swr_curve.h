@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "vantor/design/load_choices.h"
-#include "vantor/design/nec_output.h"
 #include "vantor/design/two_port.h"
 #include "vantor/design/vswr.h"
 
@@ -17,7 +16,7 @@ struct SwrPoint {
     double frequency_mhz;
     std::complex<double> impedance;  // at the feed, ohms
     double vswr;                     // referred to the balun's line impedance
-    double resistor_share = -1.0;    // 0 to 1; -1 when not known (a direct run)
+    double resistor_share = -1.0;    // 0 to 1; -1 when not known
 };
 
 // The whole curve and its summary.
@@ -26,15 +25,12 @@ struct SwrCurve {
     VswrSummary summary{};
 };
 
-// VSWR at each frequency referred to `line_ohms` (> 0), and the summary over
-// the sweep (two or more increasing frequencies).
-SwrCurve MakeSwrCurve(const std::vector<FeedImpedance>& impedances, double line_ohms);
-
 // One point from the two-port view, for one load and balun.
 SwrPoint SwrPointOf(const TwoPortPoint& point, const LoadAndBalun& pair);
 
-// The same from the two-port view, for one load and balun, with the
-// resistor's share at each frequency.
+// The curve over the two-port sweep (two or more increasing frequencies) for
+// one load and balun, with the resistor's share at each frequency, and its
+// summary.
 SwrCurve MakeSwrCurve(const std::vector<TwoPortPoint>& two_port, const LoadAndBalun& pair);
 
 // Where the resistor's share is largest and smallest over a curve's points.

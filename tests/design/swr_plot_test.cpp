@@ -1,4 +1,4 @@
-#include "vantor/plot/swr_plot.h"
+#include "vantor/design/swr_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -7,24 +7,23 @@
 #include <iterator>
 #include <limits>
 
+#include "impedance_curve.h"
 #include "program_environment.h"
 
-namespace vantor::plot {
+namespace vantor::design {
 namespace {
-
-using namespace vantor::design;
 
 using testing_support::FindInPath;
 using testing_support::ScopedVariable;
 using testing_support::ScratchDirectory;
 
 SwrCurve SmallCurve() {
-    const std::vector<FeedImpedance> impedances = {{7.1, {600, 0}},
-                                                   {14.2, {1200, 300}},
-                                                   {21.3, {450, -100}},
-                                                   {28.4, {0, 0}},
-                                                   {35.5, {700, 0}}};
-    return MakeSwrCurve(impedances, 600.0);
+    const std::vector<testing_support::FeedImpedance> impedances = {{7.1, {600, 0}},
+                                                                    {14.2, {1200, 300}},
+                                                                    {21.3, {450, -100}},
+                                                                    {28.4, {0, 0}},
+                                                                    {35.5, {700, 0}}};
+    return testing_support::CurveOfImpedances(impedances, 600.0);
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -113,4 +112,4 @@ TEST(PlotSwrCurve, SaysWhatWentWrong) {
 }
 
 }  // namespace
-}  // namespace vantor::plot
+}  // namespace vantor::design

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet_content.h"
+#include "sheet/sheet_content.h"
 
 namespace vantor::design_ui {
 

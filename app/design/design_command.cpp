@@ -5,8 +5,9 @@
 #include <QString>
 #include <iostream>
 
-#include "sheet_file.h"
-#include "sheet_page.h"
+#include "argument_reader.h"
+#include "sheet/sheet_file.h"
+#include "sheet/sheet_page.h"
 #include "vantor/overflow.h"
 
 namespace vantor::design_ui {
@@ -52,21 +53,20 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
     DesignRequest request;
     std::vector<std::string> positional;
     bool sheet = false;
-    bool options_ended = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (options_ended || !argument.starts_with("--")) {
+    vantor::arguments::ArgumentReader reader(arguments);
+    while (const std::optional<vantor::arguments::Argument> read = reader.Next()) {
+        const std::string& argument = read->text;
+        if (!read->option) {
             positional.push_back(argument);
-        } else if (argument == "--") {
-            options_ended = true;
-        } else if (argument == "--help" || argument == "-h") {
+        } else if (argument == "--help") {
             request.mode = DesignRequest::Mode::kHelp;
             return request;
         } else if (argument == "--sheet" && !sheet) {
             sheet = true;
         } else if (argument == "--units") {
-            if (i + 1 == arguments.size()) return UsageError("--units needs metric or imperial");
-            const std::string& units = arguments[++i];
+            const std::optional<std::string> value = reader.Value();
+            if (!value) return UsageError("--units needs metric or imperial");
+            const std::string& units = *value;
             if (units == "imperial") {
                 request.units = Units::kImperial;
             } else if (units == "metric") {

@@ -10,12 +10,13 @@
 #include <cmath>
 
 #include "sheet_painter.h"
+#include "vantor/feet_and_inches.h"
 
 namespace vantor::design_ui {
 namespace {
 
 constexpr int kPdfDotsPerInch = 1200;
-constexpr double kInchesPerMetre = 1 / 0.0254;
+constexpr double kInchesPerMetre = 1 / kMetresPerInch;
 const QString kTitle = QStringLiteral("Fiche de construction de la Vantor");
 
 void WritePdf(QIODevice& device, const SheetContent& content, const QPageSize& page) {

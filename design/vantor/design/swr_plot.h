@@ -1,5 +1,5 @@
-// Drawing the VSWR curve with gnuplot: an adapter beside the front ends
-// (the command line, the design window), with no Qt.
+// Drawing the VSWR curve with gnuplot, beside the other outputs (CSV,
+// Touchstone), for any front end; no Qt.
 #pragma once
 
 #include <filesystem>
@@ -10,11 +10,7 @@
 
 #include "vantor/design/swr_curve.h"
 
-namespace vantor::plot {
-
-using design::SwrCurve;
-using design::SwrPoint;
-using design::VswrSummary;
+namespace vantor::design {
 
 // gnuplot is missing or failed, the file name is not .png or .svg, or the
 // picture cannot be copied to its place.
@@ -53,4 +49,4 @@ std::string GnuplotData(const SwrCurve& curve);
 void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
                   const std::filesystem::path& destination);
 
-}  // namespace vantor::plot
+}  // namespace vantor::design

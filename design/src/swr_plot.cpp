@@ -1,19 +1,17 @@
-#include "vantor/plot/swr_plot.h"
+#include "vantor/design/swr_plot.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <system_error>
 
+#include "vantor/design/curve_style.h"
+#include "vantor/design/figures.h"
 #include "vantor/design/process.h"
 #include "vantor/plain_number.h"
 
-namespace vantor::plot {
+namespace vantor::design {
 
-using design::LastLine;
-using design::ProgramEnd;
-using design::RunProgram;
-using design::TempDirectory;
 namespace {
 
 constexpr const char* kPlotter = "gnuplot";
@@ -43,11 +41,15 @@ const char* PictureName(PlotFormat format) {
 
 // The curve's entry in the key carries the summary.
 std::string CurveKey(const VswrSummary& summary) {
-    const auto percent = [](double share) { return FormatDecimals(share * 100, 1) + " %"; };
-    const std::string largest =
-        std::isfinite(summary.largest) ? FormatDecimals(summary.largest, 2) : "inf";
-    return "VSWR (largest " + largest + "; " + percent(summary.share_under_2) +
-           " of the range under 2:1, " + percent(summary.share_under_3) + " under 3:1)";
+    return "VSWR (largest " + FigureNumber(kVswrFigure, summary.largest) + "; " +
+           FigureText(kRangeShareFigure, summary.share_under_2) + " of the range under 2:1, " +
+           FigureText(kRangeShareFigure, summary.share_under_3) + " under 3:1)";
+}
+
+// "linewidth 1.5 dashtype 2 linecolor rgb '#2a9d3a'"
+std::string LineStyle(const CurveStyle& style) {
+    return "linewidth " + FormatPlain(style.width, 3) + (style.dashed ? " dashtype 2" : "") +
+           " linecolor rgb '" + HexColour(style.colour) + "'";
 }
 
 }  // namespace
@@ -106,13 +108,15 @@ std::string GnuplotScript(const SwrCurve& curve, PlotFormat format, const std::s
            "set key below\n"
            "set datafile missing '?'\n"
            "plot " +
-           GnuplotQuoted(kDataName) +
-           " using 1:2 with lines linewidth 2 linecolor "
-           "rgb '#1f4e9c' title " +
-           GnuplotQuoted(CurveKey(curve.summary)) +
+           GnuplotQuoted(kDataName) + " using 1:2 with lines " + LineStyle(kVswrCurveStyle) +
+           " title " + GnuplotQuoted(CurveKey(curve.summary)) +
            ", \\\n"
-           "     2 with lines linewidth 1.5 dashtype 2 linecolor rgb '#2a9d3a' title '2:1', \\\n"
-           "     3 with lines linewidth 1.5 dashtype 2 linecolor rgb '#d0402a' title '3:1'\n"
+           "     2 with lines " +
+           LineStyle(kTwoToOneStyle) +
+           " title '2:1', \\\n"
+           "     3 with lines " +
+           LineStyle(kThreeToOneStyle) +
+           " title '3:1'\n"
            "set output\n";
 }
 
@@ -139,4 +143,4 @@ void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
     if (error) throw PlotError("cannot write " + destination.string() + ": " + error.message());
 }
 
-}  // namespace vantor::plot
+}  // namespace vantor::design

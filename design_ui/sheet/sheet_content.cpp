@@ -1,7 +1,7 @@
 #include "sheet_content.h"
 
-#include "imperial.h"
 #include "vantor/calculation.h"
+#include "vantor/feet_and_inches.h"
 #include "vantor/overflow.h"
 
 namespace vantor::design_ui {
@@ -10,9 +10,9 @@ namespace {
 std::vector<ImperialRow> ImperialRows(const AntennaDimensions& d) {
     const auto row = [](const char* name, double metres) {
         return ImperialRow{QString::fromLatin1(name),
-                           QString::fromStdString(cli::FeetAndInches(metres))};
+                           QString::fromStdString(FeetAndInches(metres))};
     };
-    const double wire_piece = cli::WirePiece(d);
+    const double wire_piece = WirePiece(d);
     return {
         row("A (ecartement des conducteurs)", d.A),
         row("B (demi-longueur d'un conducteur)", d.B),

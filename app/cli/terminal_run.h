@@ -1,0 +1,20 @@
+// The design check's solver run from a terminal: progress on standard error
+// and Ctrl+C as the cancel flag.
+#pragma once
+
+#include <ostream>
+#include <span>
+
+#include "vantor/design/nec_model.h"
+#include "vantor/design/study.h"
+
+namespace vantor::cli {
+
+// design::SolveDesignStudy with its progress on standard error when `err`
+// is std::cerr on a terminal and the run lasts more than a second (the line
+// is wiped at the end), and SIGINT caught for the run's length: Ctrl+C stops
+// nec2c, removes its folders and throws design::SolverCancelled.
+design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<const int> regions,
+                                    std::ostream& err);
+
+}  // namespace vantor::cli

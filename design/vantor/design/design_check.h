@@ -1,0 +1,80 @@
+// The design check from a typed frequency to the figures, the same for every
+// front end (vantor-cli --swr and --best-load, the design window):
+//  1. PrepareCheck: the text read as the calculator reads its field, the
+//     antenna's dimensions, its NEC-2 model, and NEC-2's modelling rules;
+//  2. SolveDesignStudy (study.h), on a worker thread, with progress and a
+//     cancel flag (SolverControl, solver.h): the two-port over the sweep and
+//     the amateur bands, nec2c run once;
+//  3. FiguresForPair (study.h) and BestPair: the figures of any load, balun
+//     and region, drawn from the study without solving again.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vantor/antenna_facts.h"
+#include "vantor/design/best_load.h"
+#include "vantor/design/figures.h"
+#include "vantor/design/nec_model.h"
+#include "vantor/design/study.h"
+#include "vantor/dimensions.h"
+
+namespace vantor::design {
+
+// The transmitter's power that the resistor's rating is given for, unless
+// told otherwise, in watts.
+inline constexpr double kDefaultTransmitterWatts = 100.0;
+
+// The ITU regions, and the one whose bands are shown unless told otherwise
+// (Europe, Africa).
+inline constexpr int kRegions[] = {1, 2, 3};
+inline constexpr int kDefaultRegion = 1;
+
+struct CheckOptions {
+    double wire_radius = kDefaultWireRadius;  // metres, above zero
+    // The load written in the deck (--nec); the two-port takes it out.
+    double load_ohms = kDefaultLoadOhms;
+};
+
+// A model ready to solve, or why there is none.
+struct PreparedCheck {
+    enum class Refusal {
+        kNone,
+        kOverflow,     // the calculation overflows ("1e400")
+        kNoFrequency,  // the text gives no frequency above zero ("", "0", "7,1", "-7")
+        kBrokenRules,  // the model breaks NEC-2's rules: see broken_rules
+    };
+    Refusal refusal = Refusal::kNone;
+    AntennaDimensions dimensions{};
+    NecModel model{};
+    std::vector<std::string> broken_rules;  // one plain-English line per rule (CheckNecModel)
+
+    bool Ready() const { return refusal == Refusal::kNone; }
+};
+
+// Step 1. Never throws for any text; throws std::invalid_argument for a
+// wire radius that is not above zero.
+//   "7.1" -> ready, dimensions.F 7.1, model swept from 7.1 to 35.5 MHz
+//   "7,1" -> kNoFrequency     "1e400" -> kOverflow
+PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& options = {});
+
+// "average ground (relative permittivity 13, 0.005 S/m)"
+std::string GroundDescription(const NecGround& ground = kAverageGround);
+
+// The model in one line, as the Touchstone file's comment names it:
+//   "Vantor antenna for 7.100 MHz, load 650 ohms, balun 12:1 (600 ohms),
+//    NEC-2 model (nec2c) over average ground (relative permittivity 13, 0.005 S/m)"
+std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair);
+
+// The title over a VSWR curve:
+//   "Vantor antenna for 7.100 MHz: load 650 ohms, balun 12:1 (600 ohms)"
+//   (French) "Vantor pour 7.100 Mhz, charge 650 ohms, balun 12:1 (600 ohms)"
+std::string CurveTitle(double lowest_mhz, const LoadAndBalun& pair, Language language);
+
+// The best load and balun over the study's sweep (the first of
+// BestPairForEachBalun); nothing for a study without a sweep.
+std::optional<PairFigures> BestPair(const DesignStudy& study);
+
+}  // namespace vantor::design

@@ -1,0 +1,40 @@
+// The design check's figures as the window and the sheet word them, in
+// French, every number written through the figures table (design/figures.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "sheet/sheet_content.h"
+#include "vantor/design/best_load.h"
+#include "vantor/design/design_check.h"
+#include "vantor/design/study.h"
+
+namespace vantor::design_ui {
+
+// Why a check does not start, for a refused PreparedCheck.
+QString RefusalText(const design::PreparedCheck& check);
+
+// The status while the solver runs, and once the figures are shown.
+QString RunningText(int frequencies, double lowest_mhz);
+QString DoneText(double lowest_mhz);
+
+// The lines beside the chart: the pair, the VSWR over the range, the
+// resistor's share and rating for `transmitter_watts`, the best pair.
+QStringList FigureLines(const design::StudyFigures& figures, double transmitter_watts,
+                        const std::optional<design::PairFigures>& best);
+
+// One row of the per-band table: band, from, to, largest VSWR, largest share.
+QStringList BandRow(const design::BandFigures& band);
+
+// The sheet for the frequency in `text` (MakeSheetContent); nothing when it
+// gives none or overflows.
+std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate date);
+
+// What the sheet prints of a check over `low_mhz` to `high_mhz`.
+CheckedLoadLines SheetCheckedLines(const design::StudyFigures& figures, double low_mhz,
+                                   double high_mhz, double transmitter_watts);
+
+}  // namespace vantor::design_ui

@@ -1,0 +1,133 @@
+#include "design_controls.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTableWidget>
+
+#include "entry_filter.h"
+#include "key_hook_line_edit.h"
+#include "vantor/design/design_check.h"
+#include "vantor/design/figures.h"
+#include "vantor/overflow.h"
+#include "vantor/result_texts.h"
+
+namespace vantor::design_ui {
+
+ui::KeyHookLineEdit* NumberField(const char* name, const QString& text, int max_length,
+                                 QWidget* parent) {
+    auto* field = new ui::KeyHookLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setMaxLength(max_length);
+    field->setText(text);
+    return field;
+}
+
+void FilterKeys(ui::KeyHookLineEdit* field, std::function<void()> enter) {
+    field->setKeyPressHandler([enter = std::move(enter)](char16_t& key) {
+        const ui::FilteredKey filtered = ui::FilterEntryKey(key);
+        if (filtered.calculate) enter();
+        key = filtered.code;
+    });
+}
+
+QLabel* TextLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QProgressBar* ProgressBar(QWidget* parent) {
+    auto* progress = new QProgressBar(parent);
+    progress->setObjectName(QStringLiteral("Progress"));
+    progress->setTextVisible(true);
+    progress->setFormat(QStringLiteral("%v / %m frequences"));
+    return progress;
+}
+
+QComboBox* UnitsChoice(QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QStringLiteral("UnitsChoice"));
+    choice->addItem(QStringLiteral("Fiche en metres"));
+    choice->addItem(QStringLiteral("Fiche en metres, pieds et pouces"));
+    return choice;
+}
+
+QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+std::optional<double> ReadNumber(const QString& text) {
+    try {
+        return ReadFrequency(text.toStdString());
+    } catch (const EOverflow&) {
+        return std::nullopt;
+    }
+}
+
+QComboBox* RegionChoice(QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QStringLiteral("RegionChoice"));
+    choice->addItem(QStringLiteral("Region UIT 1 (Europe, Afrique)"), 1);
+    choice->addItem(QStringLiteral("Region UIT 2 (Ameriques)"), 2);
+    choice->addItem(QStringLiteral("Region UIT 3 (Asie, Pacifique)"), 3);
+    choice->setCurrentIndex(choice->findData(design::kDefaultRegion));
+    return choice;
+}
+
+QTableWidget* BandTable(QWidget* parent) {
+    const auto french = [](const design::Figure& figure) {
+        return QString::fromLatin1(design::FigureName(figure, design::Language::kFrench));
+    };
+    const QString mhz = QStringLiteral(" (%1)").arg(french(design::kFrequencyFigure));
+    auto* table = new QTableWidget(0, 5, parent);
+    table->setObjectName(QStringLiteral("BandTable"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Bande"), QStringLiteral("De") + mhz,
+                                      QStringLiteral("A") + mhz,
+                                      french(design::kVswrFigure) + QStringLiteral(" max"),
+                                      french(design::kResistorShareFigure)});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    return table;
+}
+
+void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows) {
+    table->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        const QStringList& cells = rows[std::size_t(row)];
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+}
+
+QIcon DesignIcon() {
+    QSvgRenderer renderer(QStringLiteral(":/design/assets/vantor-design-icon.svg"));
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+}  // namespace vantor::design_ui

@@ -1,0 +1,57 @@
+// The design window's small parts: its fields, buttons and icon, and how a
+// typed number is read.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace vantor::ui {
+class KeyHookLineEdit;
+}
+
+namespace vantor::design_ui {
+
+// A field that reads digits and a point, as the calculator's does.
+ui::KeyHookLineEdit* NumberField(const char* name, const QString& text, int max_length,
+                                 QWidget* parent);
+
+QPushButton* Button(const char* name, const QString& text, QWidget* parent);
+
+// Typing in `field` passes the calculator's filter; Enter calls `enter`.
+void FilterKeys(ui::KeyHookLineEdit* field, std::function<void()> enter);
+
+// A label for status and figures: wrapped, its text selectable.
+QLabel* TextLabel(const char* name, QWidget* parent);
+
+// The run's progress, counted in frequencies.
+QProgressBar* ProgressBar(QWidget* parent);
+
+// The sheet's units: metres, or metres with feet and inches.
+QComboBox* UnitsChoice(QWidget* parent);
+
+// A number typed into one of the window's fields, read as the calculator
+// reads its field; nothing when it gives none or overflows.
+std::optional<double> ReadNumber(const QString& text);
+
+// The ITU regions, the default one chosen.
+QComboBox* RegionChoice(QWidget* parent);
+
+// The per-band table, empty, and its rows (BandRow, check_texts.h).
+QTableWidget* BandTable(QWidget* parent);
+void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows);
+
+// The window's own icon at the sizes of title bars and task bars.
+QIcon DesignIcon();
+
+}  // namespace vantor::design_ui

@@ -1,0 +1,56 @@
+#include "pair_choice.h"
+
+#include <QComboBox>
+#include <string>
+
+#include "design_controls.h"
+#include "vantor/design/load_choices.h"
+
+namespace vantor::design_ui {
+
+QComboBox* PairChoice(QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QStringLiteral("PairChoice"));
+    for (const LoadChoice& pair : kLoadChoices) {
+        choice->addItem(QStringLiteral("%1 ohms, balun %2:1 (dessin)")
+                            .arg(pair.load_ohms)
+                            .arg(pair.balun_ratio));
+    }
+    choice->addItem(BestPairEntryText(std::nullopt));
+    choice->addItem(QStringLiteral("Autre paire"));
+    return choice;
+}
+
+QString BestPairEntryText(const std::optional<design::PairFigures>& best) {
+    if (!best) return QStringLiteral("Meilleure paire");
+    return QStringLiteral("Meilleure paire : %1")
+        .arg(QString::fromStdString(design::DescribeLoadAndBalun(best->pair)));
+}
+
+std::optional<design::LoadAndBalun> ChosenPair(int entry,
+                                               const std::optional<design::PairFigures>& best,
+                                               const QString& load_text, const QString& balun_text,
+                                               QString& why) {
+    if (entry >= 0 && entry < int(kLoadChoices.size())) {
+        const LoadChoice& choice = kLoadChoices[std::size_t(entry)];
+        return design::LoadAndBalun{double(choice.load_ohms), double(choice.balun_ratio)};
+    }
+    if (entry == kBestPairEntry) {
+        if (best) return best->pair;
+        why = QStringLiteral("La meilleure paire vient avec la verification.");
+        return std::nullopt;
+    }
+    const std::optional<double> load = ReadNumber(load_text);
+    const std::optional<double> ratio = ReadNumber(balun_text);
+    if (!load || !ratio) {
+        why = QStringLiteral("Tapez la charge en ohms et le rapport N du balun N:1.");
+        return std::nullopt;
+    }
+    std::string reason;
+    const std::optional<design::LoadAndBalun> pair =
+        design::ChooseLoadAndBalun(*load, *ratio, reason);
+    if (!pair) why = QString::fromStdString(reason);
+    return pair;
+}
+
+}  // namespace vantor::design_ui
