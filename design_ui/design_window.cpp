@@ -20,6 +20,7 @@
 #include "key_hook_line_edit.h"
 #include "pair_choice.h"
 #include "swr_chart.h"
+#include "vantor/design/cached_two_port.h"
 #include "vantor/design/design_check.h"
 
 namespace vantor::design_ui {
@@ -34,10 +35,10 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-DesignWindowServices RealDesignWindowServices() {
+DesignWindowServices RealDesignWindowServices(bool use_cache) {
     return {
         [] { return !QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty(); },
-        design::SolveTwoPort,
+        use_cache ? design::SolverWithUserCache() : design::SolveTwoPort,
         [] { return QDate::currentDate(); },
     };
 }

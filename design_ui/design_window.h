@@ -45,8 +45,9 @@ struct DesignWindowStart {
     Units units = Units::kMetric;
 };
 
-// nec2c from PATH, design::SolveTwoPort, today's date.
-DesignWindowServices RealDesignWindowServices();
+// nec2c from PATH, design::SolveTwoPort (through the user's cache of solved
+// points, with `use_cache`), today's date.
+DesignWindowServices RealDesignWindowServices(bool use_cache);
 
 // The text that tells how to install the solver when it is missing.
 extern const char* const kSolverMissingText;

@@ -136,7 +136,10 @@ run_aarch64() {
     # Every test of the build, each program under qemu-aarch64, but the
     # exhaustive sweeps over all typeable texts, which take an hour under
     # the emulator; the x86-64 soft build runs them natively.
-    ctest --test-dir "$build" -j2 --output-on-failure --timeout 900 -E 'EveryTypeableText|AllTypeableTexts'
+    # No cache of solved points, as in the native test presets: each test
+    # solves what it checks.
+    XDG_CACHE_HOME=/dev/null/no-cache-in-tests \
+        ctest --test-dir "$build" -j2 --output-on-failure --timeout 900 -E 'EveryTypeableText|AllTypeableTexts'
     elapsed "tests"
 
     (cd "$build" && cpack -G DEB >/dev/null)

@@ -44,6 +44,7 @@ struct Request {
     std::optional<std::string> plot;
     std::optional<std::string> csv;
     std::optional<std::string> touchstone;
+    bool use_cache = true;
 };
 
 // The whole text as a number, '.' whatever the locale.
@@ -72,7 +73,11 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
     arguments::ArgumentReader reader(args, /*double_dash_ends_options=*/false);
     while (const std::optional<arguments::Argument> argument = reader.Next()) {
         const std::string& option = argument->text;
-        const std::optional<std::string> value = reader.Value();  // every option takes one
+        if (option == "--no-cache") {
+            request.use_cache = false;
+            continue;
+        }
+        const std::optional<std::string> value = reader.Value();  // the others take one
         if (IsDesignMode(option)) {
             if (request.mode != Request::Mode::kNone)
                 return fail("give only one of --nec, --swr and --best-load");
@@ -119,6 +124,8 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
     using Mode = Request::Mode;
     if (request.mode == Mode::kNone) return fail("give --nec, --swr or --best-load");
     const bool swr = request.mode == Mode::kSwr;
+    if (request.mode == Mode::kNec && !request.use_cache)
+        return fail("--no-cache goes with --swr and --best-load");
     if (!swr && (request.plot || request.csv || request.touchstone))
         return fail("--plot, --csv and --touchstone go with --swr");
     if (request.mode == Mode::kBestLoad && (request.load || request.balun))
@@ -151,7 +158,7 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
            std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
     const int regions[] = {request.region};
-    const DesignStudy study = SolveOnTerminal(check.model, regions, err);
+    const DesignStudy study = SolveOnTerminal(check.model, regions, request.use_cache, err);
     const StudyFigures figures = FiguresForPair(study, pair, request.region);
     const SwrCurve& curve = figures.curve;
 
@@ -181,7 +188,7 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
 int RunBestLoad(const Request& request, const PreparedCheck& check, std::ostream& out,
                 std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
-    const DesignStudy study = SolveOnTerminal(check.model, {}, err);
+    const DesignStudy study = SolveOnTerminal(check.model, {}, request.use_cache, err);
     std::vector<PairFigures> drawing;
     for (const LoadChoice& choice : kLoadChoices)
         drawing.push_back(FiguresOfPair(study.sweep, {static_cast<double>(choice.load_ohms),

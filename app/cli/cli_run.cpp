@@ -19,8 +19,8 @@ constexpr std::string_view kUsage =
        vantor-cli --nec TEXT [--load OHMS [--balun N]] [--radius MM]
        vantor-cli --swr TEXT [--load OHMS [--balun N]] [--radius MM] [--power W]
                   [--region 1|2|3] [--plot FILE] [--csv FILE] [--touchstone FILE]
-                  [--units imperial]
-       vantor-cli --best-load TEXT [--radius MM] [--units imperial]
+                  [--units imperial] [--no-cache]
+       vantor-cli --best-load TEXT [--radius MM] [--units imperial] [--no-cache]
 
 Computes the dimensions of a Vantor antenna (a tilted, terminated folded
 dipole) from its lowest frequency in MHz, exactly as the window shows them.
@@ -83,6 +83,9 @@ Modes:
 
 A sweep that lasts more than a second shows its progress on standard error
 when that is a terminal; Ctrl+C stops it and removes its temporary folders.
+What nec2c solved is kept in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor),
+at most 32 MB, so that a frequency checked before is read back at once;
+--no-cache neither reads nor writes it.
 
 A text that starts with '-' (a negative frequency) is a text, not an option;
 '--' ends the options all the same.

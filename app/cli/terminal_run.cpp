@@ -6,6 +6,8 @@
 #include <chrono>
 #include <iostream>
 
+#include "vantor/design/cached_two_port.h"
+
 namespace vantor::cli {
 namespace {
 
@@ -68,13 +70,14 @@ class ProgressLine {
 }  // namespace
 
 design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<const int> regions,
-                                    std::ostream& err) {
+                                    bool use_cache, std::ostream& err) {
     const InterruptCatcher catcher;
     ProgressLine progress(err);
     SolverControl control;
     control.cancel = &g_interrupted;
     control.progress = [&progress](int done, int total) { progress.Report(done, total); };
-    return design::SolveDesignStudy(model, regions, control);
+    return design::SolveDesignStudy(
+        model, regions, control, use_cache ? design::SolverWithUserCache() : design::SolveTwoPort);
 }
 
 }  // namespace vantor::cli

@@ -13,8 +13,9 @@ namespace vantor::cli {
 // design::SolveDesignStudy with its progress on standard error when `err`
 // is std::cerr on a terminal and the run lasts more than a second (the line
 // is wiped at the end), and SIGINT caught for the run's length: Ctrl+C stops
-// nec2c, removes its folders and throws design::SolverCancelled.
+// nec2c, removes its folders and throws design::SolverCancelled. With
+// `use_cache`, through the user's cache of solved points.
 design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<const int> regions,
-                                    std::ostream& err);
+                                    bool use_cache, std::ostream& err);
 
 }  // namespace vantor::cli

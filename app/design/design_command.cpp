@@ -13,7 +13,7 @@
 namespace vantor::design_ui {
 
 const char* const kDesignUsage =
-    R"(Usage: vantor-design [--units metric|imperial] [FREQUENCY]
+    R"(Usage: vantor-design [--units metric|imperial] [--no-cache] [FREQUENCY]
        vantor-design --sheet FREQUENCY FILE [--units metric|imperial]
 
 Without --sheet, opens the window that checks the Vantor antenna for the
@@ -26,6 +26,9 @@ resistor's share of the power, load and balun, per-band figures, exports.
                           (300 dpi). A4, or Letter in the US and Canada. No
                           window opens and the solver does not run.
   --units imperial        adds the lengths in feet and inches.
+  --no-cache              solves everything again: what nec2c solved is kept
+                          in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor) and
+                          read back otherwise.
   --help                  prints this text.
 
 FREQUENCY is read as the calculator reads its field, with "." as the decimal
@@ -63,6 +66,8 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
             return request;
         } else if (argument == "--sheet" && !sheet) {
             sheet = true;
+        } else if (argument == "--no-cache") {
+            request.use_cache = false;
         } else if (argument == "--units") {
             const std::optional<std::string> value = reader.Value();
             if (!value) return UsageError("--units needs metric or imperial");

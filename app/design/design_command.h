@@ -18,11 +18,12 @@ struct DesignRequest {
     std::string frequency;  // as typed; empty: the window starts with its default
     std::string file;       // the sheet's file
     Units units = Units::kMetric;
-    std::string error;  // what is wrong, for kUsageError
+    bool use_cache = true;  // the window's solver reads and writes the user's cache
+    std::string error;      // what is wrong, for kUsageError
 };
 
 // Reads the program's arguments (without the program's name):
-//   [--units metric|imperial] [FREQUENCY]             the window
+//   [--units metric|imperial] [--no-cache] [FREQUENCY]  the window
 //   --sheet FREQUENCY FILE [--units metric|imperial]  the sheet, no window
 //   --help                                            the usage
 // Options may stand in any order; "--" ends them, so that a frequency may

@@ -11,8 +11,9 @@ int main(int argc, char* argv[]) {
         return vantor::design_ui::RunWithoutWindow(argc, argv, request);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_DESIGN_APP_ID));
-    vantor::design_ui::DesignWindow window({request.frequency, request.units},
-                                           vantor::design_ui::RealDesignWindowServices());
+    vantor::design_ui::DesignWindow window(
+        {request.frequency, request.units},
+        vantor::design_ui::RealDesignWindowServices(request.use_cache));
     window.show();
     return application.exec();
 }

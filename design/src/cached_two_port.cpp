@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "vantor/design/nec_deck.h"
@@ -68,6 +69,16 @@ std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
     for (std::size_t j = 0; j < solved.size(); ++j) points[missing_at[j]] = solved[j];
     cache->Store(key, solved);
     return points;
+}
+
+TwoPortSolver SolverWithUserCache() {
+    const std::optional<std::filesystem::path> folder = TwoPortCache::DefaultFolder();
+    if (!folder) return SolveTwoPort;
+    auto cache = std::make_shared<TwoPortCache>(*folder);
+    return [cache](const NecModel& model, const std::vector<double>& frequencies,
+                   const SolverControl& control) {
+        return SolveTwoPortCached(model, frequencies, control, cache.get());
+    };
 }
 
 }  // namespace vantor::design

@@ -1,12 +1,14 @@
 #include "cli_design_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <locale>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +106,7 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--swr", "7.1", "--touchstone", ""}, "--touchstone needs a file name"},
         {{"--nec", "7.1", "--json"}, "unknown or conflicting option '--json'"},
         {{"--nec", "7.1", "8"}, "unknown or conflicting option '8'"},
+        {{"--nec", "7.1", "--no-cache"}, "--no-cache goes with --swr and --best-load"},
     };
     for (const Row& row : rows) {
         const CliRun run = RunWith(row.args);
@@ -194,6 +197,42 @@ std::vector<double> CsvNumbers(const std::string& line) {
 
 // One run with every output: the table with the resistor's share, its
 // summary, the band table, the CSV and Touchstone files and the plot.
+// A second check of the same antenna reads back what the first solved, and
+// prints the same bytes; --no-cache leaves the user's cache alone.
+TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    const ScratchDirectory scratch;
+    const ScopedVariable cache_home("XDG_CACHE_HOME", (scratch.Path() / "cache").string());
+    const std::filesystem::path entries = scratch.Path() / "cache" / "vantor" / "two-port";
+    const std::vector<std::string> args = {"--swr", "7.1", "--region", "2"};
+
+    const CliRun uncached = RunWith({"--swr", "7.1", "--region", "2", "--no-cache"});
+    ASSERT_EQ(uncached.status, kExitOk) << uncached.err;
+    EXPECT_FALSE(std::filesystem::exists(entries));
+
+    const CliRun first = RunWith(args);
+    ASSERT_EQ(first.status, kExitOk) << first.err;
+    ASSERT_TRUE(std::filesystem::exists(entries));
+    EXPECT_EQ(first.out, uncached.out);
+
+    // Every point read back: none solved, so none written again (a write
+    // renames a new file into place).
+    const auto inodes_of_entries = [&entries] {
+        std::map<std::string, ino_t> inodes;
+        for (const auto& entry : std::filesystem::directory_iterator(entries)) {
+            struct stat facts = {};
+            stat(entry.path().c_str(), &facts);
+            inodes[entry.path().filename().string()] = facts.st_ino;
+        }
+        return inodes;
+    };
+    const auto before = inodes_of_entries();
+    const CliRun second = RunWith(args);
+    EXPECT_EQ(second.status, kExitOk) << second.err;
+    EXPECT_EQ(second.out, first.out);
+    EXPECT_EQ(inodes_of_entries(), before);
+}
+
 TEST(CliSwr, WritesEveryFigureAndFile) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     const ScratchDirectory scratch;

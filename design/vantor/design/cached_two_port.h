@@ -9,6 +9,7 @@
 
 #include "vantor/design/nec_model.h"
 #include "vantor/design/solver.h"
+#include "vantor/design/study.h"
 #include "vantor/design/two_port.h"
 #include "vantor/design/two_port_cache.h"
 
@@ -31,5 +32,10 @@ std::string TwoPortKey(const std::string& solver_identity, const NecModel& model
 std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
                                              const std::vector<double>& frequencies,
                                              const SolverControl& control, TwoPortCache* cache);
+
+// A solver for SolveDesignStudy that goes through the user's cache
+// (TwoPortCache::DefaultFolder), or straight to SolveTwoPort when the user
+// has no cache folder.
+TwoPortSolver SolverWithUserCache();
 
 }  // namespace vantor::design
