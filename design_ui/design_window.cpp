@@ -186,7 +186,6 @@ void DesignWindow::buildControls() {
 void DesignWindow::setState(State state, const QString& message) {
     state_ = state;
     const bool running = state == State::kRunning;
-    check_button_->setEnabled(!running);
     cancel_button_->setEnabled(running);
     progress_->setVisible(running);
     status_->setText(message);
@@ -197,7 +196,8 @@ void DesignWindow::setState(State state, const QString& message) {
 }
 
 void DesignWindow::startCheck() {
-    if (state_ == State::kRunning) return;
+    // A check asked for while one runs replaces it: what the old run still
+    // posts is dropped, so the figures shown are always the field's last.
     run_->stop();
     study_.reset();
     best_.reset();
@@ -216,6 +216,7 @@ void DesignWindow::startCheck() {
     }
 
     checked_mhz_ = check.dimensions.F;
+    checked_text_ = frequency_field_->text().toStdString();
     const int total = run_->start(check.model);
     progress_->setRange(0, total);
     progress_->setValue(0);
@@ -300,9 +301,10 @@ bool DesignWindow::exportCurve(bool touchstone, const QString& path, QString& er
 
 std::optional<SheetContent> DesignWindow::sheetContent() const {
     const Units units = units_choice_->currentIndex() == 1 ? Units::kImperial : Units::kMetric;
-    std::optional<SheetContent> content =
-        SheetFor(frequency_field_->text().toStdString(), units, services_.today());
-    if (content && view_ && checked_mhz_ == content->frequency_mhz)
+    // Figures shown: the sheet is theirs, whatever the field holds since.
+    const std::string text = view_ ? checked_text_ : frequency_field_->text().toStdString();
+    std::optional<SheetContent> content = SheetFor(text, units, services_.today());
+    if (content && view_)
         content->checked = SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_,
                                              transmitterWatts());
     return content;

@@ -30,7 +30,7 @@ namespace {
 enum class Behaviour { kAnswer, kWaitForCancel, kFail };
 
 struct FakeSolver {
-    Behaviour behaviour = Behaviour::kAnswer;
+    std::atomic<Behaviour> behaviour{Behaviour::kAnswer};
     bool available = true;
     std::atomic<int> runs{0};
     std::atomic<std::size_t> frequencies{0};
@@ -84,6 +84,24 @@ T* Find(DesignWindow& window, const char* name) {
     return child;
 }
 
+// Types `text` over the field's text, as a user who selects it all first.
+void TypeOver(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// The first frequency of the window's CSV export, as written.
+QByteArray FirstCsvFrequency(const DesignWindow& window) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("curve.csv"));
+    QString error;
+    if (!window.exportCsv(path, error)) return error.toUtf8();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "unreadable";
+    return file.readAll().split('\n').value(1).split(',').value(0);
+}
+
 }  // namespace
 
 class DesignWindowTest : public QObject {
@@ -123,7 +141,8 @@ class DesignWindowTest : public QObject {
         QVERIFY(progress->isVisible());
         QVERIFY(progress->maximum() >= 81);
         QCOMPARE(int(fake->frequencies.load()), progress->maximum());
-        QVERIFY(!check->isEnabled());
+        // Verifier, as Enter, starts the field's check over the running one.
+        QVERIFY(check->isEnabled());
         QVERIFY(cancel->isEnabled());
         QVERIFY(!Find<QPushButton>(window, "ExportCsvButton")->isEnabled());
         // The window answers meanwhile: typing into a field works.
@@ -223,6 +242,70 @@ class DesignWindowTest : public QObject {
         QVERIFY(sheet->checked.has_value());
         QVERIFY(sheet->checked->lines.front().contains(QStringLiteral("650 ohms, balun 12:1")));
         QCOMPARE(sheet->texts.TextTitre, std::string("Vantor pour 7.100 Mhz a 35.500 Mhz."));
+    }
+
+    void EnterDuringARunChecksTheNewFrequency_data() {
+        QTest::addColumn<bool>("by_button");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("Verifier") << true;
+    }
+    void EnterDuringARunChecksTheNewFrequency() {
+        QFETCH(bool, by_button);
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kWaitForCancel;
+        DesignWindow window(RequestFor("14"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(
+            QTest::qWaitFor([&] { return Find<QProgressBar>(window, "Progress")->value() == 4; }));
+
+        fake->behaviour = Behaviour::kAnswer;
+        auto* field = Find<QLineEdit>(window, "FrequencyField");
+        TypeOver(field, QStringLiteral("3.5"));
+        if (by_button)
+            QTest::mouseClick(Find<QPushButton>(window, "CheckButton"), Qt::LeftButton);
+        else
+            QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        QCOMPARE(fake->runs.load(), 2);
+
+        // Figures, exports and sheet: all of the 3.5 MHz run.
+        QCOMPARE(
+            Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points().front().frequency_mhz,
+            3.5);
+        QCOMPARE(FirstCsvFrequency(window), QByteArray("3.5"));
+        const auto sheet = window.sheetContent();
+        QVERIFY(sheet.has_value());
+        QCOMPARE(sheet->frequency_mhz, 3.5);
+        QVERIFY(sheet->checked.has_value());
+    }
+
+    void TheSheetIsThatOfTheFiguresShown() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("14"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+
+        // A new frequency typed but not checked yet: the figures shown, the
+        // exports and the sheet stay those of 14 MHz.
+        auto* field = Find<QLineEdit>(window, "FrequencyField");
+        TypeOver(field, QStringLiteral("3.5"));
+        QCOMPARE(FirstCsvFrequency(window), QByteArray("14"));
+        auto sheet = window.sheetContent();
+        QVERIFY(sheet.has_value());
+        QCOMPARE(sheet->frequency_mhz, 14.0);
+        QVERIFY(sheet->checked.has_value());
+        QCOMPARE(sheet->texts.TextTitre, std::string("Vantor pour 14.000 Mhz a 70.000 Mhz."));
+
+        // Checking it takes the 14 MHz figures away: while it runs, the
+        // drawing's sheet for the field.
+        fake->behaviour = Behaviour::kWaitForCancel;
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(window.state(), State::kRunning);
+        sheet = window.sheetContent();
+        QVERIFY(sheet.has_value());
+        QCOMPARE(sheet->frequency_mhz, 3.5);
+        QVERIFY(!sheet->checked.has_value());
     }
 
     void SaysHowToInstallAMissingSolver() {
