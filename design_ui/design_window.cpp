@@ -106,8 +106,8 @@ void DesignWindow::buildControls() {
     auto* pair_layout = new QFormLayout(pair_box);
     pair_choice_ = PairChoice(pair_box);
     pair_layout->addRow(QStringLiteral("Paire :"), pair_choice_);
-    load_field_ = NumberField("LoadField", QStringLiteral("850"), 6, pair_box);
-    balun_field_ = NumberField("BalunField", QStringLiteral("18"), 6, pair_box);
+    load_field_ = NumberField("LoadField", QString(), 6, pair_box);
+    balun_field_ = NumberField("BalunField", QString(), 6, pair_box);
     pair_layout->addRow(QStringLiteral("Charge (ohms) :"), load_field_);
     pair_layout->addRow(QStringLiteral("Balun (N pour N:1) :"), balun_field_);
     power_field_ = NumberField("PowerField", QStringLiteral("100"), 6, pair_box);
@@ -152,7 +152,11 @@ void DesignWindow::buildControls() {
     }
     connect(check_button_, &QPushButton::clicked, this, &DesignWindow::startCheck);
     connect(cancel_button_, &QPushButton::clicked, this, &DesignWindow::cancelCheck);
-    connect(pair_choice_, &QComboBox::currentIndexChanged, this, &DesignWindow::showFigures);
+    connect(pair_choice_, &QComboBox::currentIndexChanged, this, [this] {
+        showPairFields();
+        showFigures();
+    });
+    showPairFields();
     connect(region_choice_, &QComboBox::currentIndexChanged, this, &DesignWindow::showFigures);
     for (const bool touchstone : {false, true}) {
         connect(touchstone ? touchstone_button_ : csv_button_, &QPushButton::clicked, this,
@@ -201,6 +205,8 @@ void DesignWindow::startCheck() {
     run_->stop();
     study_.reset();
     best_.reset();
+    pair_choice_->setItemText(kBestPairEntry, BestPairEntryText(best_));
+    showPairFields();
     view_.reset();
     chart_->clear(QString());
     band_table_->setRowCount(0);
@@ -244,6 +250,7 @@ void DesignWindow::finishRun(const design::DesignStudy& study) {
     }
     study_ = study;
     pair_choice_->setItemText(kBestPairEntry, BestPairEntryText(best_));
+    showPairFields();
     state_ = State::kDone;
     showFigures();
 }
@@ -252,10 +259,19 @@ double DesignWindow::transmitterWatts() const {
     return ReadNumber(power_field_->text()).value_or(design::kDefaultTransmitterWatts);
 }
 
-void DesignWindow::showFigures() {
-    const bool typed = pair_choice_->currentIndex() == kTypedPairEntry;
+void DesignWindow::showPairFields() {
+    const int entry = pair_choice_->currentIndex();
+    const bool typed = entry == kTypedPairEntry;
     load_field_->setEnabled(typed);
     balun_field_->setEnabled(typed);
+    // Typing starts from the pair shown before.
+    if (typed) return;
+    const std::optional<design::LoadAndBalun> pair = NamedPair(entry, best_);
+    load_field_->setText(pair ? QString::number(pair->load_ohms) : QString());
+    balun_field_->setText(pair ? QString::number(pair->balun_ratio) : QString());
+}
+
+void DesignWindow::showFigures() {
     if (!study_ || state_ == State::kRunning) return;
 
     QString why;

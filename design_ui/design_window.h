@@ -97,6 +97,8 @@ class DesignWindow : public QWidget {
     void finishRun(const design::DesignStudy& study);
     void failRun(State state, const QString& message);
     double transmitterWatts() const;
+    // The load and balun fields: the chosen pair, greyed, or open to typing.
+    void showPairFields();
     bool exportCurve(bool touchstone, const QString& path, QString& error) const;
     void showFigures();
     // sheetContent(), telling the user in a message box when there is none.

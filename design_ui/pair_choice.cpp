@@ -27,18 +27,24 @@ QString BestPairEntryText(const std::optional<design::PairFigures>& best) {
         .arg(QString::fromStdString(design::DescribeLoadAndBalun(best->pair)));
 }
 
-std::optional<design::LoadAndBalun> ChosenPair(int entry,
-                                               const std::optional<design::PairFigures>& best,
-                                               const QString& load_text, const QString& balun_text,
-                                               QString& why) {
+std::optional<design::LoadAndBalun> NamedPair(int entry,
+                                              const std::optional<design::PairFigures>& best) {
     if (entry >= 0 && entry < int(kLoadChoices.size())) {
         const LoadChoice& choice = kLoadChoices[std::size_t(entry)];
         return design::LoadAndBalun{double(choice.load_ohms), double(choice.balun_ratio)};
     }
-    if (entry == kBestPairEntry) {
-        if (best) return best->pair;
-        why = QStringLiteral("La meilleure paire vient avec la verification.");
-        return std::nullopt;
+    if (entry == kBestPairEntry && best) return best->pair;
+    return std::nullopt;
+}
+
+std::optional<design::LoadAndBalun> ChosenPair(int entry,
+                                               const std::optional<design::PairFigures>& best,
+                                               const QString& load_text, const QString& balun_text,
+                                               QString& why) {
+    if (entry != kTypedPairEntry) {
+        const std::optional<design::LoadAndBalun> pair = NamedPair(entry, best);
+        if (!pair) why = QStringLiteral("La meilleure paire vient avec la verification.");
+        return pair;
     }
     const std::optional<double> load = ReadNumber(load_text);
     const std::optional<double> ratio = ReadNumber(balun_text);

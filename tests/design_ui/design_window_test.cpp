@@ -308,6 +308,58 @@ class DesignWindowTest : public QObject {
         QVERIFY(!sheet->checked.has_value());
     }
 
+    // The load and balun fields show the chosen pair, greyed, before the
+    // first run, without the solver and after a run; "Autre paire" opens
+    // them, starting from the pair shown before.
+    void PairFieldsShowTheChosenPair_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<bool>("solver");
+        QTest::addColumn<State>("state");
+        QTest::newRow("before the first run") << "" << true << State::kIdle;
+        QTest::newRow("solver missing") << "7.1" << false << State::kSolverMissing;
+        QTest::newRow("after a run") << "7.1" << true << State::kDone;
+    }
+    void PairFieldsShowTheChosenPair() {
+        QFETCH(QString, frequency);
+        QFETCH(bool, solver);
+        QFETCH(State, state);
+        auto fake = std::make_shared<FakeSolver>();
+        fake->available = solver;
+        DesignWindow window(RequestFor(frequency.toLatin1().constData()), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == state; }));
+        auto* pairs = Find<QComboBox>(window, "PairChoice");
+        auto* load = Find<QLineEdit>(window, "LoadField");
+        auto* balun = Find<QLineEdit>(window, "BalunField");
+        const auto shown = [&] { return load->text() + QStringLiteral(" / ") + balun->text(); };
+
+        for (int entry = 0; entry < int(vantor::kLoadChoices.size()); ++entry) {
+            const vantor::LoadChoice& drawing = vantor::kLoadChoices[std::size_t(entry)];
+            pairs->setCurrentIndex(entry);
+            QCOMPARE(shown(),
+                     QStringLiteral("%1 / %2").arg(drawing.load_ohms).arg(drawing.balun_ratio));
+            QVERIFY(!load->isEnabled());
+            QVERIFY(!balun->isEnabled());
+        }
+
+        // The best pair: the one its entry names, once the check found it.
+        pairs->setCurrentIndex(3);
+        QVERIFY(!load->isEnabled());
+        if (state == State::kDone) {
+            QVERIFY2(pairs->currentText().contains(
+                         QStringLiteral("%1 ohms, balun %2:1").arg(load->text(), balun->text())),
+                     qPrintable(shown() + QStringLiteral(" for ") + pairs->currentText()));
+        } else {
+            QCOMPARE(shown(), QStringLiteral(" / "));
+        }
+
+        pairs->setCurrentIndex(1);
+        pairs->setCurrentIndex(4);
+        QVERIFY(load->isEnabled());
+        QVERIFY(balun->isEnabled());
+        QCOMPARE(shown(), QStringLiteral("500 / 9"));
+    }
+
     void SaysHowToInstallAMissingSolver() {
         auto fake = std::make_shared<FakeSolver>();
         fake->available = false;
