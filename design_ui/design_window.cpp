@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include "pair_choice.h"
 #include "swr_chart.h"
 #include "vantor/design/design_check.h"
+#include "window_size.h"
 
 namespace vantor::design_ui {
 
@@ -31,6 +33,10 @@ const char* const kSolverMissingText =
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// What the window opens at when the screen has room: a 1024 x 768 screen
+// holds it with its frame.
+constexpr QSize kPreferredSize{1000, 700};
 
 }  // namespace
 
@@ -93,6 +99,9 @@ void DesignWindow::buildControls() {
     layout->addLayout(top);
 
     status_ = TextLabel("Status", this);
+    // Two lines kept for it, so that the chart stays put whatever it says.
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(status_);
 
     // The curves beside the choices and figures.
@@ -116,6 +125,7 @@ void DesignWindow::buildControls() {
 
     figures_ = TextLabel("Figures", this);
     figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    figures_->setMinimumWidth(figures_->fontMetrics().averageCharWidth() * 50);
     side->addWidget(figures_);
 
     auto* band_box = new QGroupBox(QStringLiteral("Par bande"), this);
@@ -184,7 +194,15 @@ void DesignWindow::buildControls() {
     connect(run_, &DesignRun::failed, this, [this](const QString& reason) {
         failRun(State::kFailed, QStringLiteral("Le calcul NEC-2 a echoue : %1").arg(reason));
     });
-    resize(1180, 740);
+    resize(OpeningSize(kPreferredSize, minimumSizeHint(), screen()->availableGeometry()));
+}
+
+void DesignWindow::showFigureLines(const QString& text) {
+    figures_->setText(text);
+    // A wrapped label's height is not in its layout's minimum: keep what
+    // the text takes at the narrowest the label gets.
+    figures_->setMinimumHeight(text.isEmpty() ? 0
+                                              : figures_->heightForWidth(figures_->minimumWidth()));
 }
 
 void DesignWindow::setState(State state, const QString& message) {
@@ -210,7 +228,7 @@ void DesignWindow::startCheck() {
     view_.reset();
     chart_->clear(QString());
     band_table_->setRowCount(0);
-    figures_->clear();
+    showFigureLines(QString());
 
     // The load's place is the second port, whatever its value.
     const design::PreparedCheck check =
@@ -281,7 +299,7 @@ void DesignWindow::showFigures() {
         view_.reset();
         chart_->clear(why);
         band_table_->setRowCount(0);
-        figures_->setText(why);
+        showFigureLines(why);
         return setState(State::kDone, why);
     }
     view_ = design::FiguresForPair(*study_, *pair, region_choice_->currentData().toInt());
@@ -291,7 +309,7 @@ void DesignWindow::showFigures() {
         points.push_back({point.frequency_mhz, point.vswr, point.resistor_share});
     chart_->setPoints(std::move(points),
                       Text(design::CurveTitle(checked_mhz_, *pair, design::Language::kFrench)));
-    figures_->setText(FigureLines(*view_, transmitterWatts(), best_).join(QStringLiteral("<br>")));
+    showFigureLines(FigureLines(*view_, transmitterWatts(), best_).join(QStringLiteral("<br>")));
 
     std::vector<QStringList> rows;
     for (const design::BandFigures& band : view_->bands) rows.push_back(BandRow(band));

@@ -101,6 +101,7 @@ class DesignWindow : public QWidget {
     void showPairFields();
     bool exportCurve(bool touchstone, const QString& path, QString& error) const;
     void showFigures();
+    void showFigureLines(const QString& text);
     // sheetContent(), telling the user in a message box when there is none.
     std::optional<SheetContent> sheetContentOrWarn();
 

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,7 +19,9 @@
 #include <memory>
 #include <thread>
 
+#include "design_controls.h"
 #include "swr_chart.h"
+#include "vantor/design/bands.h"
 
 using DesignRequest = vantor::design_ui::DesignWindowStart;
 using vantor::design_ui::DesignWindow;
@@ -358,6 +362,73 @@ class DesignWindowTest : public QObject {
         QVERIFY(load->isEnabled());
         QVERIFY(balun->isEnabled());
         QCOMPARE(shown(), QStringLiteral("500 / 9"));
+    }
+
+    // The test's screen is 1024 x 768 (screen_1024x768.json).
+    void OpensWithinASmallScreen() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = window.screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1024, 768));
+        // With room for a window manager's title bar and borders.
+        QVERIFY2(window.width() <= screen.width() - 16 && window.height() <= screen.height() - 48,
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        QVERIFY(window.minimumSize().width() <= screen.width() - 16);
+        QVERIFY(window.minimumSize().height() <= screen.height() - 48);
+    }
+
+    // Shrunk to its minimum after a run, the window still shows every
+    // control whole, every line of its texts, the chart's caption and
+    // every row of the band table.
+    void UsableAtItsMinimumSize() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        window.resize(window.minimumSize());
+        QTest::qWait(50);
+        QCOMPARE(window.size(), window.minimumSize());
+
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            if (!child->isVisible() || !child->parentWidget()->isVisible()) continue;
+            const QRect place(child->mapTo(&window, QPoint(0, 0)), child->size());
+            QVERIFY2(window.rect().contains(place), qPrintable(child->objectName()));
+            if (qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child) ||
+                qobject_cast<QLineEdit*>(child)) {
+                QVERIFY2(child->width() >= child->minimumSizeHint().width(),
+                         qPrintable(child->objectName()));
+            }
+        }
+        for (const char* name : {"Status", "Figures"}) {
+            auto* label = Find<QLabel>(window, name);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
+        }
+
+        auto* chart = Find<vantor::design_ui::SwrChart>(window, "SwrChart");
+        const QRect caption = chart->captionRect();
+        QVERIFY(chart->rect().contains(caption));
+        QVERIFY(caption.contains(chart->fontMetrics().boundingRect(
+            caption, Qt::AlignLeft | Qt::TextWordWrap, chart->caption())));
+        QVERIFY(caption.height() < chart->height() / 4);
+
+        auto* bands = Find<QTableWidget>(window, "BandTable");
+        QCOMPARE(bands->rowCount(), vantor::design_ui::kMostBandsInRange);
+        QCOMPARE(bands->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(bands->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // The band table's height holds the most band parts from F to 5F.
+    void NoRangeHoldsMoreBandsThanTheTableShows() {
+        std::size_t most = 0;
+        for (const int region : {1, 2, 3}) {
+            for (double f = 0.1; f < 200; f *= 1.0005)
+                most = std::max(
+                    most, vantor::design::BandsInRange(region, f, vantor::kRangeFactor * f).size());
+        }
+        QCOMPARE(int(most), vantor::design_ui::kMostBandsInRange);
     }
 
     void SaysHowToInstallAMissingSolver() {
