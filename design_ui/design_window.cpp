@@ -93,6 +93,10 @@ void DesignWindow::buildControls() {
     check_button_ = Button("CheckButton", QStringLiteral("Verifier"), this);
     top->addWidget(check_button_);
     progress_ = ProgressBar(this);
+    // Hidden between runs, it keeps its room: the row stays put.
+    QSizePolicy progress_policy = progress_->sizePolicy();
+    progress_policy.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(progress_policy);
     top->addWidget(progress_, 1);
     cancel_button_ = Button("CancelButton", QStringLiteral("Annuler"), this);
     top->addWidget(cancel_button_);

@@ -364,6 +364,42 @@ class DesignWindowTest : public QObject {
         QCOMPARE(shown(), QStringLiteral("500 / 9"));
     }
 
+    // The field and the buttons of the top row stay where they are when a
+    // run starts and when it ends, however it ends.
+    void TheTopRowStaysPut_data() {
+        QTest::addColumn<Behaviour>("ending");
+        QTest::newRow("done") << Behaviour::kAnswer;
+        QTest::newRow("failed") << Behaviour::kFail;
+        QTest::newRow("cancelled") << Behaviour::kWaitForCancel;
+    }
+    void TheTopRowStaysPut() {
+        QFETCH(Behaviour, ending);
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kWaitForCancel;
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(
+            QTest::qWaitFor([&] { return Find<QProgressBar>(window, "Progress")->value() == 4; }));
+        const auto row = [&] {
+            QList<QRect> places;
+            for (const char* name : {"FrequencyField", "CheckButton", "CancelButton"})
+                places << Find<QWidget>(window, name)->geometry();
+            return places;
+        };
+        const QList<QRect> running = row();
+
+        fake->behaviour = ending;
+        if (ending == Behaviour::kWaitForCancel) {
+            window.cancelCheck();
+        } else {
+            window.startCheck();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return window.state() != State::kRunning; }));
+        QTest::qWait(20);
+        QCOMPARE(row(), running);
+    }
+
     // The test's screen is 1024 x 768 (screen_1024x768.json).
     void OpensWithinASmallScreen() {
         auto fake = std::make_shared<FakeSolver>();
