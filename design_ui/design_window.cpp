@@ -118,7 +118,9 @@ void DesignWindow::buildControls() {
     auto* pair_box = new QGroupBox(QStringLiteral("Charge et balun"), this);
     auto* pair_layout = new QFormLayout(pair_box);
     pair_choice_ = PairChoice(pair_box);
-    pair_layout->addRow(QStringLiteral("Paire :"), pair_choice_);
+    // Its own row, across the labels' column: its entries are long.
+    pair_choice_->setAccessibleName(QStringLiteral("Paire"));
+    pair_layout->addRow(pair_choice_);
     load_field_ = NumberField("LoadField", QString(), 6, pair_box);
     balun_field_ = NumberField("BalunField", QString(), 6, pair_box);
     pair_layout->addRow(QStringLiteral("Charge (ohms) :"), load_field_);

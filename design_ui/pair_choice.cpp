@@ -1,6 +1,9 @@
 #include "pair_choice.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <string>
 
 #include "design_controls.h"
@@ -18,6 +21,25 @@ QComboBox* PairChoice(QWidget* parent) {
     }
     choice->addItem(BestPairEntryText(std::nullopt));
     choice->addItem(QStringLiteral("Autre paire"));
+
+    // Wide enough for every entry, the best pair's whatever the search finds.
+    const QFontMetrics metrics = choice->fontMetrics();
+    int widest = 0;
+    for (int entry = 0; entry < choice->count(); ++entry)
+        widest = std::max(widest, metrics.horizontalAdvance(choice->itemText(entry)));
+    for (double load = design::kSearchLowestLoad; load <= design::kSearchHighestLoad;
+         load += design::kSearchLoadStep) {
+        for (const double ratio : design::kCommonBalunRatios) {
+            const design::PairFigures best{{load, ratio}, 0, 0, 0};
+            widest = std::max(widest, metrics.horizontalAdvance(BestPairEntryText(best)));
+        }
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(choice);
+    choice->setMinimumWidth(choice->style()
+                                ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                   QSize(widest, metrics.height()), choice)
+                                .width());
     return choice;
 }
 

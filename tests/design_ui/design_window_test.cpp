@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +22,7 @@
 #include <thread>
 
 #include "design_controls.h"
+#include "pair_choice.h"
 #include "swr_chart.h"
 #include "vantor/design/bands.h"
 
@@ -398,6 +401,45 @@ class DesignWindowTest : public QObject {
         QVERIFY(QTest::qWaitFor([&] { return window.state() != State::kRunning; }));
         QTest::qWait(20);
         QCOMPARE(row(), running);
+    }
+
+    // At the size the window opens at and at its minimum, every entry of
+    // the pair list shows whole, the best pair's whatever the search finds.
+    void PairListShowsWhole_data() {
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("opening size") << false;
+        QTest::newRow("minimum size") << true;
+    }
+    void PairListShowsWhole() {
+        QFETCH(bool, smallest);
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        if (smallest) {
+            window.resize(window.minimumSize());
+            QTest::qWait(50);
+        }
+        auto* pairs = Find<QComboBox>(window, "PairChoice");
+        const auto fits = [&](int entry) {
+            pairs->setCurrentIndex(entry);
+            QStyleOptionComboBox option;
+            option.initFrom(pairs);
+            const QRect field = pairs->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, pairs);
+            const int needs = pairs->fontMetrics().horizontalAdvance(pairs->currentText());
+            if (field.width() >= needs) return true;
+            qWarning("'%s' takes %d pixels, the list shows %d", qPrintable(pairs->currentText()),
+                     needs, field.width());
+            return false;
+        };
+        for (int entry = 0; entry < pairs->count(); ++entry) QVERIFY(fits(entry));
+        for (const design::LoadAndBalun widest : {design::LoadAndBalun{1200, 18}, {1100, 16}}) {
+            pairs->setItemText(
+                vantor::design_ui::kBestPairEntry,
+                vantor::design_ui::BestPairEntryText(design::PairFigures{widest, 1, 1, 0}));
+            QVERIFY(fits(vantor::design_ui::kBestPairEntry));
+        }
     }
 
     // The test's screen is 1024 x 768 (screen_1024x768.json).
