@@ -190,6 +190,49 @@ class SheetTest : public QObject {
         QCOMPARE(older.readAll(), QByteArray("older"));
     }
 
+    // The drawing's note under its ground line gives the load's power as a
+    // guess ("minimum 35%"); a sheet with the checked figures leaves it out.
+    void DrawingsPowerNoteOnlyWithoutACheck_data() {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("drawing's table") << false;
+        QTest::newRow("checked figures") << true;
+    }
+    void DrawingsPowerNoteOnlyWithoutACheck() {
+        QFETCH(bool, checked);
+        auto content = Content("7.1", Units::kMetric);
+        if (checked) {
+            content.checked = vantor::design_ui::CheckedLoadLines{
+                QStringLiteral("Charge et balun : verification NEC-2"),
+                {QStringLiteral("La resistance prend jusqu'a 91.1 % de la puissance fournie")}};
+        }
+        const QPageSize page(QPageSize::A4);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.png"));
+        const QString problem = vantor::design_ui::WriteSheetFile(path, content, page);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QImage sheet = QImage(path).convertToFormat(QImage::Format_RGB32);
+
+        // The note's line in the drawing (x 72, baseline 491 of 658 x 496),
+        // in the PNG's pixels.
+        const QRectF diagram_units = vantor::design_ui::SheetDiagramRect(page);
+        const double scale = kPngDpi / vantor::design_ui::kSheetUnitsPerInch;
+        const double picture_scale = diagram_units.width() * scale / 658;
+        const QPointF origin = diagram_units.topLeft() * scale;
+        const QRect note =
+            QRectF(origin + QPointF(68, 479) * picture_scale, QSizeF(540, 16) * picture_scale)
+                .toAlignedRect();
+        int ink = 0;
+        for (int y = note.top(); y <= note.bottom(); ++y) {
+            for (int x = note.left(); x <= note.right(); ++x)
+                ink += Difference(sheet.pixel(x, y), qRgb(255, 255, 255)) > 24;
+        }
+        if (checked) {
+            QCOMPARE(ink, 0);
+        } else {
+            QVERIFY2(ink > 1000, qPrintable(QString::number(ink)));
+        }
+    }
+
     // The PNG sheet at 300 dpi: the drawing lies 180 mm wide, centred, and
     // differs from the drawing alone only by the ten labels, each starting at
     // its anchor and lying on white, as in the window.
