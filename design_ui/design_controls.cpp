@@ -100,6 +100,9 @@ QTableWidget* BandTable(QWidget* parent) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                            kMostBandsInRange * table->verticalHeader()->defaultSectionSize() +
+                            2 * table->frameWidth());
     return table;
 }
 

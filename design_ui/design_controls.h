@@ -47,6 +47,10 @@ std::optional<double> ReadNumber(const QString& text);
 // The ITU regions, the default one chosen.
 QComboBox* RegionChoice(QWidget* parent);
 
+// The most band parts a range from F to 5F holds (60 m to 12 m, or 40 m to
+// 10 m): the band table is never lower than that many rows.
+inline constexpr int kMostBandsInRange = 7;
+
 // The per-band table, empty, and its rows (BandRow, check_texts.h).
 QTableWidget* BandTable(QWidget* parent);
 void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "swr_chart.h"
 #include "vantor/design/cached_two_port.h"
 #include "vantor/design/design_check.h"
+#include "window_size.h"
 
 namespace vantor::design_ui {
 
@@ -32,6 +34,10 @@ const char* const kSolverMissingText =
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// What the window opens at when the screen has room: a 1024 x 768 screen
+// holds it with its frame.
+constexpr QSize kPreferredSize{1000, 700};
 
 }  // namespace
 
@@ -88,12 +94,19 @@ void DesignWindow::buildControls() {
     check_button_ = Button("CheckButton", QStringLiteral("Verifier"), this);
     top->addWidget(check_button_);
     progress_ = ProgressBar(this);
+    // Hidden between runs, it keeps its room: the row stays put.
+    QSizePolicy progress_policy = progress_->sizePolicy();
+    progress_policy.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(progress_policy);
     top->addWidget(progress_, 1);
     cancel_button_ = Button("CancelButton", QStringLiteral("Annuler"), this);
     top->addWidget(cancel_button_);
     layout->addLayout(top);
 
     status_ = TextLabel("Status", this);
+    // Two lines kept for it, so that the chart stays put whatever it says.
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(status_);
 
     // The curves beside the choices and figures.
@@ -106,9 +119,11 @@ void DesignWindow::buildControls() {
     auto* pair_box = new QGroupBox(QStringLiteral("Charge et balun"), this);
     auto* pair_layout = new QFormLayout(pair_box);
     pair_choice_ = PairChoice(pair_box);
-    pair_layout->addRow(QStringLiteral("Paire :"), pair_choice_);
-    load_field_ = NumberField("LoadField", QStringLiteral("850"), 6, pair_box);
-    balun_field_ = NumberField("BalunField", QStringLiteral("18"), 6, pair_box);
+    // Its own row, across the labels' column: its entries are long.
+    pair_choice_->setAccessibleName(QStringLiteral("Paire"));
+    pair_layout->addRow(pair_choice_);
+    load_field_ = NumberField("LoadField", QString(), 6, pair_box);
+    balun_field_ = NumberField("BalunField", QString(), 6, pair_box);
     pair_layout->addRow(QStringLiteral("Charge (ohms) :"), load_field_);
     pair_layout->addRow(QStringLiteral("Balun (N pour N:1) :"), balun_field_);
     power_field_ = NumberField("PowerField", QStringLiteral("100"), 6, pair_box);
@@ -117,6 +132,7 @@ void DesignWindow::buildControls() {
 
     figures_ = TextLabel("Figures", this);
     figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    figures_->setMinimumWidth(figures_->fontMetrics().averageCharWidth() * 50);
     side->addWidget(figures_);
 
     auto* band_box = new QGroupBox(QStringLiteral("Par bande"), this);
@@ -153,7 +169,11 @@ void DesignWindow::buildControls() {
     }
     connect(check_button_, &QPushButton::clicked, this, &DesignWindow::startCheck);
     connect(cancel_button_, &QPushButton::clicked, this, &DesignWindow::cancelCheck);
-    connect(pair_choice_, &QComboBox::currentIndexChanged, this, &DesignWindow::showFigures);
+    connect(pair_choice_, &QComboBox::currentIndexChanged, this, [this] {
+        showPairFields();
+        showFigures();
+    });
+    showPairFields();
     connect(region_choice_, &QComboBox::currentIndexChanged, this, &DesignWindow::showFigures);
     for (const bool touchstone : {false, true}) {
         connect(touchstone ? touchstone_button_ : csv_button_, &QPushButton::clicked, this,
@@ -181,13 +201,20 @@ void DesignWindow::buildControls() {
     connect(run_, &DesignRun::failed, this, [this](const QString& reason) {
         failRun(State::kFailed, QStringLiteral("Le calcul NEC-2 a echoue : %1").arg(reason));
     });
-    resize(1180, 740);
+    resize(OpeningSize(kPreferredSize, minimumSizeHint(), screen()->availableGeometry()));
+}
+
+void DesignWindow::showFigureLines(const QString& text) {
+    figures_->setText(text);
+    // A wrapped label's height is not in its layout's minimum: keep what
+    // the text takes at the narrowest the label gets.
+    figures_->setMinimumHeight(text.isEmpty() ? 0
+                                              : figures_->heightForWidth(figures_->minimumWidth()));
 }
 
 void DesignWindow::setState(State state, const QString& message) {
     state_ = state;
     const bool running = state == State::kRunning;
-    check_button_->setEnabled(!running);
     cancel_button_->setEnabled(running);
     progress_->setVisible(running);
     status_->setText(message);
@@ -198,14 +225,17 @@ void DesignWindow::setState(State state, const QString& message) {
 }
 
 void DesignWindow::startCheck() {
-    if (state_ == State::kRunning) return;
+    // A check asked for while one runs replaces it: what the old run still
+    // posts is dropped, so the figures shown are always the field's last.
     run_->stop();
     study_.reset();
     best_.reset();
+    pair_choice_->setItemText(kBestPairEntry, BestPairEntryText(best_));
+    showPairFields();
     view_.reset();
     chart_->clear(QString());
     band_table_->setRowCount(0);
-    figures_->clear();
+    showFigureLines(QString());
 
     // The load's place is the second port, whatever its value.
     const design::PreparedCheck check =
@@ -217,6 +247,7 @@ void DesignWindow::startCheck() {
     }
 
     checked_mhz_ = check.dimensions.F;
+    checked_text_ = frequency_field_->text().toStdString();
     const int total = run_->start(check.model);
     progress_->setRange(0, total);
     progress_->setValue(0);
@@ -244,6 +275,7 @@ void DesignWindow::finishRun(const design::DesignStudy& study) {
     }
     study_ = study;
     pair_choice_->setItemText(kBestPairEntry, BestPairEntryText(best_));
+    showPairFields();
     state_ = State::kDone;
     showFigures();
 }
@@ -252,10 +284,19 @@ double DesignWindow::transmitterWatts() const {
     return ReadNumber(power_field_->text()).value_or(design::kDefaultTransmitterWatts);
 }
 
-void DesignWindow::showFigures() {
-    const bool typed = pair_choice_->currentIndex() == kTypedPairEntry;
+void DesignWindow::showPairFields() {
+    const int entry = pair_choice_->currentIndex();
+    const bool typed = entry == kTypedPairEntry;
     load_field_->setEnabled(typed);
     balun_field_->setEnabled(typed);
+    // Typing starts from the pair shown before.
+    if (typed) return;
+    const std::optional<design::LoadAndBalun> pair = NamedPair(entry, best_);
+    load_field_->setText(pair ? QString::number(pair->load_ohms) : QString());
+    balun_field_->setText(pair ? QString::number(pair->balun_ratio) : QString());
+}
+
+void DesignWindow::showFigures() {
     if (!study_ || state_ == State::kRunning) return;
 
     QString why;
@@ -265,7 +306,7 @@ void DesignWindow::showFigures() {
         view_.reset();
         chart_->clear(why);
         band_table_->setRowCount(0);
-        figures_->setText(why);
+        showFigureLines(why);
         return setState(State::kDone, why);
     }
     view_ = design::FiguresForPair(*study_, *pair, region_choice_->currentData().toInt());
@@ -275,7 +316,7 @@ void DesignWindow::showFigures() {
         points.push_back({point.frequency_mhz, point.vswr, point.resistor_share});
     chart_->setPoints(std::move(points),
                       Text(design::CurveTitle(checked_mhz_, *pair, design::Language::kFrench)));
-    figures_->setText(FigureLines(*view_, transmitterWatts(), best_).join(QStringLiteral("<br>")));
+    showFigureLines(FigureLines(*view_, transmitterWatts(), best_).join(QStringLiteral("<br>")));
 
     std::vector<QStringList> rows;
     for (const design::BandFigures& band : view_->bands) rows.push_back(BandRow(band));
@@ -301,9 +342,10 @@ bool DesignWindow::exportCurve(bool touchstone, const QString& path, QString& er
 
 std::optional<SheetContent> DesignWindow::sheetContent() const {
     const Units units = units_choice_->currentIndex() == 1 ? Units::kImperial : Units::kMetric;
-    std::optional<SheetContent> content =
-        SheetFor(frequency_field_->text().toStdString(), units, services_.today());
-    if (content && view_ && checked_mhz_ == content->frequency_mhz)
+    // Figures shown: the sheet is theirs, whatever the field holds since.
+    const std::string text = view_ ? checked_text_ : frequency_field_->text().toStdString();
+    std::optional<SheetContent> content = SheetFor(text, units, services_.today());
+    if (content && view_)
         content->checked = SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_,
                                              transmitterWatts());
     return content;

@@ -73,16 +73,17 @@ class DesignWindow : public QWidget {
 
     State state() const { return state_; }
 
-    // Reads the field as the calculator does and runs the check.
+    // Reads the field as the calculator does and runs the check; a check
+    // still running is stopped first and its figures never shown.
     void startCheck();
     void cancelCheck();
 
     // The exports of the shown curve; false with `error` set on failure.
     bool exportCsv(const QString& path, QString& error) const;
     bool exportTouchstone(const QString& path, QString& error) const;
-    // The sheet for the field's frequency, with the check's load and balun
-    // when the check has run for that frequency; nothing when the field
-    // gives no frequency.
+    // The sheet of the figures shown, with the check's load and balun; with
+    // none shown, the drawing's sheet for the field's frequency. Nothing
+    // when that gives no frequency.
     std::optional<SheetContent> sheetContent() const;
 
   signals:
@@ -97,15 +98,19 @@ class DesignWindow : public QWidget {
     void finishRun(const design::DesignStudy& study);
     void failRun(State state, const QString& message);
     double transmitterWatts() const;
+    // The load and balun fields: the chosen pair, greyed, or open to typing.
+    void showPairFields();
     bool exportCurve(bool touchstone, const QString& path, QString& error) const;
     void showFigures();
+    void showFigureLines(const QString& text);
     // sheetContent(), telling the user in a message box when there is none.
     std::optional<SheetContent> sheetContentOrWarn();
 
     DesignWindowServices services_;
     State state_ = State::kIdle;
     DesignRun* run_;
-    double checked_mhz_ = 0;  // the lowest frequency of the study below
+    double checked_mhz_ = 0;    // the lowest frequency of the study below
+    std::string checked_text_;  // and the field's text it was read from
     std::optional<design::DesignStudy> study_;
     std::optional<design::PairFigures> best_;
     std::optional<design::StudyFigures> view_;

@@ -1,6 +1,9 @@
 #include "pair_choice.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <string>
 
 #include "design_controls.h"
@@ -18,6 +21,25 @@ QComboBox* PairChoice(QWidget* parent) {
     }
     choice->addItem(BestPairEntryText(std::nullopt));
     choice->addItem(QStringLiteral("Autre paire"));
+
+    // Wide enough for every entry, the best pair's whatever the search finds.
+    const QFontMetrics metrics = choice->fontMetrics();
+    int widest = 0;
+    for (int entry = 0; entry < choice->count(); ++entry)
+        widest = std::max(widest, metrics.horizontalAdvance(choice->itemText(entry)));
+    for (double load = design::kSearchLowestLoad; load <= design::kSearchHighestLoad;
+         load += design::kSearchLoadStep) {
+        for (const double ratio : design::kCommonBalunRatios) {
+            const design::PairFigures best{{load, ratio}, 0, 0, 0};
+            widest = std::max(widest, metrics.horizontalAdvance(BestPairEntryText(best)));
+        }
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(choice);
+    choice->setMinimumWidth(choice->style()
+                                ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                   QSize(widest, metrics.height()), choice)
+                                .width());
     return choice;
 }
 
@@ -27,18 +49,24 @@ QString BestPairEntryText(const std::optional<design::PairFigures>& best) {
         .arg(QString::fromStdString(design::DescribeLoadAndBalun(best->pair)));
 }
 
-std::optional<design::LoadAndBalun> ChosenPair(int entry,
-                                               const std::optional<design::PairFigures>& best,
-                                               const QString& load_text, const QString& balun_text,
-                                               QString& why) {
+std::optional<design::LoadAndBalun> NamedPair(int entry,
+                                              const std::optional<design::PairFigures>& best) {
     if (entry >= 0 && entry < int(kLoadChoices.size())) {
         const LoadChoice& choice = kLoadChoices[std::size_t(entry)];
         return design::LoadAndBalun{double(choice.load_ohms), double(choice.balun_ratio)};
     }
-    if (entry == kBestPairEntry) {
-        if (best) return best->pair;
-        why = QStringLiteral("La meilleure paire vient avec la verification.");
-        return std::nullopt;
+    if (entry == kBestPairEntry && best) return best->pair;
+    return std::nullopt;
+}
+
+std::optional<design::LoadAndBalun> ChosenPair(int entry,
+                                               const std::optional<design::PairFigures>& best,
+                                               const QString& load_text, const QString& balun_text,
+                                               QString& why) {
+    if (entry != kTypedPairEntry) {
+        const std::optional<design::LoadAndBalun> pair = NamedPair(entry, best);
+        if (!pair) why = QStringLiteral("La meilleure paire vient avec la verification.");
+        return pair;
     }
     const std::optional<double> load = ReadNumber(load_text);
     const std::optional<double> ratio = ReadNumber(balun_text);

@@ -23,6 +23,11 @@ QComboBox* PairChoice(QWidget* parent);
 // before the check has found it.
 QString BestPairEntryText(const std::optional<design::PairFigures>& best);
 
+// The pair that a drawing's entry or the best pair's entry names; nothing
+// for kTypedPairEntry, and for the best pair before the check has found it.
+std::optional<design::LoadAndBalun> NamedPair(int entry,
+                                              const std::optional<design::PairFigures>& best);
+
 // The pair that `entry` names; for kTypedPairEntry, the load and the ratio
 // read from their fields' texts as the calculator reads its field. Nothing,
 // with `why` set, when there is none.

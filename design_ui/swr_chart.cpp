@@ -36,6 +36,11 @@ QString Number(double value) {
     return QString::number(value, 'f', value == std::round(value) ? 0 : 1);
 }
 
+// The panels' left edge leaves room for the share axis's widest number.
+int PanelLeft(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral("100 %")) + 14;
+}
+
 }  // namespace
 
 SwrChart::SwrChart(QWidget* parent) : QWidget(parent) {
@@ -63,6 +68,15 @@ double SwrChart::vswrTop() const {
     return design::PlotTop(largest);
 }
 
+QRect SwrChart::captionRect() const {
+    const QFontMetrics metrics(font());
+    const int left = PanelLeft(metrics);
+    const QRect room(left, 2, std::max(1, width() - 16 - left), height());
+    const int lines =
+        metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, caption_).height();
+    return {room.topLeft(), QSize(room.width(), std::max(metrics.height(), lines))};
+}
+
 QSize SwrChart::minimumSizeHint() const { return {360, 260}; }
 QSize SwrChart::sizeHint() const { return {640, 420}; }
 
@@ -82,9 +96,10 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
     }
 
     // Panels: VSWR takes two thirds of the height, the share the rest.
-    const int left = metrics.horizontalAdvance(QStringLiteral("100 %")) + 14;
+    const QRect caption = captionRect();
+    const int left = caption.left();
     const int right = width() - 16;
-    const int top = line + 10;
+    const int top = caption.bottom() + 9;
     const int bottom = height() - 2 * line - 10;
     const int gap = line + 6;
     const int vswr_bottom = top + (bottom - top - gap) * 2 / 3;
@@ -107,8 +122,7 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
 
     // Caption, grids, axes' numbers.
     painter.setPen(text);
-    painter.drawText(QRect(left, 2, right - left, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     caption_);
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption_);
     painter.setPen(QPen(grid, 1, Qt::DotLine));
     const double step = FrequencyStep(f_high - f_low, std::max(2, vswr_box.width() / 70));
     for (double f = std::ceil(f_low / step) * step; f <= f_high + step * 1e-9; f += step) {

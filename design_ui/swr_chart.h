@@ -30,6 +30,10 @@ class SwrChart : public QWidget {
     void clear(QString placeholder);
 
     const std::vector<ChartPoint>& points() const { return points_; }
+    const QString& caption() const { return caption_; }
+    // Where the caption goes at the chart's width: over the panels, on as
+    // many lines as it takes.
+    QRect captionRect() const;
     // The top of the VSWR axis for the points shown.
     double vswrTop() const;
 

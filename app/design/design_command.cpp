@@ -3,11 +3,14 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 
 #include "argument_reader.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_page.h"
+#include "vantor/design/cached_two_port.h"
 #include "vantor/overflow.h"
 
 namespace vantor::design_ui {
@@ -15,6 +18,7 @@ namespace vantor::design_ui {
 const char* const kDesignUsage =
     R"(Usage: vantor-design [--units metric|imperial] [--no-cache] [FREQUENCY]
        vantor-design --sheet FREQUENCY FILE [--units metric|imperial]
+                     [--check [--load OHMS] [--balun N] [--power W]]
 
 Without --sheet, opens the window that checks the Vantor antenna for the
 lowest frequency FREQUENCY in MHz with the NEC-2 solver nec2c: VSWR, the
@@ -24,7 +28,17 @@ resistor's share of the power, load and balun, per-band figures, exports.
                           with its dimensions for FREQUENCY, the load and the
                           balun, the date. FILE ends in .pdf, .svg or .png
                           (300 dpi). A4, or Letter in the US and Canada. No
-                          window opens and the solver does not run.
+                          window opens and, without --check, the solver does
+                          not run.
+  --check                 runs the NEC-2 check (nec2c) first: the sheet gives
+                          the checked VSWR and the resistor's share and
+                          rating instead of the drawing's table.
+  --load OHMS             with --check: the load resistor, 50 to 5000 ohms
+                          (default 650); a load that is not one of the
+                          drawing's (650, 500, 390) needs --balun.
+  --balun N               with --check: an N:1 balun (a plain number).
+  --power W               with --check: the transmitter's power for the
+                          resistor's rating (default 100).
   --units imperial        adds the lengths in feet and inches.
   --no-cache              solves everything again: what nec2c solved is kept
                           in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor) and
@@ -45,6 +59,16 @@ DesignRequest UsageError(std::string error) {
     return request;
 }
 
+// A number above zero, written plainly ("850", "18", "12.5").
+std::optional<double> PositiveNumber(const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        !(value > 0))
+        return std::nullopt;
+    return value;
+}
+
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -56,6 +80,9 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
     DesignRequest request;
     std::vector<std::string> positional;
     bool sheet = false;
+    bool check = false;
+    SheetCheck asked;
+    bool check_options = false;  // --load, --balun or --power given
     vantor::arguments::ArgumentReader reader(arguments);
     while (const std::optional<vantor::arguments::Argument> read = reader.Next()) {
         const std::string& argument = read->text;
@@ -68,6 +95,20 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
             sheet = true;
         } else if (argument == "--no-cache") {
             request.use_cache = false;
+        } else if (argument == "--check" && !check) {
+            check = true;
+        } else if (argument == "--load" || argument == "--balun" || argument == "--power") {
+            const std::optional<std::string> value = reader.Value();
+            const std::optional<double> number = value ? PositiveNumber(*value) : std::nullopt;
+            if (!number) return UsageError(argument + " needs a number above zero");
+            if (argument == "--load") {
+                asked.load_ohms = *number;
+            } else if (argument == "--balun") {
+                asked.balun_ratio = *number;
+            } else {
+                asked.transmitter_watts = *number;
+            }
+            check_options = true;
         } else if (argument == "--units") {
             const std::optional<std::string> value = reader.Value();
             if (!value) return UsageError("--units needs metric or imperial");
@@ -83,6 +124,9 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
             return UsageError("unknown or repeated option '" + argument + "'");
         }
     }
+    if (check_options && !check) return UsageError("--load, --balun and --power go with --check");
+    if (check && !sheet) return UsageError("--check goes with --sheet");
+    if (check) request.check = asked;
     if (sheet) {
         if (positional.size() != 2) return UsageError("--sheet needs a FREQUENCY and a FILE");
         request.mode = DesignRequest::Mode::kSheet;
@@ -96,7 +140,7 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
 }
 
 int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate date,
-                    std::ostream& err) {
+                    std::ostream& err, const design::TwoPortSolver& solve) {
     const QString file = QString::fromLocal8Bit(request.file);
     if (!SheetFormatOf(file)) {
         err << "vantor-design: the sheet's file name must end in .pdf, .svg or .png\n";
@@ -115,6 +159,14 @@ int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate d
             << "\": no frequency: the text reads as zero or is not a number (the decimal point "
                "is '.'). No sheet written.\n";
         return 1;
+    }
+    if (request.check) {
+        std::string why;
+        content->checked = CheckForSheet(request.frequency, *request.check, solve, why);
+        if (!content->checked) {
+            err << "vantor-design: " << why << ". No sheet written.\n";
+            return 1;
+        }
     }
     const QString problem = WriteSheetFile(file, *content, page);
     if (!problem.isEmpty()) {
@@ -147,7 +199,9 @@ int RunWithoutWindow(int& argc, char** argv, const DesignRequest& request) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     return RunSheetRequest(request, SheetPageSizeFor(QLocale::system()), QDate::currentDate(),
-                           std::cerr);
+                           std::cerr,
+                           request.use_cache ? design::SolverWithUserCache()
+                                             : design::TwoPortSolver(design::SolveTwoPort));
 }
 
 }  // namespace vantor::design_ui

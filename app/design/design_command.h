@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "sheet/sheet_check.h"
 #include "sheet/sheet_content.h"
+#include "vantor/design/solver.h"
 
 namespace vantor::design_ui {
 
@@ -18,13 +20,15 @@ struct DesignRequest {
     std::string frequency;  // as typed; empty: the window starts with its default
     std::string file;       // the sheet's file
     Units units = Units::kMetric;
-    bool use_cache = true;  // the window's solver reads and writes the user's cache
-    std::string error;      // what is wrong, for kUsageError
+    bool use_cache = true;            // the solver reads and writes the user's cache
+    std::optional<SheetCheck> check;  // --check: the sheet carries the NEC-2 check
+    std::string error;                // what is wrong, for kUsageError
 };
 
 // Reads the program's arguments (without the program's name):
 //   [--units metric|imperial] [--no-cache] [FREQUENCY]  the window
 //   --sheet FREQUENCY FILE [--units metric|imperial]  the sheet, no window
+//     [--check [--load OHMS] [--balun N] [--power W]]  with the NEC-2 check
 //   --help                                            the usage
 // Options may stand in any order; "--" ends them, so that a frequency may
 // begin with "--". Anything else is a usage error.
@@ -34,12 +38,12 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments);
 extern const char* const kDesignUsage;
 
 // Writes the sheet a kSheet request asks for, on `page`, dated `date`, with
-// no window and no solver; needs a running QGuiApplication. Returns the exit
-// status: 0 when the file is written; 1, with a message on `err` and no
-// file written, when the frequency gives nothing or overflows or the file
-// cannot be written.
+// no window; with --check, solves with `solve` first. Needs a running
+// QGuiApplication. Returns the exit status: 0 when the file is written; 1,
+// with a message on `err` and no file written, when the frequency gives
+// nothing or overflows, the check fails, or the file cannot be written.
 int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate date,
-                    std::ostream& err);
+                    std::ostream& err, const design::TwoPortSolver& solve = design::SolveTwoPort);
 
 // The same from main's arguments, the program's name left out.
 DesignRequest ParseDesignArguments(int argc, char** argv);

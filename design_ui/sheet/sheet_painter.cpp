@@ -1,6 +1,8 @@
 #include "sheet_painter.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -55,13 +57,30 @@ double DrawLine(QPainter& painter, double left, double top, const QString& text,
     return top + metrics.height();
 }
 
+// The drawing's source; without its note on the load's power when the sheet
+// gives the checked figures, which the note's guess would contradict.
+QByteArray DrawingSource(bool power_note) {
+    QFile file(QString::fromLatin1(ui::kDiagramResource));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray svg = file.readAll();
+    const qsizetype note = svg.indexOf(kDrawingPowerNote);
+    if (!power_note && note >= 0) {
+        const qsizetype begin = svg.lastIndexOf("<text", note);
+        const qsizetype end = svg.indexOf("</text>", note);
+        if (begin >= 0 && end >= 0)
+            svg.remove(begin, end + qsizetype(sizeof "</text>") - 1 - begin);
+    }
+    return svg;
+}
+
 // The picture, then the labels over it, each text starting at its anchor
 // exactly as the window's labels do (top-aligned, one line, transparent).
-void PaintDiagram(QPainter& painter, const QRectF& place, const ResultTexts& texts) {
+void PaintDiagram(QPainter& painter, const QRectF& place, const ResultTexts& texts,
+                  bool power_note) {
     // The drawing's texts take what they do not set themselves from the
     // painter's font: the application's, as when the window draws it.
     painter.setFont(QFont());
-    QSvgRenderer drawing(QString::fromLatin1(ui::kDiagramResource));
+    QSvgRenderer drawing(DrawingSource(power_note));
     drawing.render(&painter, place);
 
     painter.save();
@@ -170,7 +189,7 @@ void PaintSheet(QPainter& painter, const QPageSize& page, const SheetContent& co
              QStringLiteral("Date : %1").arg(content.date.toString(Qt::ISODate)),
              SheetFont(kTextSize), kBlack, Qt::AlignRight);
 
-    PaintDiagram(painter, diagram, content.texts);
+    PaintDiagram(painter, diagram, content.texts, !content.checked.has_value());
 
     double top = diagram.bottom() + 70;
     top = content.checked ? PaintCheckedLoad(painter, left, top, *content.checked)

@@ -9,6 +9,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,7 +21,10 @@
 #include <memory>
 #include <thread>
 
+#include "design_controls.h"
+#include "pair_choice.h"
 #include "swr_chart.h"
+#include "vantor/design/bands.h"
 
 using DesignRequest = vantor::design_ui::DesignWindowStart;
 using vantor::design_ui::DesignWindow;
@@ -30,7 +37,7 @@ namespace {
 enum class Behaviour { kAnswer, kWaitForCancel, kFail };
 
 struct FakeSolver {
-    Behaviour behaviour = Behaviour::kAnswer;
+    std::atomic<Behaviour> behaviour{Behaviour::kAnswer};
     bool available = true;
     std::atomic<int> runs{0};
     std::atomic<std::size_t> frequencies{0};
@@ -84,6 +91,24 @@ T* Find(DesignWindow& window, const char* name) {
     return child;
 }
 
+// Types `text` over the field's text, as a user who selects it all first.
+void TypeOver(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// The first frequency of the window's CSV export, as written.
+QByteArray FirstCsvFrequency(const DesignWindow& window) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("curve.csv"));
+    QString error;
+    if (!window.exportCsv(path, error)) return error.toUtf8();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "unreadable";
+    return file.readAll().split('\n').value(1).split(',').value(0);
+}
+
 }  // namespace
 
 class DesignWindowTest : public QObject {
@@ -123,7 +148,8 @@ class DesignWindowTest : public QObject {
         QVERIFY(progress->isVisible());
         QVERIFY(progress->maximum() >= 81);
         QCOMPARE(int(fake->frequencies.load()), progress->maximum());
-        QVERIFY(!check->isEnabled());
+        // Verifier, as Enter, starts the field's check over the running one.
+        QVERIFY(check->isEnabled());
         QVERIFY(cancel->isEnabled());
         QVERIFY(!Find<QPushButton>(window, "ExportCsvButton")->isEnabled());
         // The window answers meanwhile: typing into a field works.
@@ -223,6 +249,264 @@ class DesignWindowTest : public QObject {
         QVERIFY(sheet->checked.has_value());
         QVERIFY(sheet->checked->lines.front().contains(QStringLiteral("650 ohms, balun 12:1")));
         QCOMPARE(sheet->texts.TextTitre, std::string("Vantor pour 7.100 Mhz a 35.500 Mhz."));
+    }
+
+    void EnterDuringARunChecksTheNewFrequency_data() {
+        QTest::addColumn<bool>("by_button");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("Verifier") << true;
+    }
+    void EnterDuringARunChecksTheNewFrequency() {
+        QFETCH(bool, by_button);
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kWaitForCancel;
+        DesignWindow window(RequestFor("14"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(
+            QTest::qWaitFor([&] { return Find<QProgressBar>(window, "Progress")->value() == 4; }));
+
+        fake->behaviour = Behaviour::kAnswer;
+        auto* field = Find<QLineEdit>(window, "FrequencyField");
+        TypeOver(field, QStringLiteral("3.5"));
+        if (by_button)
+            QTest::mouseClick(Find<QPushButton>(window, "CheckButton"), Qt::LeftButton);
+        else
+            QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        QCOMPARE(fake->runs.load(), 2);
+
+        // Figures, exports and sheet: all of the 3.5 MHz run.
+        QCOMPARE(
+            Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points().front().frequency_mhz,
+            3.5);
+        QCOMPARE(FirstCsvFrequency(window), QByteArray("3.5"));
+        const auto sheet = window.sheetContent();
+        QVERIFY(sheet.has_value());
+        QCOMPARE(sheet->frequency_mhz, 3.5);
+        QVERIFY(sheet->checked.has_value());
+    }
+
+    void TheSheetIsThatOfTheFiguresShown() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("14"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+
+        // A new frequency typed but not checked yet: the figures shown, the
+        // exports and the sheet stay those of 14 MHz.
+        auto* field = Find<QLineEdit>(window, "FrequencyField");
+        TypeOver(field, QStringLiteral("3.5"));
+        QCOMPARE(FirstCsvFrequency(window), QByteArray("14"));
+        auto sheet = window.sheetContent();
+        QVERIFY(sheet.has_value());
+        QCOMPARE(sheet->frequency_mhz, 14.0);
+        QVERIFY(sheet->checked.has_value());
+        QCOMPARE(sheet->texts.TextTitre, std::string("Vantor pour 14.000 Mhz a 70.000 Mhz."));
+
+        // Checking it takes the 14 MHz figures away: while it runs, the
+        // drawing's sheet for the field.
+        fake->behaviour = Behaviour::kWaitForCancel;
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(window.state(), State::kRunning);
+        sheet = window.sheetContent();
+        QVERIFY(sheet.has_value());
+        QCOMPARE(sheet->frequency_mhz, 3.5);
+        QVERIFY(!sheet->checked.has_value());
+    }
+
+    // The load and balun fields show the chosen pair, greyed, before the
+    // first run, without the solver and after a run; "Autre paire" opens
+    // them, starting from the pair shown before.
+    void PairFieldsShowTheChosenPair_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<bool>("solver");
+        QTest::addColumn<State>("state");
+        QTest::newRow("before the first run") << "" << true << State::kIdle;
+        QTest::newRow("solver missing") << "7.1" << false << State::kSolverMissing;
+        QTest::newRow("after a run") << "7.1" << true << State::kDone;
+    }
+    void PairFieldsShowTheChosenPair() {
+        QFETCH(QString, frequency);
+        QFETCH(bool, solver);
+        QFETCH(State, state);
+        auto fake = std::make_shared<FakeSolver>();
+        fake->available = solver;
+        DesignWindow window(RequestFor(frequency.toLatin1().constData()), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == state; }));
+        auto* pairs = Find<QComboBox>(window, "PairChoice");
+        auto* load = Find<QLineEdit>(window, "LoadField");
+        auto* balun = Find<QLineEdit>(window, "BalunField");
+        const auto shown = [&] { return load->text() + QStringLiteral(" / ") + balun->text(); };
+
+        for (int entry = 0; entry < int(vantor::kLoadChoices.size()); ++entry) {
+            const vantor::LoadChoice& drawing = vantor::kLoadChoices[std::size_t(entry)];
+            pairs->setCurrentIndex(entry);
+            QCOMPARE(shown(),
+                     QStringLiteral("%1 / %2").arg(drawing.load_ohms).arg(drawing.balun_ratio));
+            QVERIFY(!load->isEnabled());
+            QVERIFY(!balun->isEnabled());
+        }
+
+        // The best pair: the one its entry names, once the check found it.
+        pairs->setCurrentIndex(3);
+        QVERIFY(!load->isEnabled());
+        if (state == State::kDone) {
+            QVERIFY2(pairs->currentText().contains(
+                         QStringLiteral("%1 ohms, balun %2:1").arg(load->text(), balun->text())),
+                     qPrintable(shown() + QStringLiteral(" for ") + pairs->currentText()));
+        } else {
+            QCOMPARE(shown(), QStringLiteral(" / "));
+        }
+
+        pairs->setCurrentIndex(1);
+        pairs->setCurrentIndex(4);
+        QVERIFY(load->isEnabled());
+        QVERIFY(balun->isEnabled());
+        QCOMPARE(shown(), QStringLiteral("500 / 9"));
+    }
+
+    // The field and the buttons of the top row stay where they are when a
+    // run starts and when it ends, however it ends.
+    void TheTopRowStaysPut_data() {
+        QTest::addColumn<Behaviour>("ending");
+        QTest::newRow("done") << Behaviour::kAnswer;
+        QTest::newRow("failed") << Behaviour::kFail;
+        QTest::newRow("cancelled") << Behaviour::kWaitForCancel;
+    }
+    void TheTopRowStaysPut() {
+        QFETCH(Behaviour, ending);
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kWaitForCancel;
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(
+            QTest::qWaitFor([&] { return Find<QProgressBar>(window, "Progress")->value() == 4; }));
+        const auto row = [&] {
+            QList<QRect> places;
+            for (const char* name : {"FrequencyField", "CheckButton", "CancelButton"})
+                places << Find<QWidget>(window, name)->geometry();
+            return places;
+        };
+        const QList<QRect> running = row();
+
+        fake->behaviour = ending;
+        if (ending == Behaviour::kWaitForCancel) {
+            window.cancelCheck();
+        } else {
+            window.startCheck();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return window.state() != State::kRunning; }));
+        QTest::qWait(20);
+        QCOMPARE(row(), running);
+    }
+
+    // At the size the window opens at and at its minimum, every entry of
+    // the pair list shows whole, the best pair's whatever the search finds.
+    void PairListShowsWhole_data() {
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("opening size") << false;
+        QTest::newRow("minimum size") << true;
+    }
+    void PairListShowsWhole() {
+        QFETCH(bool, smallest);
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        if (smallest) {
+            window.resize(window.minimumSize());
+            QTest::qWait(50);
+        }
+        auto* pairs = Find<QComboBox>(window, "PairChoice");
+        const auto fits = [&](int entry) {
+            pairs->setCurrentIndex(entry);
+            QStyleOptionComboBox option;
+            option.initFrom(pairs);
+            const QRect field = pairs->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, pairs);
+            const int needs = pairs->fontMetrics().horizontalAdvance(pairs->currentText());
+            if (field.width() >= needs) return true;
+            qWarning("'%s' takes %d pixels, the list shows %d", qPrintable(pairs->currentText()),
+                     needs, field.width());
+            return false;
+        };
+        for (int entry = 0; entry < pairs->count(); ++entry) QVERIFY(fits(entry));
+        for (const design::LoadAndBalun widest : {design::LoadAndBalun{1200, 18}, {1100, 16}}) {
+            pairs->setItemText(
+                vantor::design_ui::kBestPairEntry,
+                vantor::design_ui::BestPairEntryText(design::PairFigures{widest, 1, 1, 0}));
+            QVERIFY(fits(vantor::design_ui::kBestPairEntry));
+        }
+    }
+
+    // The test's screen is 1024 x 768 (screen_1024x768.json).
+    void OpensWithinASmallScreen() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = window.screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1024, 768));
+        // With room for a window manager's title bar and borders.
+        QVERIFY2(window.width() <= screen.width() - 16 && window.height() <= screen.height() - 48,
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        QVERIFY(window.minimumSize().width() <= screen.width() - 16);
+        QVERIFY(window.minimumSize().height() <= screen.height() - 48);
+    }
+
+    // Shrunk to its minimum after a run, the window still shows every
+    // control whole, every line of its texts, the chart's caption and
+    // every row of the band table.
+    void UsableAtItsMinimumSize() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        window.resize(window.minimumSize());
+        QTest::qWait(50);
+        QCOMPARE(window.size(), window.minimumSize());
+
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            if (!child->isVisible() || !child->parentWidget()->isVisible()) continue;
+            const QRect place(child->mapTo(&window, QPoint(0, 0)), child->size());
+            QVERIFY2(window.rect().contains(place), qPrintable(child->objectName()));
+            if (qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child) ||
+                qobject_cast<QLineEdit*>(child)) {
+                QVERIFY2(child->width() >= child->minimumSizeHint().width(),
+                         qPrintable(child->objectName()));
+            }
+        }
+        for (const char* name : {"Status", "Figures"}) {
+            auto* label = Find<QLabel>(window, name);
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
+        }
+
+        auto* chart = Find<vantor::design_ui::SwrChart>(window, "SwrChart");
+        const QRect caption = chart->captionRect();
+        QVERIFY(chart->rect().contains(caption));
+        QVERIFY(caption.contains(chart->fontMetrics().boundingRect(
+            caption, Qt::AlignLeft | Qt::TextWordWrap, chart->caption())));
+        QVERIFY(caption.height() < chart->height() / 4);
+
+        auto* bands = Find<QTableWidget>(window, "BandTable");
+        QCOMPARE(bands->rowCount(), vantor::design_ui::kMostBandsInRange);
+        QCOMPARE(bands->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(bands->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // The band table's height holds the most band parts from F to 5F.
+    void NoRangeHoldsMoreBandsThanTheTableShows() {
+        std::size_t most = 0;
+        for (const int region : {1, 2, 3}) {
+            for (double f = 0.1; f < 200; f *= 1.0005)
+                most = std::max(
+                    most, vantor::design::BandsInRange(region, f, vantor::kRangeFactor * f).size());
+        }
+        QCOMPARE(int(most), vantor::design_ui::kMostBandsInRange);
     }
 
     void SaysHowToInstallAMissingSolver() {

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Starts the real vantor-design on a virtual X server, as a user would with
-# "vantor-design 7.1": the window maps with its title, the NEC-2 check runs
+# Starts the real vantor-design on a virtual 1024 x 768 screen, as a user
+# would with "vantor-design 7.1": the window maps with its title and fits
+# on the screen with room for a title bar, the NEC-2 check runs
 # in the background with the real nec2c, and the VSWR curve shows. Saves a
 # screenshot of the window once the curve is drawn, prints how long the
 # curve took to show, then asks the window to close as a window manager's
@@ -25,7 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 . "$(dirname "$0")/../support/xvfb.sh"
-start_xvfb "$work" 1280x800x24
+start_xvfb "$work" 1024x768x24
 
 log="$work/design.log"
 fail() {
@@ -40,6 +41,9 @@ QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$design" 7.1 >"$log" 2>&1 &
 pid=$!
 
 wait_for_window "$title" "$pid"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -le 1008 ] && [ "$HEIGHT" -le 720 ] ||
+    fail "the window opens at ${WIDTH}x${HEIGHT}: too big for a 1024x768 screen"
 
 # The curve is drawn in its own blue (#1f4e9c); wait for the solver.
 curve=0

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real program writes the sheet without a display and without the
 # solver: for 7.100 a one-page PDF whose text holds the eight result texts
-# and the drawing's loads, an SVG whose results stay text, a 300 dpi PNG, and
+# and the drawing's loads, with --check the checked figures, an SVG whose results stay text, a 300 dpi PNG, and
 # Letter paper for a US locale; for a frequency that gives no sheet, status
 # 1, a message, and no file.
 # Usage: sheet_command_test.sh VANTOR_DESIGN
@@ -77,7 +77,24 @@ for frequency in 7,1 0 '' 1e400; do
 done
 grep -qF 'Débordement en virgule flottante.' "$work/err" || fail "1e400: $(cat "$work/err")"
 
-# 6. Wrong arguments: status 2.
+# 6. With --check and nec2c: the checked pair and power instead of the
+#    drawing's note on the load's power.
+if command -v nec2c >/dev/null 2>&1; then
+    run --sheet 7.100 "$work/checked.pdf" --check --load 850 --balun 18 --power 400 2>"$work/err" ||
+        fail "--check ended with $?: $(cat "$work/err")"
+    pdftotext "$work/checked.pdf" "$work/checked.txt"
+    for text in 'verification NEC-2 (nec2c' '850 ohms, balun 18:1 (900 ohms)' 'pour 400 W' "jusqu'a"; do
+        grep -qF -- "$text" "$work/checked.txt" || fail "the checked sheet lacks '$text'"
+    done
+    grep -qF 'minimum 35%' "$work/checked.txt" && fail "the checked sheet keeps the drawing's 35% note"
+else
+    echo "nec2c not found: --check not tried"
+fi
+status=0
+run --sheet 7.100 "$work/none.pdf" --load 850 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "--load without --check ended with $status, not 2"
+
+# 7. Wrong arguments: status 2.
 status=0
 run --sheet 7.100 2>/dev/null || status=$?
 [ "$status" = 2 ] || fail "--sheet without a file ended with $status, not 2"

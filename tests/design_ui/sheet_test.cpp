@@ -7,7 +7,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <cmath>
+#include <sstream>
 
 #include "design_command.h"
 #include "label_bands.h"
@@ -126,6 +128,114 @@ class SheetTest : public QObject {
         }
     }
 
+    // --check and its pair and power go with --sheet only.
+    void ReadsTheCheckOptions() {
+        using Mode = DesignRequest::Mode;
+        struct Case {
+            std::vector<std::string> arguments;
+            Mode mode;
+            double load;  // 0: none given
+            double balun;
+            double watts;
+        };
+        const std::string s = "--sheet";
+        const Case cases[] = {
+            {{s, "7.1", "a.pdf", "--check"}, Mode::kSheet, 0, 0, 100},
+            {{s, "7.1", "a.pdf", "--check", "--load", "850", "--balun", "18", "--power", "400"},
+             Mode::kSheet,
+             850,
+             18,
+             400},
+            {{"--load", "500", "--check", s, "7.1", "a.pdf"}, Mode::kSheet, 500, 0, 100},
+            {{s, "7.1", "a.pdf", "--load", "850"}, Mode::kUsageError, 0, 0, 0},
+            {{s, "7.1", "a.pdf", "--power", "400"}, Mode::kUsageError, 0, 0, 0},
+            {{"7.1", "--check"}, Mode::kUsageError, 0, 0, 0},
+            {{s, "7.1", "a.pdf", "--check", "--load"}, Mode::kUsageError, 0, 0, 0},
+            {{s, "7.1", "a.pdf", "--check", "--load", "-650"}, Mode::kUsageError, 0, 0, 0},
+            {{s, "7.1", "a.pdf", "--check", "--balun", "18:1"}, Mode::kUsageError, 0, 0, 0},
+            {{s, "7.1", "a.pdf", "--check", "--power", "0"}, Mode::kUsageError, 0, 0, 0},
+            {{s, "7.1", "a.pdf", "--check", "--check"}, Mode::kUsageError, 0, 0, 0},
+        };
+        for (const Case& c : cases) {
+            const DesignRequest request = vantor::design_ui::ParseDesignArguments(c.arguments);
+            QString row;
+            for (const std::string& argument : c.arguments)
+                row += QString::fromStdString(argument) + ' ';
+            QVERIFY2(request.mode == c.mode, qPrintable(row));
+            if (c.mode == Mode::kUsageError) {
+                QVERIFY2(!request.error.empty(), qPrintable(row));
+                continue;
+            }
+            QVERIFY2(request.check.has_value(), qPrintable(row));
+            QCOMPARE(request.check->load_ohms.value_or(0), c.load);
+            QCOMPARE(request.check->balun_ratio.value_or(0), c.balun);
+            QCOMPARE(request.check->transmitter_watts, c.watts);
+        }
+        QVERIFY(!vantor::design_ui::ParseDesignArguments({s, "7.1", "a.pdf"}).check.has_value());
+    }
+
+    // With --check the sheet gives the checked pair and power; a refused
+    // pair or a failed solver writes no sheet.
+    void ChecksBeforeWritingTheSheet_data() {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("balun");
+        QTest::addColumn<bool>("solver_fails");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("drawing's pair") << ""
+                                        << "" << false << 0 << "650 ohms, balun 12:1";
+        QTest::newRow("chosen pair") << "850"
+                                     << "18" << false << 0 << "850 ohms, balun 18:1";
+        QTest::newRow("load without its balun") << "850"
+                                                << "" << false << 1 << "--balun";
+        QTest::newRow("solver fails") << ""
+                                      << "" << true << 1 << "segment data error";
+    }
+    void ChecksBeforeWritingTheSheet() {
+        QFETCH(QString, load);
+        QFETCH(QString, balun);
+        QFETCH(bool, solver_fails);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        QTemporaryDir folder;
+        std::vector<std::string> arguments = {
+            "--sheet", "7.1",     folder.filePath("sheet.svg").toStdString(),
+            "--check", "--power", "400"};
+        if (!load.isEmpty()) arguments.insert(arguments.end(), {"--load", load.toStdString()});
+        if (!balun.isEmpty()) arguments.insert(arguments.end(), {"--balun", balun.toStdString()});
+        const DesignRequest request = vantor::design_ui::ParseDesignArguments(arguments);
+        QVERIFY(request.mode == DesignRequest::Mode::kSheet);
+
+        std::atomic<int> runs{0};
+        const auto solve = [&](const vantor::design::NecModel&, const std::vector<double>& fs,
+                               const vantor::design::SolverControl&) {
+            ++runs;
+            if (solver_fails)
+                throw vantor::design::NecRunError("nec2c ended with status 1: segment data error");
+            std::vector<vantor::design::TwoPortPoint> points;
+            for (const double f : fs)
+                points.push_back({f, {300 + 10 * f, 50 - f}, {0, 200}, {0, 200}, {400, 0}});
+            return points;
+        };
+        std::ostringstream err;
+        QCOMPARE(vantor::design_ui::RunSheetRequest(request, QPageSize(QPageSize::A4),
+                                                    QDate(2026, 12, 16), err, solve),
+                 status);
+        QFile file(folder.filePath("sheet.svg"));
+        if (status != 0) {
+            QVERIFY2(QString::fromStdString(err.str()).contains(says), err.str().c_str());
+            QVERIFY(!file.exists());
+            return;
+        }
+        QCOMPARE(runs.load(), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY2(svg.contains(says.toUtf8()), qPrintable(says));
+        QVERIFY(svg.contains("verification NEC-2"));
+        QVERIFY(svg.contains("pour 400 W"));
+        QVERIFY(!svg.contains("minimum 35%"));
+    }
+
     void RefusesWithoutWritingAFile_data() {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("file");
@@ -188,6 +298,49 @@ class SheetTest : public QObject {
         QFile older(path);
         QVERIFY(older.open(QIODevice::ReadOnly));
         QCOMPARE(older.readAll(), QByteArray("older"));
+    }
+
+    // The drawing's note under its ground line gives the load's power as a
+    // guess ("minimum 35%"); a sheet with the checked figures leaves it out.
+    void DrawingsPowerNoteOnlyWithoutACheck_data() {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("drawing's table") << false;
+        QTest::newRow("checked figures") << true;
+    }
+    void DrawingsPowerNoteOnlyWithoutACheck() {
+        QFETCH(bool, checked);
+        auto content = Content("7.1", Units::kMetric);
+        if (checked) {
+            content.checked = vantor::design_ui::CheckedLoadLines{
+                QStringLiteral("Charge et balun : verification NEC-2"),
+                {QStringLiteral("La resistance prend jusqu'a 91.1 % de la puissance fournie")}};
+        }
+        const QPageSize page(QPageSize::A4);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.png"));
+        const QString problem = vantor::design_ui::WriteSheetFile(path, content, page);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QImage sheet = QImage(path).convertToFormat(QImage::Format_RGB32);
+
+        // The note's line in the drawing (x 72, baseline 491 of 658 x 496),
+        // in the PNG's pixels.
+        const QRectF diagram_units = vantor::design_ui::SheetDiagramRect(page);
+        const double scale = kPngDpi / vantor::design_ui::kSheetUnitsPerInch;
+        const double picture_scale = diagram_units.width() * scale / 658;
+        const QPointF origin = diagram_units.topLeft() * scale;
+        const QRect note =
+            QRectF(origin + QPointF(68, 479) * picture_scale, QSizeF(540, 16) * picture_scale)
+                .toAlignedRect();
+        int ink = 0;
+        for (int y = note.top(); y <= note.bottom(); ++y) {
+            for (int x = note.left(); x <= note.right(); ++x)
+                ink += Difference(sheet.pixel(x, y), qRgb(255, 255, 255)) > 24;
+        }
+        if (checked) {
+            QCOMPARE(ink, 0);
+        } else {
+            QVERIFY2(ink > 1000, qPrintable(QString::number(ink)));
+        }
     }
 
     // The PNG sheet at 300 dpi: the drawing lies 180 mm wide, centred, and
