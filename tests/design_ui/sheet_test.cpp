@@ -36,6 +36,13 @@ vantor::design_ui::SheetContent Content(const char* frequency, Units units) {
 }
 
 // How far a pixel of the sheet lies from the drawing's pixel, per channel.
+// The arguments on one line, to name a row of a table of command lines.
+QString ArgumentsRow(const std::vector<std::string>& arguments) {
+    QString row;
+    for (const std::string& argument : arguments) row += QString::fromStdString(argument) + ' ';
+    return row;
+}
+
 int Difference(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                      std::abs(qBlue(a) - qBlue(b))});
@@ -116,9 +123,7 @@ class SheetTest : public QObject {
         };
         for (const Case& c : cases) {
             const DesignRequest request = vantor::design_ui::ParseDesignArguments(c.arguments);
-            QString row;
-            for (const std::string& argument : c.arguments)
-                row += QString::fromStdString(argument) + ' ';
+            const QString row = ArgumentsRow(c.arguments);
             QVERIFY2(request.mode == c.mode, qPrintable(row));
             QVERIFY2(request.mode != Mode::kUsageError || !request.error.empty(), qPrintable(row));
             if (c.mode == Mode::kUsageError || c.mode == Mode::kHelp) continue;
@@ -158,9 +163,7 @@ class SheetTest : public QObject {
         };
         for (const Case& c : cases) {
             const DesignRequest request = vantor::design_ui::ParseDesignArguments(c.arguments);
-            QString row;
-            for (const std::string& argument : c.arguments)
-                row += QString::fromStdString(argument) + ' ';
+            const QString row = ArgumentsRow(c.arguments);
             QVERIFY2(request.mode == c.mode, qPrintable(row));
             if (c.mode == Mode::kUsageError) {
                 QVERIFY2(!request.error.empty(), qPrintable(row));

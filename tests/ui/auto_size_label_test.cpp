@@ -22,6 +22,15 @@ class AutoSizeLabelTest : public QObject {
     void SetsItsTextOnTheBaselineWindowsWould();
 };
 
+// A 300 x 40 parent that paints itself in `colour` under its labels.
+void FillWith(QWidget& parent, QColor colour) {
+    parent.resize(300, 40);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, colour);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+}
+
 void AutoSizeLabelTest::TakesTheExtentOfEachTextFromAFixedCorner_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("grows") << QStringList{"B = 7.04 m", "B = 5000000.00 m"};
@@ -76,11 +85,7 @@ void AutoSizeLabelTest::MadeInAFontMeasuresInItAndFollowsLaterChanges() {
 
 void AutoSizeLabelTest::PaintsOnlyItsGlyphs() {
     QWidget parent;
-    parent.resize(300, 40);
-    QPalette red = parent.palette();
-    red.setColor(QPalette::Window, Qt::red);
-    parent.setPalette(red);
-    parent.setAutoFillBackground(true);
+    FillWith(parent, Qt::red);
     AutoSizeLabel label(QStringLiteral("A = 0.42 m"), &parent);
     label.setFont(vantor::ui::TahomaFont(15, false));
     QPalette black = label.palette();
@@ -119,11 +124,7 @@ void AutoSizeLabelTest::SetsItsTextOnTheBaselineWindowsWould() {
     QFETCH(int, pixelSize);
     QFETCH(int, baseline);
     QWidget parent;
-    parent.resize(300, 40);
-    QPalette white = parent.palette();
-    white.setColor(QPalette::Window, Qt::white);
-    parent.setPalette(white);
-    parent.setAutoFillBackground(true);
+    FillWith(parent, Qt::white);
     // No descender: the lowest ink is the row just above the baseline.
     AutoSizeLabel label(QStringLiteral("A = 0.42 m"), vantor::ui::TahomaFont(pixelSize, false),
                         &parent);
