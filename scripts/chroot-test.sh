@@ -2,7 +2,8 @@
 # Runs the README's two commands as a new user of another Debian release
 # would: in a fresh minimal Debian chroot (debootstrap --variant=minbase),
 # `scripts/run.sh` until its window shows on an Xvfb server, then the
-# native suites of `scripts/test.sh` (no cross builds).
+# native suites of `scripts/test.sh` but the sanitizer build
+# (`scripts/test.sh other-release`; no cross builds).
 #
 # Usage: scripts/chroot-test.sh [CODENAME]    (default: trixie, Debian 13)
 #
@@ -165,6 +166,7 @@ wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=
 unset DISPLAY
 
-# 2. The native suites of the README's second command.
-in_chroot scripts/test.sh native
-elapsed "scripts/test.sh native passed"
+# 2. The native suites of the README's second command, but the sanitizer
+#    build, which the host's own release runs.
+in_chroot scripts/test.sh other-release
+elapsed "scripts/test.sh other-release passed"

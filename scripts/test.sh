@@ -15,7 +15,11 @@
 #   scripts/run.sh until the window shows, then the native suites
 #   (scripts/chroot-test.sh trixie).
 #
-# Usage: scripts/test.sh [native]   (native: the native suites only)
+# Usage: scripts/test.sh [native|other-release]
+#   native: the native suites only;
+#   other-release: what the Debian 13 chroot runs: the optimised and the
+#   soft builds' suites and the fuzz targets for 20 s each; the sanitizer
+#   build runs on the machine's own release, where the same code is built.
 set -eu
 cd "$(dirname "$0")/.."
 scope=${1:-all}
@@ -26,7 +30,13 @@ elapsed() {
 
 scripts/setup.sh
 elapsed "set-up"
-for preset in default soft asan; do
+presets="default soft asan"
+fuzz_seconds=40
+if [ "$scope" = other-release ]; then
+    presets="default soft"
+    fuzz_seconds=20
+fi
+for preset in $presets; do
     echo "== $preset build"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
@@ -34,9 +44,9 @@ for preset in default soft asan; do
     elapsed "$preset"
 done
 # A fixed seed: the same inputs on every run, so a red run is a real finding.
-scripts/fuzz.sh 40 1
+scripts/fuzz.sh "$fuzz_seconds" 1
 elapsed "fuzz"
-[ "$scope" = native ] && exit 0
+[ "$scope" = all ] || exit 0
 
 echo "== aarch64 cross build"
 scripts/cross-test.sh aarch64
