@@ -48,19 +48,26 @@ void AutoSizeLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && fitsFontChanges_) fitToText();
 }
 
-void AutoSizeLabel::fitToText() {
+void AutoSizeLabel::fitLineToFont() {
+    if (lineFont_ == font()) return;
+    lineFont_ = font();
     const QFontMetrics metrics(font());
-    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
     // The label holds a line as Windows lays it out, so its text starts as
     // low under the corner as on Windows: Qt's line, top-aligned, begins
     // that much lower.
     const std::optional<WindowsLine> line = WindowsLineOf(font());
     const int drop = line ? std::max(0, line->ascent - metrics.ascent()) : 0;
     setContentsMargins(0, drop, 0, 0);
-    const int height = std::max(line ? line->height() : 0, drop + metrics.height());
+    lineHeight_ = std::max(line ? line->height() : 0, drop + metrics.height());
+}
+
+void AutoSizeLabel::fitToText() {
+    // The face's tables are read once per font, not once per text.
+    fitLineToFont();
+    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
     // The old and the new rectangle are both repainted by the parent, so a
     // shorter text leaves nothing of a longer one behind.
-    resize(metrics.horizontalAdvance(measured), height);
+    resize(QFontMetrics(font()).horizontalAdvance(measured), lineHeight_);
 }
 
 }  // namespace vantor::ui

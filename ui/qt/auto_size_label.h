@@ -1,7 +1,9 @@
 // A transparent one-line label that takes the size of its text.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <optional>
 
 namespace vantor::ui {
 
@@ -27,7 +29,13 @@ class AutoSizeLabel : public QLabel {
 
   private:
     void setUp();
+    void fitLineToFont();
     void fitToText();
+
+    // The font whose line the label was last fitted to, and that line's
+    // height.
+    std::optional<QFont> lineFont_;
+    int lineHeight_ = 0;
 
     // Off while the constructor sets the font, so that the label is
     // measured once, in its text.
