@@ -23,6 +23,13 @@
 set -eu
 cd "$(dirname "$0")/.."
 scope=${1:-all}
+case "$scope" in
+all | native | other-release) ;;
+*)
+    echo "usage: $0 [native|other-release]" >&2
+    exit 2
+    ;;
+esac
 started=$(date +%s)
 elapsed() {
     echo "== $1: $(($(date +%s) - started)) s so far"
