@@ -91,6 +91,14 @@ T* Find(DesignWindow& window, const char* name) {
     return child;
 }
 
+// Shows the window and waits until its run, held by a solver that waits for
+// a cancel, has reported its first part.
+bool ShownInTheMiddleOfARun(DesignWindow& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) &&
+           QTest::qWaitFor([&] { return Find<QProgressBar>(window, "Progress")->value() == 4; });
+}
+
 // Types `text` over the field's text, as a user who selects it all first.
 void TypeOver(QLineEdit* field, const QString& text) {
     field->setFocus();
@@ -261,10 +269,7 @@ class DesignWindowTest : public QObject {
         auto fake = std::make_shared<FakeSolver>();
         fake->behaviour = Behaviour::kWaitForCancel;
         DesignWindow window(RequestFor("14"), Services(fake));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(
-            QTest::qWaitFor([&] { return Find<QProgressBar>(window, "Progress")->value() == 4; }));
+        QVERIFY(ShownInTheMiddleOfARun(window));
 
         fake->behaviour = Behaviour::kAnswer;
         auto* field = Find<QLineEdit>(window, "FrequencyField");
@@ -380,10 +385,7 @@ class DesignWindowTest : public QObject {
         auto fake = std::make_shared<FakeSolver>();
         fake->behaviour = Behaviour::kWaitForCancel;
         DesignWindow window(RequestFor("7.1"), Services(fake));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(
-            QTest::qWaitFor([&] { return Find<QProgressBar>(window, "Progress")->value() == 4; }));
+        QVERIFY(ShownInTheMiddleOfARun(window));
         const auto row = [&] {
             QList<QRect> places;
             for (const char* name : {"FrequencyField", "CheckButton", "CancelButton"})
