@@ -14,6 +14,7 @@ constexpr int kDeckDigits = 9;
 // Card type codes of the NEC-2 user's guide.
 constexpr int kLoadSeriesImpedance = 4;   // LD: R + jX on the segments
 constexpr int kLoadWireConductivity = 5;  // LD: conductivity of the wire
+constexpr int kGroundPerfect = 1;         // GN: perfectly conducting ground
 constexpr int kGroundSommerfeld = 2;      // GN: finite ground, Sommerfeld-Norton
 constexpr int kVoltageSource = 0;         // EX: applied-field voltage source
 constexpr int kLinearSweep = 0;           // FR: additive steps
@@ -77,7 +78,9 @@ std::string FormatNecStructure(const NecModel& model) {
         deck += Card("LD", {Int(kLoadSeriesImpedance), Int(at.tag), Int(at.segment),
                             Int(at.segment), Number(model.load->ohms), "0"});
     }
-    if (model.ground)
+    if (model.ground && model.ground->perfect)
+        deck += Card("GN", {Int(kGroundPerfect)});
+    else if (model.ground)
         deck += Card("GN", {Int(kGroundSommerfeld), "0", "0", "0",
                             Number(model.ground->relative_permittivity),
                             Number(model.ground->conductivity)});
