@@ -60,6 +60,13 @@ std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at) {
     return Card("PT", {"0", Int(at->tag), Int(at->segment), Int(at->segment)});
 }
 
+std::string FormatHemispherePatternCard(int step_degrees) {
+    // XNDA 1000: vertical and horizontal components, no normalisation,
+    // power gain, no averaging (RadiatedWatts integrates the field).
+    return Card("RP", {"0", Int(90 / step_degrees + 1), Int(360 / step_degrees + 1), "1000", "0",
+                       "0", Int(step_degrees), Int(step_degrees)});
+}
+
 std::string FormatNecStructure(const NecModel& model) {
     std::string deck;
     for (const std::string& comment : model.comments) deck += "CM " + OneLine(comment) + '\n';
