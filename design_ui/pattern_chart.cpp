@@ -47,7 +47,8 @@ void PatternChart::clear(QString placeholder) {
 double PatternChart::outerRingDbi() const {
     double peak = -kRangeDb;
     for (const design::CutPoint& point : points_) peak = std::max(peak, point.gain_dbi);
-    return std::ceil(peak / kRingStepDb) * kRingStepDb;
+    // + 0.0: a peak just under 0 dBi rounds to -0, written "0".
+    return std::ceil(peak / kRingStepDb) * kRingStepDb + 0.0;
 }
 
 QPointF PatternChart::centre() const {
