@@ -31,7 +31,7 @@ std::vector<double> StudyFrequencies(const NecModel& model, std::span<const int>
     return StudyFrequencies(model.sweep, bands);
 }
 
-StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions) {
+StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions, bool preview) {
     const std::vector<double> all = StudyFrequencies(model, regions);
     const std::size_t sweep_points = std::min<std::size_t>(model.sweep.points, all.size());
     const std::vector<double> shown =
@@ -58,7 +58,7 @@ StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> region
     StudySolvePlan plan;
     // 1. The preview.
     const std::vector<std::size_t> coarse = CoarseToFine(sweep_points);
-    plan.previews = FirstPassSize(sweep_points);
+    plan.previews = preview ? FirstPassSize(sweep_points) : 0;
     plan.order.assign(coarse.begin(), coarse.begin() + std::ptrdiff_t(plan.previews));
     plan.part_sizes.assign(plan.previews, 1);
     // 2 to 4. The groups, each once.
@@ -142,7 +142,8 @@ DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions
 
     // 1. The frequencies in the order they are solved.
     const std::vector<double> all = StudyFrequencies(model, regions);
-    const StudySolvePlan plan = PlanStudySolve(model, regions);
+    // Without a receiver of the study so far, no preview to pay for.
+    const StudySolvePlan plan = PlanStudySolve(model, regions, bool(partial));
     const std::vector<std::size_t>& order = plan.order;
     std::vector<double> asked;
     for (const std::size_t i : order) asked.push_back(all[i]);

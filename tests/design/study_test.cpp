@@ -71,6 +71,10 @@ TEST(PlanStudySolve, PutsTheShownRegionsBandsAfterTheFirstPass) {
         };
 
         ASSERT_EQ(plan.previews, 11u);
+        // Without the preview, the same groups in the same order.
+        const StudySolvePlan plain = PlanStudySolve(model, regions, false);
+        EXPECT_EQ(plain.previews, 0u);
+        EXPECT_EQ(plain.order, std::vector<std::size_t>(plan.order.begin() + 11, plan.order.end()));
         EXPECT_EQ(std::vector<std::size_t>(plan.order.begin(), plan.order.begin() + 11),
                   (std::vector<std::size_t>{0, 8, 16, 24, 32, 40, 48, 56, 64, 72, 80}));
         // Whole groups after the preview, each once, each in the list's order.

@@ -39,9 +39,10 @@ std::vector<double> StudyFrequencies(const NecModel& model, std::span<const int>
 // one nec2c process in the list's order (over ground nec2c carries a little
 // from one frequency to the next): so neither the order, nor the region
 // shown, nor what the cache held changes a digit. The order:
-//  1. the sweep's first pass (CoarseToFine, sweep_order.h), each point
-//     alone: a preview, whose point its group solves again (every 8th
-//     point heads its group, and alone gives the same bits);
+//  1. with `preview`, the sweep's first pass (CoarseToFine, sweep_order.h),
+//     each point alone: a whole curve early, whose points their groups
+//     solve again (every 8th point heads its group, and alone gives the
+//     same bits), some 11 % more work;
 //  2. the groups holding band points of the first region in `regions`
 //     (the one shown);
 //  3. the sweep's groups holding a point of the second pass (4, 12, ...),
@@ -55,7 +56,8 @@ struct StudySolvePlan {
     std::size_t previews = 0;             // the first ones: step 1
 };
 
-StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions);
+StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions,
+                              bool preview = true);
 
 // Solves the two-port at the frequencies, as SolveTwoPort does; a test may
 // stand in for the solver.
@@ -72,7 +74,8 @@ using PartialStudyCallback = std::function<void(const PartialStudy&)>;
 // `partial`, when given, receives the study so far after each part once the
 // sweep's first pass is in (a whole curve, the rest interpolated), and
 // last the final study, marked complete; a run that fails or is cancelled
-// ends without the final one. `solve` must honour SolverControl::part_sizes.
+// ends without the final one; without `partial`, no preview is solved.
+// `solve` must honour SolverControl::part_sizes.
 DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions,
                              const SolverControl& control = {},
                              const TwoPortSolver& solve = SolveTwoPort,
