@@ -16,13 +16,19 @@ class QTableWidget;
 namespace vantor::design_ui {
 
 // The chart's points of `figures`, drawn from `partial`: a point not yet
-// solved is marked interpolated.
+// solved is marked interpolated and put on the straight line between its
+// solved neighbours' figures.
 std::vector<ChartPoint> PartialChartPoints(const design::StudyFigures& figures,
                                            const design::PartialStudy& partial);
 
+// The band parts of ITU `region` inside the study's range that hold a point
+// of it: early on, a narrow band between two sweep points has none yet.
+std::vector<design::AmateurBand> BandsWithPoints(const design::DesignStudy& study, int region);
+
 // The figures to preview for the pair choice's `entry`: the best pair of the
 // study so far while the check has not found its own, otherwise as the
-// window's ChosenPair. Nothing when the typed pair reads as none.
+// window's ChosenPair; over the bands that hold a point so far. Nothing
+// when the typed pair reads as none.
 std::optional<design::StudyFigures> PreviewFigures(const design::PartialStudy& partial, int entry,
                                                    const QString& load_text,
                                                    const QString& balun_text, int region);
