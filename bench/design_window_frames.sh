@@ -49,7 +49,7 @@ while :; do
         [ $(( now - ended )) -gt 1000 ] && break
     fi
     [ "$now" -gt 120000 ] && break
-    sleep 0.1
+    sleep 0.05
 done
 echo "the last nec2c ended by $ended ms"
 for frame in "$work"/*.xwd; do
