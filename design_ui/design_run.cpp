@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <span>
+#include <vector>
 
 #include "vantor/design/design_check.h"
 
@@ -12,15 +13,18 @@ DesignRun::DesignRun(design::TwoPortSolver solve, QObject* parent)
 
 DesignRun::~DesignRun() { stop(); }
 
-int DesignRun::start(const design::NecModel& model) {
+int DesignRun::start(const design::NecModel& model, int shown_region) {
     stop();
     const int run = ++run_;
-    const int total = int(design::StudyFrequencies(model, design::kRegions).size());
+    std::vector<int> regions = {shown_region};
+    for (const int region : design::kRegions)
+        if (region != shown_region) regions.push_back(region);
+    const int total = int(design::StudyFrequencies(model, regions).size());
     cancel_ = std::make_shared<design::CancelFlag>();
     running_ = true;
     // The worker owns copies of what it reads; it reports through queued
     // calls, which are dropped once a newer run has started.
-    worker_ = std::thread([this, run, model, cancel = cancel_, solve = solve_] {
+    worker_ = std::thread([this, run, model, regions, cancel = cancel_, solve = solve_] {
         design::SolverControl control;
         control.cancel = cancel.get();
         control.progress = [this, run](int done, int all) {
@@ -31,9 +35,17 @@ int DesignRun::start(const design::NecModel& model) {
                 },
                 Qt::QueuedConnection);
         };
+        const auto deliver = [this, run](const design::PartialStudy& study) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, run, study] {
+                    if (run == run_) emit this->partial(study);
+                },
+                Qt::QueuedConnection);
+        };
         try {
             design::DesignStudy study =
-                design::SolveDesignStudy(model, design::kRegions, control, solve);
+                design::SolveDesignStudy(model, regions, control, solve, deliver);
             QMetaObject::invokeMethod(
                 this,
                 [this, run, study = std::move(study)] {

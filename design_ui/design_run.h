@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "vantor/design/partial_study.h"
 #include "vantor/design/solver.h"
 #include "vantor/design/study.h"
 
@@ -21,9 +22,10 @@ class DesignRun : public QObject {
     // Stops a running solve and waits for its worker.
     ~DesignRun() override;
 
-    // Solves the model over its sweep and the bands of every ITU region; a
-    // run still going is stopped first. Returns the count of frequencies.
-    int start(const design::NecModel& model);
+    // Solves the model over its sweep and the bands of every ITU region,
+    // those of `shown_region` first (design::StudySolveOrder); a run still
+    // going is stopped first. Returns the count of frequencies.
+    int start(const design::NecModel& model, int shown_region);
     // Asks the running solve to stop; cancelled() follows.
     void cancel();
     // Cancels and waits for the worker; no signal follows.
@@ -32,6 +34,9 @@ class DesignRun : public QObject {
 
   signals:
     void progressed(int done, int total);
+    // The study so far: a whole curve once the sweep's first pass is in,
+    // then after each part; the last one is complete, just before finished.
+    void partial(const vantor::design::PartialStudy& study);
     void finished(const vantor::design::DesignStudy& study);
     void cancelled();
     // nec2c failed or is missing; `reason` in the solver's words.

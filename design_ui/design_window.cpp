@@ -14,12 +14,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "cache_menu.h"
 #include "check_texts.h"
 #include "design_controls.h"
 #include "design_dialogs.h"
 #include "design_run.h"
 #include "key_hook_line_edit.h"
 #include "pair_choice.h"
+#include "partial_view.h"
 #include "swr_chart.h"
 #include "vantor/design/cached_two_port.h"
 #include "vantor/design/design_check.h"
@@ -152,6 +154,8 @@ void DesignWindow::buildControls() {
         Button("ExportTouchstoneButton", QStringLiteral("Exporter en Touchstone..."), this);
     bottom->addWidget(csv_button_);
     bottom->addWidget(touchstone_button_);
+    auto* cache_button = new CacheMenuButton(this);
+    bottom->addWidget(cache_button);
     bottom->addStretch(1);
     units_choice_ = UnitsChoice(this);
     bottom->addWidget(units_choice_);
@@ -195,7 +199,14 @@ void DesignWindow::buildControls() {
         progress_->setRange(0, total);
         progress_->setValue(done);
     });
+    connect(run_, &DesignRun::partial, this, [this](const design::PartialStudy& partial) {
+        if (!partial.complete)  // finishRun shows the final one
+            ShowPartialStudy(partial, chart_, band_table_, pair_choice_->currentIndex(),
+                             load_field_->text(), balun_field_->text(),
+                             region_choice_->currentData().toInt(), checked_mhz_);
+    });
     connect(run_, &DesignRun::finished, this, &DesignWindow::finishRun);
+    connect(cache_button, &CacheMenuButton::cleared, status_, &QLabel::setText);
     connect(run_, &DesignRun::cancelled, this,
             [this] { failRun(State::kCancelled, QStringLiteral("Verification annulee.")); });
     connect(run_, &DesignRun::failed, this, [this](const QString& reason) {
@@ -248,7 +259,7 @@ void DesignWindow::startCheck() {
 
     checked_mhz_ = check.dimensions.F;
     checked_text_ = frequency_field_->text().toStdString();
-    const int total = run_->start(check.model);
+    const int total = run_->start(check.model, region_choice_->currentData().toInt());
     progress_->setRange(0, total);
     progress_->setValue(0);
     chart_->clear(QStringLiteral("Calcul NEC-2 en cours..."));

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "vantor/design/curve_style.h"
 #include "vantor/design/swr_plot.h"
@@ -18,6 +19,15 @@ QColor Colour(const design::CurveStyle& style) {
 
 QPen Pen(const design::CurveStyle& style) {
     return QPen(Colour(style), style.width, style.dashed ? Qt::DashLine : Qt::SolidLine);
+}
+
+// An interpolated stretch: the curve's colour, faded, in short dashes.
+QPen PreviewPen(const design::CurveStyle& style) {
+    QColor faded = Colour(style);
+    faded.setAlpha(110);
+    QPen pen(faded, style.width, Qt::CustomDashLine);
+    pen.setDashPattern({3, 3});
+    return pen;
 }
 
 const QColor kVswrColour = Colour(design::kVswrCurveStyle);
@@ -166,32 +176,40 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
                          Qt::AlignRight | Qt::AlignBottom, QStringLiteral("%1:1").arg(int(level)));
     }
 
-    // The curves, clipped to their panels.
-    QPainterPath vswr_path;
-    QPainterPath share_path;
-    bool share_open = false;
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        const ChartPoint& point = points_[i];
-        const QPointF v(x_of(point.frequency_mhz), vswr_y(point.vswr));
-        i == 0 ? vswr_path.moveTo(v) : vswr_path.lineTo(v);
-        if (point.resistor_share < 0) {
-            share_open = false;
-            continue;
-        }
-        const QPointF s(x_of(point.frequency_mhz), share_y(point.resistor_share));
-        share_open ? share_path.lineTo(s) : share_path.moveTo(s);
-        share_open = true;
+    // The curves, clipped to their panels: solved stretches in the curve's
+    // style, interpolated ones as a preview.
+    struct Paths {
+        QPainterPath solved;
+        QPainterPath preview;
+    };
+    Paths vswr_paths;
+    Paths share_paths;
+    const auto add = [](Paths& paths, QPointF from, QPointF to, bool preview) {
+        QPainterPath& path = preview ? paths.preview : paths.solved;
+        if (path.isEmpty() || path.currentPosition() != from) path.moveTo(from);
+        path.lineTo(to);
+    };
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        const ChartPoint& a = points_[i - 1];
+        const ChartPoint& b = points_[i];
+        const bool preview = a.interpolated || b.interpolated;
+        add(vswr_paths, {x_of(a.frequency_mhz), vswr_y(a.vswr)},
+            {x_of(b.frequency_mhz), vswr_y(b.vswr)}, preview);
+        if (a.resistor_share >= 0 && b.resistor_share >= 0)
+            add(share_paths, {x_of(a.frequency_mhz), share_y(a.resistor_share)},
+                {x_of(b.frequency_mhz), share_y(b.resistor_share)}, preview);
     }
-    painter.save();
-    painter.setClipRect(vswr_box);
-    painter.setPen(Pen(design::kVswrCurveStyle));
-    painter.drawPath(vswr_path);
-    painter.restore();
-    painter.save();
-    painter.setClipRect(share_box);
-    painter.setPen(Pen(design::kShareCurveStyle));
-    painter.drawPath(share_path);
-    painter.restore();
+    for (const auto& [paths, box, style] :
+         {std::tuple{&vswr_paths, vswr_box, design::kVswrCurveStyle},
+          std::tuple{&share_paths, share_box, design::kShareCurveStyle}}) {
+        painter.save();
+        painter.setClipRect(box);
+        painter.setPen(Pen(style));
+        painter.drawPath(paths->solved);
+        painter.setPen(PreviewPen(style));
+        painter.drawPath(paths->preview);
+        painter.restore();
+    }
 
     // Panel names, inside the top-left corners.
     painter.setPen(kVswrColour);

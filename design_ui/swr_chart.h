@@ -11,13 +11,16 @@ namespace vantor::design_ui {
 // One frequency of the curves.
 struct ChartPoint {
     double frequency_mhz;
-    double vswr;            // may be infinite: drawn at the top
-    double resistor_share;  // 0 to 1; below 0 when unknown (left out)
+    double vswr;                // may be infinite: drawn at the top
+    double resistor_share;      // 0 to 1; below 0 when unknown (left out)
+    bool interpolated = false;  // not solved yet: a stretch touching it is drawn as a preview
 };
 
 // Two panels sharing one frequency axis: above, the VSWR from 1 up to the
 // top that the command line's plot takes (4 to 10), with dashed lines at 2
-// and 3; below, the resistor's share from 0 to 100 %. Draws with the
+// and 3; below, the resistor's share from 0 to 100 %. A stretch between two
+// points of which one is interpolated is drawn dashed and lighter, until the
+// solved points replace it. Draws with the
 // widget's own fonts and palette at the screen's density; an empty chart
 // shows `placeholder` instead.
 class SwrChart : public QWidget {

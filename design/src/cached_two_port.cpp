@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -42,28 +43,57 @@ std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
     if (!identity || !model.load) return SolveTwoPort(model, frequencies, control);
     const std::string key = TwoPortKey(*identity, model);
 
-    // 1. What the cache holds.
+    // 1. What the cache holds. With part sizes given, a part that lacks a
+    // point goes to the solver whole, so that each point is solved in the
+    // company its caller chose.
     std::vector<TwoPortPoint> points(frequencies.size());
-    std::vector<std::size_t> missing_at;
-    std::vector<double> missing;
+    std::vector<bool> found_at(frequencies.size(), false);
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
         if (std::optional<TwoPortPoint> found = cache->Find(key, frequencies[i])) {
             points[i] = *found;
-        } else {
-            missing_at.push_back(i);
-            missing.push_back(frequencies[i]);
+            found_at[i] = true;
         }
     }
+    std::vector<std::size_t> missing_at;
+    std::vector<std::size_t> missing_sizes;
+    const std::vector<std::size_t> sizes = control.part_sizes.empty()
+                                               ? std::vector<std::size_t>(frequencies.size(), 1)
+                                               : control.part_sizes;
+    for (std::size_t begin = 0, k = 0; k < sizes.size() && begin < frequencies.size(); ++k) {
+        const std::size_t end = std::min(frequencies.size(), begin + sizes[k]);
+        if (std::find(found_at.begin() + std::ptrdiff_t(begin),
+                      found_at.begin() + std::ptrdiff_t(end),
+                      false) != found_at.begin() + std::ptrdiff_t(end)) {
+            for (std::size_t i = begin; i < end; ++i) missing_at.push_back(i);
+            missing_sizes.push_back(end - begin);
+        }
+        begin = end;
+    }
+    std::vector<double> missing;
+    for (const std::size_t i : missing_at) missing.push_back(frequencies[i]);
     const int total = static_cast<int>(frequencies.size());
     const int held = total - static_cast<int>(missing.size());
+    if (control.solved)
+        for (std::size_t i = 0, j = 0; i < frequencies.size(); ++i) {
+            if (j < missing_at.size() && missing_at[j] == i) {
+                ++j;
+                continue;
+            }
+            control.solved(i, points[i]);
+        }
     if (control.progress && held > 0) control.progress(held, total);
     if (missing.empty()) return points;
 
     // 2. The rest from the solver, stored as one batch.
     SolverControl rest = control;
+    if (!control.part_sizes.empty()) rest.part_sizes = missing_sizes;
     if (control.progress)
         rest.progress = [&control, held, total](int done, int) {
             control.progress(held + done, total);
+        };
+    if (control.solved)
+        rest.solved = [&control, &missing_at](std::size_t j, const TwoPortPoint& point) {
+            control.solved(missing_at[j], point);
         };
     const std::vector<TwoPortPoint> solved = SolveTwoPort(model, missing, rest);
     for (std::size_t j = 0; j < solved.size(); ++j) points[missing_at[j]] = solved[j];

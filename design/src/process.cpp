@@ -1,9 +1,11 @@
 #include "vantor/design/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <iterator>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 extern char** environ;
 
@@ -191,7 +194,16 @@ ProgramEnd RunProgram(const ProgramCall& call) {
     return *Reap(pid, true);
 }
 
-RunningProgram::RunningProgram(const ProgramCall& call) : pid_(Spawn(call)) {}
+RunningProgram::RunningProgram(const ProgramCall& call) : pid_(Spawn(call)) {
+#ifdef SYS_pidfd_open
+    if (pid_ > 0) pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+#endif
+}
+
+void RunningProgram::Close() {
+    if (pidfd_ >= 0) close(pidfd_);
+    pidfd_ = -1;
+}
 
 RunningProgram::~RunningProgram() {
     try {
@@ -206,6 +218,7 @@ std::optional<ProgramEnd> RunningProgram::Poll() {
     if (end) {
         end_ = *end;
         pid_ = 0;
+        Close();
     }
     return end;
 }
@@ -215,7 +228,25 @@ void RunningProgram::Stop() {
     kill(pid_, SIGTERM);
     const pid_t pid = pid_;
     pid_ = 0;
+    Close();
     end_ = *Reap(pid, true);
+}
+
+void WaitForAnEnd(std::span<RunningProgram* const> programs, std::chrono::milliseconds timeout) {
+    // Without a pidfd, a few milliseconds: a part lasts tens of them.
+    constexpr std::chrono::milliseconds kBlindWait{2};
+    std::vector<pollfd> ends;
+    for (const RunningProgram* program : programs) {
+        if (program->pid_ == 0) return;  // ended already
+        if (program->pidfd_ < 0) {
+            std::this_thread::sleep_for(std::min(timeout, kBlindWait));
+            return;
+        }
+        ends.push_back({program->pidfd_, POLLIN, 0});
+    }
+    if (ends.empty()) return std::this_thread::sleep_for(timeout);
+    // EINTR (a signal, Ctrl+C) only ends the wait early, as it should.
+    poll(ends.data(), ends.size(), static_cast<int>(timeout.count()));
 }
 
 }  // namespace vantor::design

@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/process.h"
@@ -23,8 +23,8 @@ constexpr const char* kListingName = "antenna.out";
 constexpr const char* kConsoleName = "console.txt";
 constexpr const char* kErrorsName = "errors.txt";
 
-// How often a running part is looked at (and the cancel flag read).
-constexpr std::chrono::milliseconds kPollInterval{20};
+// The longest wait for a part to end before the cancel flag is read again.
+constexpr std::chrono::milliseconds kCancelInterval{20};
 
 // nec2c prints a frequency with 5 significant digits: its relative error is
 // at most 5e-5.
@@ -111,14 +111,26 @@ void RunParts(const NecModel& model, const std::vector<double>& frequencies,
         return control.cancel != nullptr && control.cancel->IsCancelled();
     };
 
+    std::size_t sizes_total = 0;
+    for (const std::size_t size : control.part_sizes) {
+        if (size == 0) throw std::invalid_argument("a part holds one frequency or more");
+        sizes_total += size;
+    }
+    if (!control.part_sizes.empty() && sizes_total != frequencies.size())
+        throw std::invalid_argument("the parts' sizes must add up to the count of frequencies");
+    std::size_t part_index = 0;
+    const auto part_end = [&](std::size_t begin) {
+        if (control.part_sizes.empty()) return std::min(frequencies.size(), begin + per_part);
+        return begin + control.part_sizes[part_index++];
+    };
+
     std::vector<Part> running;
     std::size_t next = 0;
     int done = 0;
     const int total = static_cast<int>(frequencies.size());
-    while (next < frequencies.size() || !running.empty()) {
-        if (cancelled()) throw SolverCancelled();  // the parts stop and go with `running`
+    const auto start_parts = [&] {
         while (running.size() < workers && next < frequencies.size()) {
-            Part part{next, std::min(frequencies.size(), next + per_part), nullptr, nullptr};
+            Part part{next, part_end(next), nullptr, nullptr};
             part.directory = std::make_unique<TempDirectory>();
             part.directory->Write(kDeckName, DeckOf(model, frequencies, part.begin, part.end));
             part.program = std::make_unique<RunningProgram>(
@@ -130,20 +142,35 @@ void RunParts(const NecModel& model, const std::vector<double>& frequencies,
             next = part.end;
             running.push_back(std::move(part));
         }
-        bool finished_any = false;
+    };
+    while (next < frequencies.size() || !running.empty()) {
+        if (cancelled()) throw SolverCancelled();  // the parts stop and go with `running`
+        start_parts();
+        // 1. The parts that have ended leave `running`.
+        std::vector<std::pair<Part, ProgramEnd>> ended;
         for (auto it = running.begin(); it != running.end();) {
-            const std::optional<ProgramEnd> end = it->program->Poll();
-            if (!end) {
+            if (const std::optional<ProgramEnd> end = it->program->Poll()) {
+                ended.emplace_back(std::move(*it), *end);
+                it = running.erase(it);
+            } else {
                 ++it;
-                continue;
             }
-            take(it->begin, ReadPart(*it, *end, frequencies));
-            done += static_cast<int>(it->end - it->begin);
-            it = running.erase(it);
-            finished_any = true;
+        }
+        if (ended.empty()) {
+            std::vector<RunningProgram*> programs;
+            for (const Part& part : running) programs.push_back(part.program.get());
+            WaitForAnEnd(programs, kCancelInterval);
+            continue;
+        }
+        // 2. Their places go to the next parts before their listings are
+        // read, so that no core waits for the reading and the callbacks.
+        if (!cancelled()) start_parts();
+        // 3. Their solutions.
+        for (const auto& [part, end] : ended) {
+            take(part.begin, ReadPart(part, end, frequencies));
+            done += static_cast<int>(part.end - part.begin);
             if (control.progress) control.progress(done, total);
         }
-        if (!finished_any && !running.empty()) std::this_thread::sleep_for(kPollInterval);
     }
 }
 
@@ -170,8 +197,9 @@ std::vector<TwoPortPoint> SolveTwoPort(const NecModel& model,
                 const std::complex<double> y21 = CurrentAt(on_feed, load_tag) / on_feed.voltage;
                 const std::complex<double> y12 = CurrentAt(on_load, feed_tag) / on_load.voltage;
                 const std::complex<double> y22 = on_load.current / on_load.voltage;
-                points[begin + i / 2] =
-                    TwoPortFromAdmittances(frequencies[begin + i / 2], y11, y12, y21, y22);
+                const std::size_t at = begin + i / 2;
+                points[at] = TwoPortFromAdmittances(frequencies[at], y11, y12, y21, y22);
+                if (control.solved) control.solved(at, points[at]);
             }
         });
     return points;

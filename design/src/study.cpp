@@ -1,6 +1,10 @@
 #include "vantor/design/study.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#include "vantor/design/partial_study.h"
+#include "vantor/design/sweep_order.h"
 
 namespace vantor::design {
 
@@ -27,18 +31,155 @@ std::vector<double> StudyFrequencies(const NecModel& model, std::span<const int>
     return StudyFrequencies(model.sweep, bands);
 }
 
+StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions, bool preview) {
+    const std::vector<double> all = StudyFrequencies(model, regions);
+    const std::size_t sweep_points = std::min<std::size_t>(model.sweep.points, all.size());
+    const std::vector<double> shown =
+        regions.empty() ? std::vector<double>{} : StudyFrequencies(model, regions.first(1));
+    const std::size_t groups = (all.size() + kFrequenciesPerGroup - 1) / kFrequenciesPerGroup;
+    const auto begin_of = [](std::size_t group) { return group * kFrequenciesPerGroup; };
+    const auto end_of = [&](std::size_t group) {
+        return std::min(all.size(), begin_of(group) + kFrequenciesPerGroup);
+    };
+    const auto holds = [&](std::size_t group, auto&& wanted) {
+        for (std::size_t i = begin_of(group); i < end_of(group); ++i)
+            if (wanted(i)) return true;
+        return false;
+    };
+    const auto shown_band = [&](std::size_t i) {
+        return i >= sweep_points && std::find(shown.begin(), shown.end(), all[i]) != shown.end();
+    };
+    const auto second_pass = [&](std::size_t i) {
+        return i < sweep_points && i % kFirstPassStep == kFirstPassStep / 2;
+    };
+    const auto in_sweep = [&](std::size_t i) { return i < sweep_points; };
+    const auto any = [](std::size_t) { return true; };
+
+    StudySolvePlan plan;
+    // 1. The preview.
+    const std::vector<std::size_t> coarse = CoarseToFine(sweep_points);
+    plan.previews = preview ? FirstPassSize(sweep_points) : 0;
+    plan.order.assign(coarse.begin(), coarse.begin() + std::ptrdiff_t(plan.previews));
+    plan.part_sizes.assign(plan.previews, 1);
+    // 2 to 4. The groups, each once.
+    std::vector<bool> taken(groups, false);
+    const auto take_groups = [&](auto&& wanted) {
+        for (std::size_t group = 0; group < groups; ++group) {
+            if (taken[group] || !holds(group, wanted)) continue;
+            taken[group] = true;
+            for (std::size_t i = begin_of(group); i < end_of(group); ++i) plan.order.push_back(i);
+            plan.part_sizes.push_back(end_of(group) - begin_of(group));
+        }
+    };
+    take_groups(shown_band);
+    take_groups(second_pass);
+    take_groups(in_sweep);
+    take_groups(any);
+    return plan;
+}
+
+namespace {
+
+// What has been solved so far, kept in the study's own order.
+class SolvedSoFar {
+  public:
+    SolvedSoFar(const std::vector<double>& all, std::size_t sweep_points)
+        : points_(all.size()),
+          solved_(all.size(), false),
+          final_(all.size(), false),
+          sweep_points_(sweep_points),
+          first_pass_(CoarseToFine(sweep_points)) {
+        first_pass_.resize(FirstPassSize(sweep_points));
+        for (std::size_t i = 0; i < all.size(); ++i) points_[i].frequency_mhz = all[i];
+    }
+
+    // A preview stands until its group's solution arrives, never after.
+    void Take(std::size_t at, const TwoPortPoint& point, bool preview) {
+        if (preview && final_[at]) return;
+        points_[at] = point;
+        solved_[at] = true;
+        final_[at] = final_[at] || !preview;
+        fresh_ = true;
+    }
+
+    // Something arrived since the last delivery, and a whole curve exists.
+    bool Deliverable() const {
+        return fresh_ && std::all_of(first_pass_.begin(), first_pass_.end(),
+                                     [this](std::size_t i) { return solved_[i]; });
+    }
+
+    PartialStudy Deliver(double low_mhz, double high_mhz) {
+        fresh_ = false;
+        PartialStudy partial;
+        partial.study.low_mhz = low_mhz;
+        partial.study.high_mhz = high_mhz;
+        partial.study.sweep.assign(points_.begin(),
+                                   points_.begin() + std::ptrdiff_t(sweep_points_));
+        partial.solved.assign(solved_.begin(), solved_.begin() + std::ptrdiff_t(sweep_points_));
+        InterpolateUnsolved(partial.study.sweep, partial.solved);
+        for (std::size_t i = sweep_points_; i < points_.size(); ++i)
+            if (solved_[i]) partial.study.band_points.push_back(points_[i]);
+        return partial;
+    }
+
+  private:
+    std::vector<TwoPortPoint> points_;
+    std::vector<bool> solved_;
+    std::vector<bool> final_;
+    std::size_t sweep_points_;
+    std::vector<std::size_t> first_pass_;
+    bool fresh_ = false;
+};
+
+}  // namespace
+
 DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions,
-                             const SolverControl& control, const TwoPortSolver& solve) {
+                             const SolverControl& control, const TwoPortSolver& solve,
+                             const PartialStudyCallback& partial) {
     DesignStudy study;
     study.low_mhz = model.sweep.start_mhz;
     study.high_mhz = model.sweep.Last();
-    const std::vector<TwoPortPoint> solved =
-        solve(model, StudyFrequencies(model, regions), control);
-    // The sweep comes first (StudyFrequencies).
-    const auto split =
-        solved.begin() + std::min<std::ptrdiff_t>(model.sweep.points, std::ssize(solved));
-    study.sweep.assign(solved.begin(), split);
-    study.band_points.assign(split, solved.end());
+
+    // 1. The frequencies in the order they are solved.
+    const std::vector<double> all = StudyFrequencies(model, regions);
+    // Without a receiver of the study so far, no preview to pay for.
+    const StudySolvePlan plan = PlanStudySolve(model, regions, bool(partial));
+    const std::vector<std::size_t>& order = plan.order;
+    std::vector<double> asked;
+    for (const std::size_t i : order) asked.push_back(all[i]);
+    const std::size_t sweep_points = std::min<std::size_t>(model.sweep.points, all.size());
+
+    // 2. Solved, with the study so far after each part.
+    SolvedSoFar so_far(all, sweep_points);
+    SolverControl watched = control;
+    watched.part_sizes = plan.part_sizes;
+    if (partial) {
+        watched.solved = [&](std::size_t index, const TwoPortPoint& point) {
+            so_far.Take(order[index], point, index < plan.previews);
+            if (control.solved) control.solved(index, point);
+        };
+        watched.progress = [&](int done, int total) {
+            if (control.progress) control.progress(done, total);
+            if (done < total && so_far.Deliverable())
+                partial(so_far.Deliver(study.low_mhz, study.high_mhz));
+        };
+    }
+    const std::vector<TwoPortPoint> solved = solve(model, asked, watched);
+
+    // 3. Back in the study's order: the sweep, then the band points; each
+    // point from its group, which comes after its preview.
+    std::vector<TwoPortPoint> in_order(all.size());
+    for (std::size_t k = plan.previews; k < solved.size() && k < order.size(); ++k)
+        in_order[order[k]] = solved[k];
+    study.sweep.assign(in_order.begin(), in_order.begin() + std::ptrdiff_t(sweep_points));
+    study.band_points.assign(in_order.begin() + std::ptrdiff_t(sweep_points), in_order.end());
+    if (partial) {
+        PartialStudy final_study;
+        final_study.study = study;
+        final_study.solved.assign(study.sweep.size(), true);
+        final_study.complete = true;
+        partial(final_study);
+    }
     return study;
 }
 

@@ -95,6 +95,25 @@ TEST_F(CountedSolver, SolvesOnlyWhatTheCacheLacksAndGivesTheSameBits) {
     EXPECT_EQ(SolverRuns(), 0);
 }
 
+// With parts given, a part that the cache holds only in part is solved
+// whole, in its own company: the same bits as a run without the cache
+// (over ground nec2c carries a little from one frequency to the next).
+TEST_F(CountedSolver, SolvesAPartWholeWhenItLacksAPoint) {
+    TwoPortCache cache(scratch.Path() / "cache");
+    const std::vector<double> all = {20.59, 20.945, 21.3, 21.655, 7.1};
+    SolverControl parts;
+    parts.part_sizes = {4, 1};
+    const std::vector<TwoPortPoint> uncached = SolveTwoPort(Antenna(), all, parts);
+    SolverRuns();
+
+    // Alone, 21.3 differs from its value third in its part; the cache now
+    // holds those bits for it.
+    SolveTwoPortCached(Antenna(), {21.3, 7.1}, OnePerPart(), &cache);
+    EXPECT_EQ(SolverRuns(), 2);
+    EXPECT_TRUE(SameBits(SolveTwoPortCached(Antenna(), all, parts, &cache), uncached));
+    EXPECT_EQ(SolverRuns(), 1) << "the part of four, not 7.1";
+}
+
 TEST_F(CountedSolver, AnotherDeckOrAnotherSolverBuildSolvesAgain) {
     TwoPortCache cache(scratch.Path() / "cache");
     SolveTwoPortCached(Antenna(), {7.1}, OnePerPart(), &cache);

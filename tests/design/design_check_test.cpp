@@ -50,7 +50,8 @@ TEST(CheckDescription, NamesTheModelTheLoadAndTheGround) {
               "Vantor pour 7.100 Mhz, charge 650 ohms, balun 12:1 (600 ohms)");
 }
 
-// The stand-in solver sees the sweep first, then each band point once.
+// The stand-in solver sees each sweep and band point once, in the solving
+// order; the study comes back in its own.
 TEST(SolveDesignStudy, SplitsTheSolutionIntoSweepAndBandPoints) {
     const PreparedCheck check = PrepareCheck("7.1");
     std::vector<double> asked;
@@ -62,9 +63,14 @@ TEST(SolveDesignStudy, SplitsTheSolutionIntoSweepAndBandPoints) {
         return points;
     };
     const DesignStudy study = SolveDesignStudy(check.model, kRegions, {}, solve);
-    EXPECT_EQ(asked, StudyFrequencies(check.model, kRegions));
+    const std::vector<double> all = StudyFrequencies(check.model, kRegions);
+    ASSERT_EQ(asked.size(), PlanStudySolve(check.model, kRegions, false).order.size());
+    for (std::size_t k = 0; k < asked.size(); ++k)
+        EXPECT_EQ(asked[k], all[PlanStudySolve(check.model, kRegions, false).order[k]]);
+    for (std::size_t i = 0; i < study.sweep.size(); ++i)
+        EXPECT_EQ(study.sweep[i].frequency_mhz, all[i]);
     ASSERT_EQ(study.sweep.size(), std::size_t(kDefaultSweepPoints));
-    EXPECT_EQ(study.sweep.size() + study.band_points.size(), asked.size());
+    EXPECT_EQ(study.sweep.size() + study.band_points.size(), all.size());
     EXPECT_EQ(study.low_mhz, 7.1);
     EXPECT_EQ(study.high_mhz, check.model.sweep.Last());
     for (const int region : kRegions)

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+
+#include "vantor/design/design_check.h"
+#include "vantor/design/partial_study.h"
+#include "vantor/design/sweep_order.h"
 
 namespace vantor::design {
 namespace {
@@ -46,6 +51,139 @@ TEST(FiguresForPair, ReadsEachBandAtItsOwnPoints) {
     const double zin = 1200 - 100.0 * 100.0 / (700 + 650);
     EXPECT_NEAR(figures.bands[0].largest_vswr, zin / 600, 1e-12);
     EXPECT_NEAR(figures.shares.largest, figures.shares.smallest, 1e-15);
+}
+
+// The plan: the first pass alone, then whole groups of four of the study's
+// list, each once: the shown region's band points first, the sweep, and the
+// other regions' band points last.
+TEST(PlanStudySolve, PutsTheShownRegionsBandsAfterTheFirstPass) {
+    const NecModel model = PrepareCheck("7.1").model;
+    const std::size_t sweep = std::size_t(model.sweep.points);
+    for (const int shown : kRegions) {
+        std::vector<int> regions = {shown};
+        for (const int region : kRegions)
+            if (region != shown) regions.push_back(region);
+        const std::vector<double> all = StudyFrequencies(model, regions);
+        const std::vector<double> of_shown = StudyFrequencies(model, std::span(regions).first(1));
+        const StudySolvePlan plan = PlanStudySolve(model, regions);
+        const auto is_shown_band = [&](std::size_t i) {
+            return i >= sweep && std::count(of_shown.begin(), of_shown.end(), all[i]) == 1;
+        };
+
+        ASSERT_EQ(plan.previews, 11u);
+        // Without the preview, the same groups in the same order.
+        const StudySolvePlan plain = PlanStudySolve(model, regions, false);
+        EXPECT_EQ(plain.previews, 0u);
+        EXPECT_EQ(plain.order, std::vector<std::size_t>(plan.order.begin() + 11, plan.order.end()));
+        EXPECT_EQ(std::vector<std::size_t>(plan.order.begin(), plan.order.begin() + 11),
+                  (std::vector<std::size_t>{0, 8, 16, 24, 32, 40, 48, 56, 64, 72, 80}));
+        // Whole groups after the preview, each once, each in the list's order.
+        std::vector<std::size_t> rest(plan.order.begin() + 11, plan.order.end());
+        std::vector<std::size_t> sorted = rest;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(sorted.size(), all.size());
+        for (std::size_t i = 0; i < all.size(); ++i) ASSERT_EQ(sorted[i], i);
+        std::size_t at = 0;
+        std::vector<std::size_t> group_firsts;
+        for (std::size_t k = 11; k < plan.part_sizes.size(); ++k) {
+            group_firsts.push_back(rest[at]);
+            EXPECT_EQ(rest[at] % kFrequenciesPerGroup, 0u);
+            for (std::size_t j = 1; j < plan.part_sizes[k]; ++j)
+                EXPECT_EQ(rest[at + j], rest[at] + j);
+            at += plan.part_sizes[k];
+        }
+        ASSERT_EQ(at, rest.size());
+        // Every shown band point comes before the first group that holds a
+        // point of the second pass (4, 12, ...); a group of other regions'
+        // band points alone after the last group holding a sweep point.
+        const auto first_sweep_group = std::find_if(
+            rest.begin(), rest.end(), [&](std::size_t i) { return i < sweep && i % 8 == 4; });
+        const auto after_sweep = std::find_if(rest.rbegin(), rest.rend(), [&](std::size_t i) {
+                                     return i < sweep;
+                                 }).base();
+        for (auto it = rest.begin(); it != rest.end(); ++it) {
+            const std::size_t group_first = *it / kFrequenciesPerGroup * kFrequenciesPerGroup;
+            bool group_shown = false;
+            for (std::size_t i = group_first; i < group_first + kFrequenciesPerGroup; ++i)
+                group_shown = group_shown || (i < all.size() && is_shown_band(i));
+            if (is_shown_band(*it)) {
+                EXPECT_LT(it, first_sweep_group) << "region " << shown;
+            } else if (group_first >= sweep && !group_shown) {
+                EXPECT_GE(it, after_sweep) << "region " << shown << ", point " << *it;
+            }
+        }
+    }
+}
+
+// A stand-in for the runner: solves in the parts asked, in their order,
+// reporting each point and then the progress, as SolveTwoPort does. Its
+// impedance bends with the frequency (f squared), so that an interpolated
+// point differs from a solved one.
+std::vector<TwoPortPoint> SolveInParts(const NecModel&, const std::vector<double>& frequencies,
+                                       const SolverControl& control) {
+    std::vector<TwoPortPoint> points;
+    for (double f : frequencies) points.push_back({f, {f * f, 0}, {10, 0}, {10, 0}, {700, 0}});
+    std::size_t begin = 0;
+    for (const std::size_t size : control.part_sizes) {
+        const std::size_t end = begin + size;
+        for (std::size_t i = begin; i < end; ++i)
+            if (control.solved) control.solved(i, points[i]);
+        if (control.progress) control.progress(int(end), int(points.size()));
+        begin = end;
+    }
+    return points;
+}
+
+// Each delivery is a whole curve over the sweep: solved points as solved,
+// the others on the line between solved neighbours; the first comes once
+// the first pass is in, the last is the final study.
+TEST(SolveDesignStudy, DeliversAWholeCurveAfterEachPartOnceTheFirstPassIsIn) {
+    const NecModel model = PrepareCheck("7.1").model;
+    const std::vector<double> frequencies = model.sweep.Frequencies();
+    std::vector<PartialStudy> deliveries;
+    const DesignStudy study = SolveDesignStudy(
+        model, std::vector<int>{1}, {}, SolveInParts,
+        [&deliveries](const PartialStudy& partial) { deliveries.push_back(partial); });
+
+    ASSERT_GE(deliveries.size(), 3u);
+    // The first delivery: the first pass alone (11 parts of one).
+    EXPECT_EQ(std::count(deliveries.front().solved.begin(), deliveries.front().solved.end(), true),
+              11);
+    std::size_t solved_before = 0;
+    for (const PartialStudy& partial : deliveries) {
+        ASSERT_EQ(partial.study.sweep.size(), frequencies.size());
+        ASSERT_EQ(partial.solved.size(), frequencies.size());
+        EXPECT_TRUE(partial.solved.front() && partial.solved.back());
+        const auto solved =
+            std::size_t(std::count(partial.solved.begin(), partial.solved.end(), true));
+        EXPECT_GT(solved + partial.study.band_points.size(), solved_before);
+        solved_before = solved + partial.study.band_points.size();
+        for (std::size_t i = 0; i < frequencies.size(); ++i) {
+            const double f = frequencies[i];
+            const double z11 = partial.study.sweep[i].z11.real();
+            EXPECT_EQ(partial.study.sweep[i].frequency_mhz, f);
+            if (partial.solved[i])
+                EXPECT_EQ(z11, f * f) << i;
+            else  // a chord of a convex curve lies above it
+                EXPECT_GT(z11, f * f) << i;
+        }
+    }
+    const PartialStudy& last = deliveries.back();
+    EXPECT_TRUE(last.complete);
+    EXPECT_EQ(std::count(last.solved.begin(), last.solved.end(), false), 0);
+    for (std::size_t i = 0; i + 1 < deliveries.size(); ++i) EXPECT_FALSE(deliveries[i].complete);
+    ASSERT_EQ(last.study.band_points.size(), study.band_points.size());
+    for (std::size_t i = 0; i < study.sweep.size(); ++i)
+        EXPECT_EQ(last.study.sweep[i].z11, study.sweep[i].z11);
+    for (std::size_t i = 0; i < study.band_points.size(); ++i)
+        EXPECT_EQ(last.study.band_points[i].frequency_mhz, study.band_points[i].frequency_mhz);
+    // The final study is in the study's order whatever the solving order.
+    for (std::size_t i = 0; i < study.sweep.size(); ++i)
+        EXPECT_EQ(study.sweep[i].frequency_mhz, frequencies[i]);
+    EXPECT_TRUE(std::is_sorted(study.band_points.begin(), study.band_points.end(),
+                               [](const TwoPortPoint& a, const TwoPortPoint& b) {
+                                   return a.frequency_mhz < b.frequency_mhz;
+                               }));
 }
 
 }  // namespace

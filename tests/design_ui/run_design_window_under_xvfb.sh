@@ -59,6 +59,12 @@ for _ in $(seq 240); do
 done
 [ "$curve" -gt 300 ] || fail "no VSWR curve within 2 minutes"
 end=$(date +%s.%N)
+# The curve shows while the check still runs (a preview): the picture is
+# of the finished window, once no nec2c of the program runs.
+for _ in $(seq 240); do
+    pgrep -P "$pid" nec2c >/dev/null || break
+    sleep 0.5
+done
 # One more frame, so that the picture holds the finished window.
 sleep 0.5
 import -window "$window" "$screenshot" || fail "no screenshot"

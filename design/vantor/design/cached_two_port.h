@@ -28,7 +28,8 @@ std::string TwoPortKey(const std::string& solver_identity, const NecModel& model
 
 // SolveTwoPort, taking from `cache` (when not null) every frequency it holds
 // for this solver and model, and storing what it solves. Progress counts the
-// frequencies read back as done at once. Throws as SolveTwoPort.
+// frequencies read back as done at once, and `solved` hands each of them
+// over before that. Throws as SolveTwoPort.
 std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
                                              const std::vector<double>& frequencies,
                                              const SolverControl& control, TwoPortCache* cache);

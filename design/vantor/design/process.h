@@ -4,8 +4,10 @@
 // posix_spawn, waitpid, kill).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -82,8 +84,17 @@ class RunningProgram {
     void Stop();
 
   private:
-    int pid_ = 0;  // 0 once reaped or never started
+    friend void WaitForAnEnd(std::span<RunningProgram* const>, std::chrono::milliseconds);
+    void Close();
+
+    int pid_ = 0;     // 0 once reaped or never started
+    int pidfd_ = -1;  // readable once it has ended; -1 where the kernel has none
     ProgramEnd end_{false, 0};
 };
+
+// Returns as soon as one of `programs` has ended, or after `timeout`: a
+// caller that watches several wakes at once, not at its next look. Where
+// the kernel cannot tell (no pidfd), waits a short while instead.
+void WaitForAnEnd(std::span<RunningProgram* const> programs, std::chrono::milliseconds timeout);
 
 }  // namespace vantor::design

@@ -4,9 +4,10 @@
 // (CheckNecModel), then call SolveTwoPort on a worker
 // thread with a SolverControl. The runner calls `progress` on that worker
 // thread after each finished part (post it to the GUI thread yourself), and
-// polls `cancel` about every 20 ms; CancelFlag::Cancel() may be called from
-// any thread (or a signal handler). A cancelled run stops its nec2c
-// processes, removes its temporary folders and throws SolverCancelled.
+// `solved` with each of the part's points before that; it wakes as soon as
+// a part ends, to start the next, and reads `cancel` at least every 20 ms; CancelFlag::Cancel() may
+// be called from any thread (or a signal handler). A cancelled run stops its nec2c processes,
+// removes its temporary folders and throws SolverCancelled.
 //
 // The work is cut into parts of a few frequencies, each solved by one nec2c
 // process in a temporary folder of its own (mkdtemp); `workers` processes
@@ -55,11 +56,20 @@ class CancelFlag {
 struct SolverControl {
     // nec2c processes at a time (1 or more).
     int workers = 2;
-    // Frequencies per process; smaller parts give finer progress.
+    // Frequencies per process; smaller parts give finer progress. Over
+    // ground, nec2c carries a little from one frequency to the next inside
+    // one process, so the cutting can move a point's fifth digit.
     int frequencies_per_part = 4;
+    // When not empty: the size of each part in turn, which must add up to
+    // the count of frequencies; frequencies_per_part is then unused. Lets a
+    // caller keep each frequency in the same company whatever the order.
+    std::vector<std::size_t> part_sizes;
     // Called on the calling thread after each finished part with the count
     // of frequencies solved so far and the count of all of them.
     std::function<void(int done, int total)> progress;
+    // Called on the calling thread with each point as soon as its part is
+    // solved, before `progress`: its index in the frequencies asked.
+    std::function<void(std::size_t index, const TwoPortPoint& point)> solved;
     // Polled while nec2c runs; when set, the run stops.
     const CancelFlag* cancel = nullptr;
 };

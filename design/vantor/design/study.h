@@ -3,6 +3,7 @@
 // figures for any load, balun and region without solving again.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <vector>
@@ -30,21 +31,55 @@ struct DesignStudy {
 std::vector<double> StudyFrequencies(const NecSweep& sweep, const std::vector<AmateurBand>& bands);
 
 // The same for a model's sweep and the bands inside it of each ITU region in
-// `regions`: what SolveDesignStudy solves, in its order.
+// `regions`: what SolveDesignStudy solves.
 std::vector<double> StudyFrequencies(const NecModel& model, std::span<const int> regions);
+
+// How SolveDesignStudy solves StudyFrequencies(model, regions). Each
+// point's figures are those of its group, the list cut in fours, solved by
+// one nec2c process in the list's order (over ground nec2c carries a little
+// from one frequency to the next): so neither the order, nor the region
+// shown, nor what the cache held changes a digit. The order:
+//  1. with `preview`, the sweep's first pass (CoarseToFine, sweep_order.h),
+//     each point alone: a whole curve early, whose points their groups
+//     solve again (every 8th point heads its group, and alone gives the
+//     same bits), some 11 % more work;
+//  2. the groups holding band points of the first region in `regions`
+//     (the one shown);
+//  3. the sweep's groups holding a point of the second pass (4, 12, ...),
+//     then the other sweep groups;
+//  4. the rest: the other regions' band points.
+inline constexpr std::size_t kFrequenciesPerGroup = 4;
+
+struct StudySolvePlan {
+    std::vector<std::size_t> order;       // indices into StudyFrequencies
+    std::vector<std::size_t> part_sizes;  // the solver's parts over `order`
+    std::size_t previews = 0;             // the first ones: step 1
+};
+
+StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions,
+                              bool preview = true);
 
 // Solves the two-port at the frequencies, as SolveTwoPort does; a test may
 // stand in for the solver.
 using TwoPortSolver = std::function<std::vector<TwoPortPoint>(
     const NecModel&, const std::vector<double>&, const SolverControl&)>;
 
+struct PartialStudy;  // partial_study.h
+using PartialStudyCallback = std::function<void(const PartialStudy&)>;
+
 // Solves the model (which must have a load; its value does not matter) over
 // its sweep and the bands inside it of each ITU region in `regions` (none:
-// the sweep alone). Runs, reports and stops as SolveTwoPort does (see
-// solver.h): call it on a worker thread.
+// the sweep alone), as PlanStudySolve says. Runs, reports and
+// stops as SolveTwoPort does (see solver.h): call it on a worker thread.
+// `partial`, when given, receives the study so far after each part once the
+// sweep's first pass is in (a whole curve, the rest interpolated), and
+// last the final study, marked complete; a run that fails or is cancelled
+// ends without the final one; without `partial`, no preview is solved.
+// `solve` must honour SolverControl::part_sizes.
 DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions,
                              const SolverControl& control = {},
-                             const TwoPortSolver& solve = SolveTwoPort);
+                             const TwoPortSolver& solve = SolveTwoPort,
+                             const PartialStudyCallback& partial = {});
 
 // The band parts of ITU `region` inside the study's range.
 std::vector<AmateurBand> StudyBands(const DesignStudy& study, int region);

@@ -1,0 +1,29 @@
+#include "vantor/design/partial_study.h"
+
+#include <stdexcept>
+
+namespace vantor::design {
+
+void InterpolateUnsolved(std::vector<TwoPortPoint>& sweep, const std::vector<bool>& solved) {
+    if (sweep.empty()) return;
+    if (!solved.front() || !solved.back())
+        throw std::invalid_argument("the sweep's ends must be solved to interpolate between them");
+    std::size_t below = 0;
+    for (std::size_t i = 1; i < sweep.size(); ++i) {
+        if (!solved[i]) continue;
+        const TwoPortPoint& low = sweep[below];
+        const TwoPortPoint& high = sweep[i];
+        for (std::size_t j = below + 1; j < i; ++j) {
+            const double t = (sweep[j].frequency_mhz - low.frequency_mhz) /
+                             (high.frequency_mhz - low.frequency_mhz);
+            const auto mix = [t](std::complex<double> a, std::complex<double> b) {
+                return a + (b - a) * t;
+            };
+            sweep[j] = {sweep[j].frequency_mhz, mix(low.z11, high.z11), mix(low.z12, high.z12),
+                        mix(low.z21, high.z21), mix(low.z22, high.z22)};
+        }
+        below = i;
+    }
+}
+
+}  // namespace vantor::design

@@ -1,0 +1,36 @@
+// A design study while it is being solved: the sweep's points solved so
+// far, with the ones still missing interpolated between their solved
+// neighbours, so that every delivery draws a whole curve across the range.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "vantor/design/study.h"
+#include "vantor/design/two_port.h"
+
+namespace vantor::design {
+
+struct PartialStudy {
+    // sweep: every sweep frequency, the unsolved ones interpolated;
+    // band_points: the band points solved so far.
+    DesignStudy study;
+    std::vector<bool> solved;  // per sweep point: solved, not interpolated
+    bool complete = false;     // everything asked is solved: the final study
+
+    bool Interpolated(std::size_t sweep_index) const { return !solved[sweep_index]; }
+};
+
+// Delivered on the solving thread, as SolverControl::progress is.
+using PartialStudyCallback = std::function<void(const PartialStudy&)>;
+
+// Fills each unsolved point of `sweep` (solved[i] false) from the nearest
+// solved points below and above it: the four impedances linearly in the
+// frequency, which stays the point's own. The first and the last point must
+// be solved. A preview only: near a resonance the impedances bend between
+// the points, which the solved points then show.
+//   {7.1: z, 7.2: unsolved, 7.3: z'} -> 7.2 gets (z + z') / 2
+void InterpolateUnsolved(std::vector<TwoPortPoint>& sweep, const std::vector<bool>& solved);
+
+}  // namespace vantor::design

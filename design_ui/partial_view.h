@@ -1,0 +1,42 @@
+// The window's view of a check still running: the curve and the band table
+// drawn from the study so far (design::PartialStudy), the stretches not yet
+// solved marked for the chart.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "swr_chart.h"
+#include "vantor/design/partial_study.h"
+#include "vantor/design/study.h"
+
+class QTableWidget;
+
+namespace vantor::design_ui {
+
+// The chart's points of `figures`, drawn from `partial`: a point not yet
+// solved is marked interpolated and put on the straight line between its
+// solved neighbours' figures.
+std::vector<ChartPoint> PartialChartPoints(const design::StudyFigures& figures,
+                                           const design::PartialStudy& partial);
+
+// The band parts of ITU `region` inside the study's range that hold a point
+// of it: early on, a narrow band between two sweep points has none yet.
+std::vector<design::AmateurBand> BandsWithPoints(const design::DesignStudy& study, int region);
+
+// The figures to preview for the pair choice's `entry`: the best pair of the
+// study so far while the check has not found its own, otherwise as the
+// window's ChosenPair; over the bands that hold a point so far. Nothing
+// when the typed pair reads as none.
+std::optional<design::StudyFigures> PreviewFigures(const design::PartialStudy& partial, int entry,
+                                                   const QString& load_text,
+                                                   const QString& balun_text, int region);
+
+// Draws the preview into the chart (with `caption`'s lowest frequency) and
+// the band table; leaves both alone when there is nothing to preview.
+void ShowPartialStudy(const design::PartialStudy& partial, SwrChart* chart, QTableWidget* bands,
+                      int entry, const QString& load_text, const QString& balun_text, int region,
+                      double lowest_mhz);
+
+}  // namespace vantor::design_ui
