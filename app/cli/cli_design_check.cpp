@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 #include "cli_messages.h"
 #include "cli_output.h"
@@ -19,6 +19,7 @@
 #include "vantor/design/exports.h"
 #include "vantor/design/load_choices.h"
 #include "vantor/design/nec_deck.h"
+#include "vantor/design/output_file.h"
 #include "vantor/design/solver.h"
 #include "vantor/design/study.h"
 #include "vantor/design/swr_plot.h"
@@ -136,13 +137,39 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
     return request;
 }
 
-bool WriteFile(const std::string& name, const std::string& text, std::ostream& err) {
-    std::ofstream file(name, std::ios::binary);
-    file << text;
-    file.close();
-    if (file) return true;
-    err << "vantor-cli: cannot write " << EscapeForLine(name) << '\n';
-    return false;
+const Message kCannotWrite{"cannot write {1}: {2}", "impossible d'ecrire {1} : {2}"};
+
+bool WriteFile(const std::string& name, const std::string& text, Language language,
+               std::ostream& err) {
+    try {
+        ReplaceFile(name, text);
+        return true;
+    } catch (const std::system_error& error) {
+        err << "vantor-cli: "
+            << Say(kCannotWrite, language, {EscapeForLine(name), error.code().message()}) << '\n';
+        return false;
+    }
+}
+
+// Every file asked for can be written, and gnuplot is there for --plot:
+// said before the sweep, not after it.
+bool OutputsCanBeWritten(const Request& request, Language language, std::ostream& err) {
+    static const Message kNoPlotter{"{1}",
+                                    "gnuplot est introuvable dans PATH (paquet Debian "
+                                    "gnuplot-nox)"};
+    for (const std::optional<std::string>& name : {request.csv, request.touchstone, request.plot}) {
+        if (!name) continue;
+        if (const std::error_code problem = OutputPathProblem(*name)) {
+            err << "vantor-cli: "
+                << Say(kCannotWrite, language, {EscapeForLine(*name), problem.message()}) << '\n';
+            return false;
+        }
+    }
+    if (request.plot && !FindPlotter()) {
+        err << "vantor-cli: " << Say(kNoPlotter, language, {kPlotterMissing}) << '\n';
+        return false;
+    }
+    return true;
 }
 
 std::string DimensionsLine(const AntennaDimensions& d, bool imperial) {
@@ -155,7 +182,7 @@ std::string DimensionsLine(const AntennaDimensions& d, bool imperial) {
 }
 
 int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalun& pair,
-           std::ostream& out, std::ostream& err) {
+           Language language, std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
     const int regions[] = {request.region};
     const DesignStudy study = SolveOnTerminal(check.model, regions, request.use_cache, err);
@@ -169,11 +196,12 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
     out << FormatBandReport(figures.bands, request.region);
 
     const std::string description = CheckDescription(d.F, pair);
-    if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), err)) return kExitNoResult;
+    if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), language, err))
+        return kExitWriteFailed;
     if (request.touchstone &&
         !WriteFile(*request.touchstone, FormatTouchstone(curve, pair.balun_ratio, description),
-                   err))
-        return kExitNoResult;
+                   language, err))
+        return kExitWriteFailed;
     if (request.plot) {
         try {
             PlotSwrCurve(curve, CurveTitle(d.F, pair, Language::kEnglish), *request.plot);
@@ -234,15 +262,17 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitNoResult;
     }
 
-    // Step 3: the deck, or its solution.
+    // Step 3: the deck, or its solution, once the files asked for can be
+    // written.
     if (request->mode == Request::Mode::kNec) {
         out << FormatNecDeck(check.model);
         return kExitOk;
     }
+    if (!OutputsCanBeWritten(*request, language, err)) return kExitWriteFailed;
     try {
         if (request->mode == Request::Mode::kBestLoad)
             return RunBestLoad(*request, check, out, err);
-        return RunSwr(*request, check, *pair, out, err);
+        return RunSwr(*request, check, *pair, language, out, err);
     } catch (const SolverCancelled&) {
         err << "vantor-cli: stopped\n";
         return kExitInterrupted;

@@ -179,6 +179,42 @@ TEST(CliSwr, SaysSoWhenNec2cIsMissing) {
     EXPECT_EQ(run.err, "vantor-cli: nec2c was not found in PATH (Debian package nec2c)\n");
 }
 
+// A file that cannot be written, or gnuplot missing, is said before the
+// sweep: here nec2c is missing too, and the sweep would have said so first.
+TEST(CliSwr, ChecksTheFilesAndGnuplotBeforeSolving) {
+    const ScratchDirectory scratch;
+    const ScopedVariable path("PATH", scratch.Path().string());
+    const ScopedVariable lc_all("LC_ALL", "C");
+    const std::string folder = scratch.Path().string();
+    // The system's own words, in whatever language the test runs under.
+    const std::string missing =
+        std::make_error_code(std::errc::no_such_file_or_directory).message();
+    const std::string directory = std::make_error_code(std::errc::is_a_directory).message();
+    struct Row {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Row rows[] = {
+        {{"--csv", folder + "/nodir/x.csv"},
+         "vantor-cli: cannot write " + folder + "/nodir/x.csv: " + missing + "\n"},
+        {{"--touchstone", folder}, "vantor-cli: cannot write " + folder + ": " + directory + "\n"},
+        {{"--csv", folder + "/a.csv", "--plot", folder + "/a.png"},
+         "vantor-cli: gnuplot was not found in PATH (Debian package gnuplot-nox)\n"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> args = {"--swr", "7.1"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const CliRun run = RunWith(args);
+        EXPECT_EQ(run.status, kExitWriteFailed) << row.error;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, row.error);
+    }
+    const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+    EXPECT_EQ(RunWith({"--swr", "7.1", "--csv", folder}).err,
+              "vantor-cli: impossible d'ecrire " + folder + " : " + directory + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
+}
+
 // The number at the start of a text, '.' whatever the locale.
 double LeadingNumber(const std::string& text) {
     double value = 0;
