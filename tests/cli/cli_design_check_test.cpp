@@ -15,6 +15,7 @@
 
 #include "cli_run.h"
 #include "program_environment.h"
+#include "vantor/design/design_check.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/plain_number.h"
@@ -52,6 +53,14 @@ TEST(AsksForDesignCheck, LooksBeforeTheEndOfOptions) {
     EXPECT_TRUE(AsksForDesignCheck({"--best-load", "7.1"}));
     EXPECT_FALSE(AsksForDesignCheck({"7.1"}));
     EXPECT_FALSE(AsksForDesignCheck({"--", "--nec"}));
+}
+
+// --help states the range the library refuses outside of.
+TEST(CliDesignCheck, HelpStatesTheModelledRange) {
+    const CliRun run = RunWith({"--help"});
+    const std::string range = "takes F from " + FormatPlain(kLowestCheckedMhz, 6) + " to " +
+                              FormatPlain(kHighestCheckedMhz, 6) + " MHz";
+    EXPECT_TRUE(Contains(run.out, range)) << run.out;
 }
 
 TEST(CliNec, PrintsTheDeckOfTheAntennaAsBuilt) {
