@@ -210,7 +210,8 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
            Language language, std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
     const int regions[] = {request.region};
-    const DesignStudy study = SolveOnTerminal(check.model, regions, request.use_cache, err);
+    const DesignStudy study =
+        SolveOnTerminal(check.model, regions, request.use_cache, err, language);
     const StudyFigures figures = FiguresForPair(study, pair, request.region);
     const SwrCurve& curve = figures.curve;
 
@@ -242,7 +243,7 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
 int RunBestLoad(const Request& request, const PreparedCheck& check, Language language,
                 std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
-    const DesignStudy study = SolveOnTerminal(check.model, {}, request.use_cache, err);
+    const DesignStudy study = SolveOnTerminal(check.model, {}, request.use_cache, err, language);
     std::vector<PairFigures> drawing;
     for (const LoadChoice& choice : kLoadChoices)
         drawing.push_back(FiguresOfPair(study.sweep, {static_cast<double>(choice.load_ohms),
@@ -299,7 +300,8 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
             return RunBestLoad(*request, check, language, out, err);
         return RunSwr(*request, check, *pair, language, out, err);
     } catch (const SolverCancelled&) {
-        err << "vantor-cli: stopped\n";
+        static const Message kStopped{"stopped", "arrete"};
+        err << "vantor-cli: " << Say(kStopped, language) << '\n';
         return kExitInterrupted;
     } catch (const std::exception& e) {  // nec2c's failures, and a system's refusals
         err << "vantor-cli: " << e.what() << '\n';
