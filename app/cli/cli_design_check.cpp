@@ -222,12 +222,10 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
     out << FormatResistorReport(figures.shares, request.transmitter_watts, language);
     out << FormatBandReport(figures.bands, request.region, language);
 
-    const std::string description = CheckDescription(d.F, pair);
     if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), language, err))
         return kExitWriteFailed;
     if (request.touchstone &&
-        !WriteFile(*request.touchstone, FormatTouchstone(curve, pair.balun_ratio, description),
-                   language, err))
+        !WriteFile(*request.touchstone, TouchstoneOfCheck(curve, d.F, pair), language, err))
         return kExitWriteFailed;
     if (request.plot) {
         try {
