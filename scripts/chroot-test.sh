@@ -69,16 +69,43 @@ elapsed "base ready"
 root=
 xvfb_pid=
 program_pid=
+# Every process whose root is `$1`, however it was started: the chroot's
+# own children do not die with the command that started them.
+processes_rooted_in() {
+    for proc in /proc/[0-9]*; do
+        [ "$(readlink "$proc/root" 2>/dev/null)" = "$1" ] && echo "${proc#/proc/}"
+    done
+    return 0
+}
+# Stops what runs in root `$1`, then unmounts everything under it, deepest
+# first.
+release_root() {
+    pids=$(processes_rooted_in "$1")
+    if [ -n "$pids" ]; then
+        kill $pids 2>/dev/null || true
+        sleep 2
+        pids=$(processes_rooted_in "$1")
+        [ -z "$pids" ] || kill -9 $pids 2>/dev/null || true
+    fi
+    for mount in $(findmnt -rn -o TARGET | grep -F "$1/" | sort -r); do
+        umount -l "$mount" 2>/dev/null || true
+    done
+}
+# Removes root `$1`, only when nothing is mounted in it any more.
+remove_root() {
+    if findmnt -rn -o TARGET | grep -qF "$1/"; then
+        echo "$0: something is still mounted under $1; left in place" >&2
+    else
+        rm -rf --one-file-system "$1"
+    fi
+}
 unmount_all() {
     [ -n "$root" ] || return 0
     for pid in $program_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    # Deepest first.
-    for mount in $(findmnt -rn -o TARGET | grep -F "$root/" | sort -r); do
-        umount -l "$mount" 2>/dev/null || true
-    done
+    release_root "$root"
 }
 # On every exit: the test logs kept, everything unmounted, and the root
 # removed only when nothing is mounted in it any more.
@@ -87,16 +114,25 @@ finish() {
         [ -f "$log" ] && cp "$log" "$logs/$(basename "$(dirname "$(dirname "$(dirname "$log")")")")-$(basename "$log")"
     done
     unmount_all
-    if findmnt -rn -o TARGET | grep -qF "$root/"; then
-        echo "$0: something is still mounted under $root; left in place" >&2
-    else
-        rm -rf --one-file-system "$root"
-    fi
+    remove_root "$root"
 }
+# The roots of earlier runs that were killed before they could clean up
+# (SIGKILL, a lost machine): each names the run's shell, and is released
+# once that shell is gone.
+for stale in /var/tmp/vantor-chroot-"$codename".*; do
+    [ -d "$stale" ] || continue
+    owner=$(cat "$stale.owner" 2>/dev/null || echo)
+    [ -n "$owner" ] && kill -0 "$owner" 2>/dev/null && continue
+    echo "== $codename chroot: releasing $stale, left by an earlier run"
+    release_root "$stale"
+    remove_root "$stale"
+    [ -d "$stale" ] || rm -f "$stale.owner"
+done
 rm -rf "$logs"
 mkdir -p "$logs" "$debs"
 root=$(mktemp -d "/var/tmp/vantor-chroot-$codename.XXXXXX")
-trap finish EXIT
+echo $$ >"$root.owner"
+trap 'finish; rm -f "$root.owner"' EXIT
 trap 'exit 1' INT TERM
 cp -a "$base/." "$root/"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -168,5 +204,10 @@ unset DISPLAY
 
 # 2. The native suites of the README's second command, but the sanitizer
 #    build, which the host's own release runs.
-in_chroot scripts/test.sh other-release
+# In the background, and waited for: the shell handles a signal only
+# between commands, and `wait` is one it can interrupt.
+in_chroot scripts/test.sh other-release &
+program_pid=$!
+wait "$program_pid"
+program_pid=
 elapsed "scripts/test.sh other-release passed"

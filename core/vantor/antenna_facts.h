@@ -18,6 +18,20 @@ inline constexpr double kShortMastApexHeight = 1.85;
 // degrees (H20 and H40 are the alternatives).
 inline constexpr int kTiltDegrees = 30;
 
+// The drawing's tilts and, for each, the factor of the overall length T that
+// raises the tall mast's apex above the short one's: H = factor x T + 1.85.
+// The factors are the sines of the tilts as the drawing rounds them.
+struct TiltChoice {
+    int degrees;
+    double sine;
+};
+
+inline constexpr std::array<TiltChoice, 3> kTiltChoices{{
+    {20, 0.342},
+    {30, 0.5},
+    {40, 0.643},
+}};
+
 // Impedance of the feed cable, ohms.
 inline constexpr int kCableOhms = 50;
 

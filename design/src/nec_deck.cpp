@@ -14,6 +14,7 @@ constexpr int kDeckDigits = 9;
 // Card type codes of the NEC-2 user's guide.
 constexpr int kLoadSeriesImpedance = 4;   // LD: R + jX on the segments
 constexpr int kLoadWireConductivity = 5;  // LD: conductivity of the wire
+constexpr int kGroundPerfect = 1;         // GN: perfectly conducting ground
 constexpr int kGroundSommerfeld = 2;      // GN: finite ground, Sommerfeld-Norton
 constexpr int kVoltageSource = 0;         // EX: applied-field voltage source
 constexpr int kLinearSweep = 0;           // FR: additive steps
@@ -59,6 +60,13 @@ std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at) {
     return Card("PT", {"0", Int(at->tag), Int(at->segment), Int(at->segment)});
 }
 
+std::string FormatHemispherePatternCard(int step_degrees) {
+    // XNDA 1000: vertical and horizontal components, no normalisation,
+    // power gain, no averaging (RadiatedWatts integrates the field).
+    return Card("RP", {"0", Int(90 / step_degrees + 1), Int(360 / step_degrees + 1), "1000", "0",
+                       "0", Int(step_degrees), Int(step_degrees)});
+}
+
 std::string FormatNecStructure(const NecModel& model) {
     std::string deck;
     for (const std::string& comment : model.comments) deck += "CM " + OneLine(comment) + '\n';
@@ -77,7 +85,9 @@ std::string FormatNecStructure(const NecModel& model) {
         deck += Card("LD", {Int(kLoadSeriesImpedance), Int(at.tag), Int(at.segment),
                             Int(at.segment), Number(model.load->ohms), "0"});
     }
-    if (model.ground)
+    if (model.ground && model.ground->perfect)
+        deck += Card("GN", {Int(kGroundPerfect)});
+    else if (model.ground)
         deck += Card("GN", {Int(kGroundSommerfeld), "0", "0", "0",
                             Number(model.ground->relative_permittivity),
                             Number(model.ground->conductivity)});

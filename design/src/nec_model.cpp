@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 #include "vantor/antenna_facts.h"
@@ -11,17 +10,25 @@
 namespace vantor::design {
 namespace {
 
-// The axis rises 30 degrees: sine 1/2 exactly, as in H30 = T/2 + 1.85,
-// cosine sqrt(3)/2.
-static_assert(kTiltDegrees == 30, "the sine and cosine below are those of 30 degrees");
-constexpr double kSineTilt = 0.5;
-constexpr double kCosineTilt = std::numbers::sqrt3 / 2.0;
+// The axis's direction in the vertical plane: the sine is the drawing's
+// factor for the tilt (exactly 1/2 at 30 degrees), the cosine follows from it.
+struct Axis {
+    double sine;
+    double cosine;
+};
+
+Axis AxisFor(int tilt_degrees) {
+    for (const TiltChoice& tilt : kTiltChoices)
+        if (tilt.degrees == tilt_degrees)
+            return {tilt.sine, std::sqrt(1.0 - tilt.sine * tilt.sine)};
+    throw std::invalid_argument("the tilt must be 20, 30 or 40 degrees");
+}
 
 // A point at `along` metres up the axis from the short mast's apex and
 // `across` metres off it, upwards at right angles in the vertical plane.
-Point3 OnAntenna(double along, double across) {
-    return Point3{along * kCosineTilt - across * kSineTilt, 0.0,
-                  kShortMastApexHeight + along * kSineTilt + across * kCosineTilt};
+Point3 OnAntenna(const Axis& axis, double along, double across) {
+    return Point3{along * axis.cosine - across * axis.sine, 0.0,
+                  kShortMastApexHeight + along * axis.sine + across * axis.cosine};
 }
 
 int Middle(int segments) { return (segments + 1) / 2; }
@@ -47,16 +54,17 @@ NecModel BuildAntennaModel(const AntennaDimensions& d, const AntennaModelOptions
         throw std::invalid_argument("the wire radius must be a positive number");
     if (options.sweep_points < 2)
         throw std::invalid_argument("a sweep needs at least two frequencies");
+    const Axis axis = AxisFor(options.tilt_degrees);
 
     // Step 1: the four corners of the loop. The conductors run from C to
     // C + 2B along the axis, half the spacing A on either side of it.
     const double near_end = d.C;
     const double far_end = d.C + 2.0 * d.B;
     const double half_spacing = d.A / 2.0;
-    const Point3 upper_near = OnAntenna(near_end, half_spacing);
-    const Point3 upper_far = OnAntenna(far_end, half_spacing);
-    const Point3 lower_near = OnAntenna(near_end, -half_spacing);
-    const Point3 lower_far = OnAntenna(far_end, -half_spacing);
+    const Point3 upper_near = OnAntenna(axis, near_end, half_spacing);
+    const Point3 upper_far = OnAntenna(axis, far_end, half_spacing);
+    const Point3 lower_near = OnAntenna(axis, near_end, -half_spacing);
+    const Point3 lower_far = OnAntenna(axis, far_end, -half_spacing);
 
     // Step 2: segments, from the shortest wavelength of the sweep.
     const double top_frequency = kRangeFactor * d.F;
@@ -72,7 +80,8 @@ NecModel BuildAntennaModel(const AntennaDimensions& d, const AntennaModelOptions
     model.comments = {
         "Vantor antenna for " + FormatDecimals(d.F, 3) + " MHz: tilted terminated folded dipole",
         "A " + FormatDecimals(d.A, 3) + " m, B " + FormatDecimals(d.B, 3) + " m, C " +
-            FormatDecimals(d.C, 3) + " m, T " + FormatDecimals(d.T, 3) + " m, tilt 30 deg",
+            FormatDecimals(d.C, 3) + " m, T " + FormatDecimals(d.T, 3) + " m, tilt " +
+            std::to_string(options.tilt_degrees) + " deg",
         "Load " + FormatPlain(options.load_ohms, 6) +
             " ohms mid upper conductor, feed mid lower conductor",
     };

@@ -1,6 +1,7 @@
 #include "vantor/design/nec_output.h"
 
 #include <charconv>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,13 @@ constexpr std::size_t kReactanceColumn = 7;
 constexpr std::string_view kCurrentTableMark = "CURRENTS AND LOCATION";
 constexpr std::size_t kCurrentColumns = 10;
 constexpr std::size_t kSegmentCurrentColumn = 6;
+
+// The pattern table: THETA PHI, three gains, the axial ratio and tilt, the
+// sense (a word, blank for a null), then E(THETA) and E(PHI) as magnitude
+// and phase in degrees.
+constexpr std::string_view kPatternTableMark = "RADIATION PATTERNS";
+constexpr std::size_t kPatternNumbersBeforeSense = 7;
+constexpr std::size_t kPatternFieldNumbers = 4;
 
 // Cuts the listing into lines, without their line ends.
 class Lines {
@@ -106,6 +114,44 @@ std::vector<SegmentCurrent> ReadCurrentTable(Lines& lines) {
     return rows;
 }
 
+std::complex<double> Phasor(double magnitude, double phase_deg) {
+    return std::polar(magnitude, phase_deg * std::numbers::pi / 180.0);
+}
+
+// One row of a pattern table, or nothing when the line is not one.
+std::optional<FarFieldSample> PatternRow(std::string_view line) {
+    std::vector<std::string_view> fields = Fields(line);
+    const std::size_t with_sense = kPatternNumbersBeforeSense + 1 + kPatternFieldNumbers;
+    if (fields.size() == with_sense) {
+        fields.erase(fields.begin() + kPatternNumbersBeforeSense);
+    } else if (fields.size() != with_sense - 1) {
+        return std::nullopt;
+    }
+    std::vector<double> values;
+    for (std::string_view field : fields) {
+        const std::optional<double> value = ReadNumber(field);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+    }
+    const std::size_t e = kPatternNumbersBeforeSense;
+    return FarFieldSample{values[0], values[1], Phasor(values[e], values[e + 1]),
+                          Phasor(values[e + 2], values[e + 3])};
+}
+
+// Reads the rows of a pattern table, after its mark: the heading lines,
+// then one row per direction up to the first line that is not one.
+std::vector<FarFieldSample> ReadPatternTable(Lines& lines) {
+    std::vector<FarFieldSample> rows;
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        if (const std::optional<FarFieldSample> row = PatternRow(*line)) {
+            rows.push_back(*row);
+        } else if (!rows.empty()) {
+            break;
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 std::vector<NecSolution> ParseNecSolutions(std::string_view listing) {
@@ -127,9 +173,12 @@ std::vector<NecSolution> ParseNecSolutions(std::string_view listing) {
                                  ComplexAt(*values, kVoltageColumn),
                                  ComplexAt(*values, kCurrentColumn),
                                  ComplexAt(*values, kResistanceColumn),
+                                 {},
                                  {}});
         } else if (line->find(kCurrentTableMark) != std::string_view::npos && !solutions.empty()) {
             solutions.back().currents = ReadCurrentTable(lines);
+        } else if (line->find(kPatternTableMark) != std::string_view::npos && !solutions.empty()) {
+            solutions.back().far_field = ReadPatternTable(lines);
         }
     }
     return solutions;

@@ -37,14 +37,20 @@ TEST(Calculate, GivesTheWindowsTextsAndTheDimensionsOrSaysWhyNot) {
 }
 
 // The shared facts agree with what the calculation's own constants give:
-// the title's upper frequency is 5F, and the tall mast at 30 degrees stands
-// T/2 above the short mast's apex at 1.85 m.
+// the title's upper frequency is 5F, and the tall mast at 20, 30 and 40
+// degrees stands 0.342 T, T/2 and 0.643 T above the short mast's apex at
+// 1.85 m.
 TEST(AntennaFacts, AgreeWithTheCalculation) {
     const Calculation c = Calculate("7.1");
     EXPECT_NE(c.texts.TextTitre.find(" a 35.500 Mhz."), std::string::npos);
     EXPECT_EQ(kRangeFactor * 7.1, 35.5);
     EXPECT_NEAR(c.dimensions.H30 - c.dimensions.T / 2, kShortMastApexHeight, 1e-15);
     EXPECT_EQ(kTiltDegrees, 30);
+    // Each tilt's factor raises the tall mast to that tilt's H.
+    const double heights[] = {c.dimensions.H20, c.dimensions.H30, c.dimensions.H40};
+    for (std::size_t i = 0; i < kTiltChoices.size(); ++i)
+        EXPECT_NEAR(kTiltChoices[i].sine * c.dimensions.T + kShortMastApexHeight, heights[i], 1e-14)
+            << kTiltChoices[i].degrees;
     for (const LoadChoice& choice : kLoadChoices)
         EXPECT_EQ(choice.antenna_ohms, kCableOhms * choice.balun_ratio) << choice.load_ohms;
 }

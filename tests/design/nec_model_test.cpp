@@ -136,6 +136,48 @@ TEST_P(AntennaGeometry, SweepsFromFToFiveF) {
 
 INSTANTIATE_TEST_SUITE_P(Bands, AntennaGeometry, testing::Values(1.8, 3.5, 7.1, 14.0, 28.0, 0.5));
 
+// At each of the drawing's tilts the axis runs from the short mast's apex to
+// the tall mast's apex at the calculator's height for that tilt, and the
+// conductors rise at the tilt's angle.
+TEST(AntennaModel, TiltsToTheCalculatorsMastHeight) {
+    struct Row {
+        int tilt;
+        double AntennaDimensions::*height;
+    };
+    const Row rows[] = {{20, &AntennaDimensions::H20},
+                        {30, &AntennaDimensions::H30},
+                        {40, &AntennaDimensions::H40}};
+    for (double F : {3.5, 7.1, 14.0}) {
+        const AntennaDimensions d = ComputeDimensions(F);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << F << " MHz, " << row.tilt << " degrees");
+            const NecModel model = BuildAntennaModel(d, {.tilt_degrees = row.tilt});
+            const NecWire& upper = Wire(model, kUpperConductorTag);
+            const NecWire& far = Wire(model, kTallEndSpacerTag);
+            const double angle =
+                std::atan2(upper.end.z - upper.start.z, upper.end.x - upper.start.x);
+            // The drawing's sines (0.342, 0.643) give 19.998 and 40.016 degrees.
+            EXPECT_NEAR(angle * 180 / std::numbers::pi, row.tilt, 0.02);
+            const double rise = d.*row.height - 1.85;
+            const Point3 tall_apex{std::sqrt(d.T * d.T - rise * rise), 0, d.*row.height};
+            EXPECT_NEAR(Distance(tall_apex, Midpoint(far.start, far.end)), d.C, 1e-9 * d.T);
+            EXPECT_NE(model.comments[1].find("tilt " + std::to_string(row.tilt) + " deg"),
+                      std::string::npos);
+        }
+    }
+}
+
+// The default tilt builds the very model that 30 degrees builds.
+TEST(AntennaModel, ThirtyDegreesIsTheDefault) {
+    const AntennaDimensions d = ComputeDimensions(7.1);
+    const NecModel plain = BuildAntennaModel(d);
+    const NecModel thirty = BuildAntennaModel(d, {.tilt_degrees = 30});
+    for (std::size_t i = 0; i < plain.wires.size(); ++i) {
+        EXPECT_EQ(plain.wires[i].end.x, thirty.wires[i].end.x);
+        EXPECT_EQ(plain.wires[i].end.z, thirty.wires[i].end.z);
+    }
+}
+
 TEST(AntennaModel, TakesTheGroundRadiusAndSweepItIsGiven) {
     const NecModel model = BuildAntennaModel(
         ComputeDimensions(7.1), {.wire_radius = 0.0005, .sweep_points = 5, .ground = std::nullopt});
@@ -160,6 +202,10 @@ TEST(AntennaModel, RefusesWhatCannotBeBuilt) {
                  std::invalid_argument);
     EXPECT_THROW(BuildAntennaModel(ComputeDimensions(7.1), {.sweep_points = 1}),
                  std::invalid_argument);
+    for (int tilt : {0, 25, 45, -30})
+        EXPECT_THROW(BuildAntennaModel(ComputeDimensions(7.1), {.tilt_degrees = tilt}),
+                     std::invalid_argument)
+            << tilt;
 }
 
 TEST(SegmentCount, IsTheLeastCountWithinTheLongestSegment) {

@@ -39,4 +39,10 @@ std::string FormatSourceCard(const NecSegment& at);
 // segment, "PT -1 0 0 0": no current table at all (the listing stays small).
 std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at);
 
+// "RP 0 10 37 1000 0 0 10 10" for a step of 10 degrees: the far field over
+// the upper hemisphere, theta 0 to 90 and phi 0 to 360 (the end repeated),
+// with vertical and horizontal gains. Like XQ, it runs the solution.
+// `step_degrees` must divide 90.
+std::string FormatHemispherePatternCard(int step_degrees);
+
 }  // namespace vantor::design

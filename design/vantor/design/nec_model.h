@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vantor/antenna_facts.h"
 #include "vantor/dimensions.h"
 
 namespace vantor::design {
@@ -37,10 +38,15 @@ struct NecLoad {
     double ohms;
 };
 
-// A ground of finite conductivity, solved with the Sommerfeld-Norton method.
+// The ground under the wires: one of finite conductivity, solved with the
+// Sommerfeld-Norton method, or a perfect conductor (an image, GN 1), whose
+// permittivity and conductivity mean nothing.
 struct NecGround {
     double relative_permittivity;
     double conductivity;  // S/m
+    bool perfect = false;
+
+    friend bool operator==(const NecGround&, const NecGround&) = default;
 };
 
 // Equally spaced frequencies: start, start + step, ... (`points` of them).
@@ -71,6 +77,7 @@ struct NecModel {
 // the ARRL Antenna Book's average soil), which lies between the medium dry
 // ground (15, 1 mS/m) and the wet ground (30, 10 mS/m) of ITU-R P.527.
 inline constexpr NecGround kAverageGround{13.0, 0.005};
+inline constexpr NecGround kPerfectGround{1.0, 0.0, true};
 
 // Bare copper wire of 2 mm diameter.
 inline constexpr double kDefaultWireRadius = 0.001;
@@ -98,14 +105,16 @@ inline constexpr int kTallEndSpacerTag = 4;   // end spacer by the tall mast
 
 struct AntennaModelOptions {
     double wire_radius = kDefaultWireRadius;  // metres
+    int tilt_degrees = vantor::kTiltDegrees;  // one of kTiltChoices
     double load_ohms = 650.0;
     int sweep_points = kDefaultSweepPoints;  // 2 or more
     std::optional<NecGround> ground = kAverageGround;
 };
 
 // The antenna as built, for its dimensions (F > 0):
-//  - the axis rises 30 degrees from the apex on the short mast, 1.85 m above
-//    the ground, to the apex on the tall mast, at H30;
+//  - the axis rises from the apex on the short mast, 1.85 m above the
+//    ground, to the apex on the tall mast, at the calculator's height for
+//    the tilt (H20, H30 or H40): its sine is the drawing's factor of T;
 //  - the two conductors lie in the vertical plane of the axis, A apart and
 //    symmetric about it, each 2B long and starting C along the axis from
 //    each apex; the two end spacers join them into one closed loop (the end
@@ -117,8 +126,8 @@ struct AntennaModelOptions {
 // Each conductor has the least odd number of segments that keeps them within
 // a twentieth of a wavelength at 5F; each spacer has segments about as long
 // as the conductors' (at least one).
-// Throws std::invalid_argument for F <= 0 or not finite, a radius <= 0 or
-// fewer than 2 sweep points.
+// Throws std::invalid_argument for F <= 0 or not finite, a radius <= 0,
+// a tilt the drawing does not give, or fewer than 2 sweep points.
 NecModel BuildAntennaModel(const AntennaDimensions& dimensions,
                            const AntennaModelOptions& options = {});
 

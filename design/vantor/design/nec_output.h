@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vantor/design/far_field.h"
+
 namespace vantor::design {
 
 // A listing that does not read as expected.
@@ -23,12 +25,13 @@ struct SegmentCurrent {
 
 // One solution of an nec2c listing: one excitation at one frequency.
 struct NecSolution {
-    double frequency_mhz;                  // as printed: 5 significant digits
-    int source_tag;                        // the (first) source's wire
-    std::complex<double> voltage;          // the source's voltage, volts
-    std::complex<double> current;          // the source's current, amperes
-    std::complex<double> impedance;        // voltage / current, ohms
-    std::vector<SegmentCurrent> currents;  // the rows of the current table, if printed
+    double frequency_mhz;                   // as printed: 5 significant digits
+    int source_tag;                         // the (first) source's wire
+    std::complex<double> voltage;           // the source's voltage, volts
+    std::complex<double> current;           // the source's current, amperes
+    std::complex<double> impedance;         // voltage / current, ohms
+    std::vector<SegmentCurrent> currents;   // the rows of the current table, if printed
+    std::vector<FarFieldSample> far_field;  // the pattern's rows, if asked (RP)
 };
 
 // Reads every solution of a listing, in order. A new excitation at the same

@@ -1,0 +1,95 @@
+#include "vantor/design/far_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace vantor::design {
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+// Angles as listed (two decimals) are equal within this.
+constexpr double kAngleTolerance = 1e-6;
+
+std::vector<double> DistinctSorted(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end(),
+                             [](double a, double b) { return std::abs(a - b) < kAngleTolerance; }),
+                 values.end());
+    return values;
+}
+
+bool EquallySpaced(const std::vector<double>& values) {
+    if (values.size() < 2) return false;
+    const double step = values[1] - values[0];
+    for (std::size_t i = 1; i < values.size(); ++i)
+        if (std::abs(values[i] - values[i - 1] - step) > kAngleTolerance) return false;
+    return step > 0;
+}
+
+// The solid angle that the theta row `theta` stands for, per radian of phi.
+double ThetaCell(double theta, double step) {
+    const double from = std::max(0.0, theta - step / 2);
+    const double to = std::min(90.0, theta + step / 2);
+    return std::cos(from * kDegree) - std::cos(to * kDegree);
+}
+
+}  // namespace
+
+double RadiatedWatts(const std::vector<FarFieldSample>& pattern) {
+    std::vector<double> thetas, phis;
+    for (const FarFieldSample& s : pattern) {
+        thetas.push_back(s.theta_deg);
+        phis.push_back(s.phi_deg);
+    }
+    thetas = DistinctSorted(thetas);
+    phis = DistinctSorted(phis);
+    if (!EquallySpaced(thetas) || !EquallySpaced(phis) ||
+        thetas.size() * phis.size() != pattern.size() ||
+        std::abs(thetas.front()) > kAngleTolerance ||
+        std::abs(thetas.back() - 90) > kAngleTolerance)
+        throw std::invalid_argument("the pattern is not a full grid over the upper hemisphere");
+    const double theta_step = thetas[1] - thetas[0];
+    const double phi_step = phis[1] - phis[0];
+    const double span = phis.back() - phis.front();
+    // With the end of the turn repeated, the two ends share one cell.
+    const bool end_repeated = std::abs(span - 360) < kAngleTolerance;
+    if (!end_repeated && std::abs(span + phi_step - 360) > kAngleTolerance)
+        throw std::invalid_argument("the pattern does not cover a whole turn of phi");
+
+    double sum = 0;
+    for (const FarFieldSample& s : pattern) {
+        const bool at_end = std::abs(s.phi_deg - phis.front()) < kAngleTolerance ||
+                            std::abs(s.phi_deg - phis.back()) < kAngleTolerance;
+        const double phi_cell = phi_step * kDegree * (end_repeated && at_end ? 0.5 : 1.0);
+        sum += (std::norm(s.e_theta) + std::norm(s.e_phi)) * ThetaCell(s.theta_deg, theta_step) *
+               phi_cell;
+    }
+    // The power density is |E|^2 / 2 eta0 for peak phasors.
+    return sum / (2 * kFreeSpaceImpedance);
+}
+
+double PowerGain(const FarFieldSample& s, double input_watts) {
+    const double intensity =
+        (std::norm(s.e_theta) + std::norm(s.e_phi)) / (2 * kFreeSpaceImpedance);
+    return 4 * std::numbers::pi * intensity / input_watts;
+}
+
+std::vector<FarFieldSample> AddPatterns(const std::vector<FarFieldSample>& a,
+                                        std::complex<double> k,
+                                        const std::vector<FarFieldSample>& b) {
+    if (a.size() != b.size()) throw std::invalid_argument("the patterns differ in their grids");
+    std::vector<FarFieldSample> sum;
+    sum.reserve(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::abs(a[i].theta_deg - b[i].theta_deg) > kAngleTolerance ||
+            std::abs(a[i].phi_deg - b[i].phi_deg) > kAngleTolerance)
+            throw std::invalid_argument("the patterns differ in their grids");
+        sum.push_back({a[i].theta_deg, a[i].phi_deg, a[i].e_theta + k * b[i].e_theta,
+                       a[i].e_phi + k * b[i].e_phi});
+    }
+    return sum;
+}
+
+}  // namespace vantor::design

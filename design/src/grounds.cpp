@@ -1,0 +1,11 @@
+#include "vantor/design/grounds.h"
+
+namespace vantor::design {
+
+std::optional<GroundChoice> FindGroundChoice(std::string_view key) {
+    for (const GroundChoice& choice : kGroundChoices)
+        if (key == choice.key) return choice;
+    return std::nullopt;
+}
+
+}  // namespace vantor::design

@@ -1,0 +1,87 @@
+#include "vantor/design/pattern_plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "vantor/design/curve_style.h"
+#include "vantor/plain_number.h"
+
+namespace vantor::design {
+namespace {
+
+constexpr double kRangeDb = 40.0;
+constexpr double kRingStepDb = 10.0;
+constexpr int kSpokeStepDeg = 30;
+constexpr int kDataDigits = 6;
+
+std::string Number(double value) { return FormatPlain(value, kDataDigits); }
+
+}  // namespace
+
+double PatternOuterRing(const std::vector<CutPoint>& points) {
+    double peak = -kRangeDb;
+    for (const CutPoint& point : points) peak = std::max(peak, point.gain_dbi);
+    // + 0.0: a peak just under 0 dBi rounds to -0, written "0".
+    return std::ceil(peak / kRingStepDb) * kRingStepDb + 0.0;
+}
+
+std::string PatternGnuplotData(PatternCut cut, const std::vector<CutPoint>& points) {
+    const double floor = PatternOuterRing(points) - kRangeDb;
+    std::string data;
+    const auto line = [&](const CutPoint& point) {
+        data += Number(point.angle_deg) + ' ' + Number(std::max(floor, point.gain_dbi)) + '\n';
+    };
+    for (const CutPoint& point : points) line(point);
+    if (cut == PatternCut::kAzimuth && !points.empty()) line({360.0, points.front().gain_dbi});
+    return data;
+}
+
+std::string PatternGnuplotScript(PatternCut cut, const std::vector<CutPoint>& points,
+                                 PlotFormat format, const std::string& title) {
+    const double outer = PatternOuterRing(points);
+    const bool elevation = cut == PatternCut::kElevation;
+    const std::string picture = format == PlotFormat::kPng ? "pattern.png" : "pattern.svg";
+    const std::string terminal = format == PlotFormat::kPng ? "set terminal pngcairo size 800,"
+                                                            : "set terminal svg size 800,";
+    const CurveStyle& style = kVswrCurveStyle;
+    return terminal + (elevation ? "540" : "800") +
+           " font 'sans,11'\n"
+           "set output " +
+           GnuplotQuoted(picture) + "\nset title " + GnuplotQuoted(title) + " offset 0,1.5" +
+           "\n"
+           // Room for the spokes' labels beside the circle and the title over it.
+           "set lmargin 6\n"
+           "set rmargin 6\n"
+           "set tmargin 4\n"
+           "set polar\n"
+           "set angles degrees\n"
+           "set size ratio -1\n"
+           "unset border\n"
+           "unset xtics\n"
+           "unset ytics\n"
+           "unset raxis\n"
+           "set rrange [" +
+           Number(outer - kRangeDb) + ":" + Number(outer) +
+           "]\n"
+           "set rtics " +
+           Number(kRingStepDb) +
+           " format '%g dBi'\n"
+           "set ttics 0," +
+           std::to_string(kSpokeStepDeg) + (elevation ? ",180" : ",330") +
+           "\n"
+           "set grid polar " +
+           std::to_string(kSpokeStepDeg) +
+           "\n"
+           "set trange [0:" +
+           (elevation ? "180" : "360") + "]\n" +
+           // The radius drawn is the gain over the centre's: 0 to 40.
+           "set xrange [-" + Number(kRangeDb) + ":" + Number(kRangeDb) + "]\nset yrange [" +
+           (elevation ? "0" : "-" + Number(kRangeDb)) + ":" + Number(kRangeDb) + "]\n" +
+           "unset key\n"
+           "plot 'pattern.dat' using 1:2 with lines linewidth " +
+           FormatPlain(style.width + 0.5, 3) + " linecolor rgb '" + HexColour(style.colour) +
+           "'\n"
+           "set output\n";
+}
+
+}  // namespace vantor::design

@@ -1,0 +1,42 @@
+// The far field of a solution, as nec2c lists it for a radiation pattern
+// request (RP), and the power and gains that follow from it.
+#pragma once
+
+#include <complex>
+#include <vector>
+
+namespace vantor::design {
+
+// The free-space wave impedance, ohms (mu0 c).
+inline constexpr double kFreeSpaceImpedance = 376.730313668;
+
+// One direction of a pattern: theta from the zenith and phi from the x axis
+// (the ground line under the antenna, towards the tall mast), degrees; the
+// field's two components times the distance, volts (nec2c's "VOLTS/M" with
+// no range given).
+struct FarFieldSample {
+    double theta_deg;
+    double phi_deg;
+    std::complex<double> e_theta;
+    std::complex<double> e_phi;
+};
+
+// The power that leaves through the sky: the field integrated over the
+// pattern's directions, each standing for its cell of the grid (the band
+// of theta halfway to its neighbours, clipped to 0..90 degrees, times its
+// share of phi), as nec2c averages the gain. The samples must form a full
+// grid of equally spaced theta from 0 to 90 degrees and phi over a whole
+// turn (0 to 360 with the end repeated, or without it); throws
+// std::invalid_argument otherwise.
+double RadiatedWatts(const std::vector<FarFieldSample>& pattern);
+
+// The power gain towards one direction for `input_watts` fed in, as a ratio
+// to an isotropic antenna's (dBi = 10 log10 of it).
+double PowerGain(const FarFieldSample& sample, double input_watts);
+
+// a + k b, direction by direction (the patterns share their grid).
+std::vector<FarFieldSample> AddPatterns(const std::vector<FarFieldSample>& a,
+                                        std::complex<double> k,
+                                        const std::vector<FarFieldSample>& b);
+
+}  // namespace vantor::design

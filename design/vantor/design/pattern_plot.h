@@ -1,0 +1,31 @@
+// A pattern's cut as a gnuplot polar chart, the command line's picture of
+// what the design window draws (PatternChart): rings every 10 dB down to
+// 40 dB under the outer one, spokes every 30 degrees.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vantor/design/pattern_figures.h"
+#include "vantor/design/swr_plot.h"
+
+namespace vantor::design {
+
+enum class PatternCut {
+    kElevation,  // 0 to 180 degrees: a half circle over the ground line
+    kAzimuth,    // 0 to 360 degrees, counter-clockwise from the tall mast's side
+};
+
+// The outer ring, dBi: the peak rounded up to a multiple of 10.
+double PatternOuterRing(const std::vector<CutPoint>& points);
+
+// "angle gain" lines, the gains floored 40 dB under the outer ring so that
+// nulls sit at the centre; the azimuth cut closes its circle.
+std::string PatternGnuplotData(PatternCut cut, const std::vector<CutPoint>& points);
+
+// The script: reads "pattern.dat" and writes "pattern.png" or
+// "pattern.svg" in gnuplot's working directory.
+std::string PatternGnuplotScript(PatternCut cut, const std::vector<CutPoint>& points,
+                                 PlotFormat format, const std::string& title);
+
+}  // namespace vantor::design
