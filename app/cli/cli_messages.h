@@ -130,9 +130,9 @@ inline constexpr Message kNoCache{"--no-cache goes with --swr and --best-load",
                                   "--no-cache va avec --swr et --best-load"};
 inline constexpr Message kFilesWithSwr{"--plot, --csv and --touchstone go with --swr",
                                        "--plot, --csv et --touchstone vont avec --swr"};
-inline constexpr Message kPowerRegionWithSwr{
-    "--power and --region go with --swr (the resistor's rating and the band table)",
-    "--power et --region vont avec --swr (la puissance de la resistance et les bandes)"};
+// The resistor's rating and the band table are --swr's alone.
+inline constexpr Message kPowerRegionWithSwr{"--power and --region go with --swr",
+                                             "--power et --region vont avec --swr"};
 inline constexpr Message kBestLoadSearches{
     "--best-load searches the load and the balun itself: leave out --load and --balun",
     "--best-load cherche lui-meme la charge et le balun : omettez --load et --balun"};
