@@ -32,9 +32,11 @@ QString RefusalText(const design::PreparedCheck& check) {
             return QStringLiteral(
                 "Pas de frequence : tapez une frequence en Mhz au-dessus de zero, avec un point "
                 "pour les decimales.");
+        case design::PreparedCheck::Refusal::kOutOfRange:
+            return QStringLiteral("Frequence hors de la gamme verifiee.");
         case design::PreparedCheck::Refusal::kBrokenRules:
-            return QStringLiteral("Le modele NEC-2 enfreint une regle : %1")
-                .arg(QString::fromStdString(check.broken_rules.front()));
+            return QStringLiteral("Le modele NEC-2 enfreint une regle (fil %1).")
+                .arg(check.broken_rules.front().wire_tag);
         case design::PreparedCheck::Refusal::kNone:
             break;
     }

@@ -74,10 +74,10 @@ std::optional<design::LoadAndBalun> ChosenPair(int entry,
         why = QStringLiteral("Tapez la charge en ohms et le rapport N du balun N:1.");
         return std::nullopt;
     }
-    std::string reason;
+    design::PairProblem problem;
     const std::optional<design::LoadAndBalun> pair =
-        design::ChooseLoadAndBalun(*load, *ratio, reason);
-    if (!pair) why = QString::fromStdString(reason);
+        design::ChooseLoadAndBalun(*load, *ratio, problem);
+    if (!pair) why = QStringLiteral("Charge ou balun hors limites.");
     return pair;
 }
 

@@ -1,7 +1,7 @@
 #include "vantor/design/design_check.h"
 
 #include "vantor/calculation.h"
-#include "vantor/design/nec_checks.h"
+#include "vantor/design/exports.h"
 #include "vantor/plain_number.h"
 
 namespace vantor::design {
@@ -18,6 +18,10 @@ PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& 
         return check;
     }
     check.dimensions = calculation.dimensions;
+    if (!(check.dimensions.F >= kLowestCheckedMhz && check.dimensions.F <= kHighestCheckedMhz)) {
+        check.refusal = PreparedCheck::Refusal::kOutOfRange;
+        return check;
+    }
     check.model = BuildAntennaModel(
         check.dimensions, {.wire_radius = options.wire_radius, .load_ohms = options.load_ohms});
     check.broken_rules = CheckNecModel(check.model);
@@ -33,6 +37,10 @@ std::string GroundDescription(const NecGround& ground) {
 std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair) {
     return "Vantor antenna for " + FigureText(kFrequencyFigure, lowest_mhz) + ", load " +
            DescribeLoadAndBalun(pair) + ", NEC-2 model (nec2c) over " + GroundDescription();
+}
+
+std::string TouchstoneOfCheck(const SwrCurve& curve, double lowest_mhz, const LoadAndBalun& pair) {
+    return FormatTouchstone(curve, pair.balun_ratio, CheckDescription(lowest_mhz, pair));
 }
 
 std::string CurveTitle(double lowest_mhz, const LoadAndBalun& pair, Language language) {

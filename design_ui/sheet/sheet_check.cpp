@@ -12,14 +12,19 @@ std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const Sheet
                                               std::string& why) {
     const design::PreparedCheck prepared = design::PrepareCheck(text);
     if (!prepared.Ready()) {
-        why = prepared.broken_rules.empty()
-                  ? "no frequency to check"
-                  : "the NEC-2 model breaks a rule: " + prepared.broken_rules.front();
+        why = prepared.broken_rules.empty() ? "no frequency to check"
+                                            : "the NEC-2 model breaks a rule";
         return std::nullopt;
     }
+    design::PairProblem problem;
     const std::optional<design::LoadAndBalun> pair = design::ChooseLoadAndBalun(
-        check.load_ohms.value_or(design::kDefaultLoadOhms), check.balun_ratio, why);
-    if (!pair) return std::nullopt;
+        check.load_ohms.value_or(design::kDefaultLoadOhms), check.balun_ratio, problem);
+    if (!pair) {
+        why = problem.kind == design::PairProblem::Kind::kLoadNeedsBalun
+                  ? "that load needs its balun: give --balun N for N:1"
+                  : "the load must be from 50 to 5000 ohms, the balun ratio at most 1000";
+        return std::nullopt;
+    }
 
     design::DesignStudy study;
     try {

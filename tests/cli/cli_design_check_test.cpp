@@ -15,6 +15,7 @@
 
 #include "cli_run.h"
 #include "program_environment.h"
+#include "vantor/design/design_check.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/plain_number.h"
@@ -52,6 +53,14 @@ TEST(AsksForDesignCheck, LooksBeforeTheEndOfOptions) {
     EXPECT_TRUE(AsksForDesignCheck({"--best-load", "7.1"}));
     EXPECT_FALSE(AsksForDesignCheck({"7.1"}));
     EXPECT_FALSE(AsksForDesignCheck({"--", "--nec"}));
+}
+
+// --help states the range the library refuses outside of.
+TEST(CliDesignCheck, HelpStatesTheModelledRange) {
+    const CliRun run = RunWith({"--help"});
+    const std::string range = "takes F from " + FormatPlain(kLowestCheckedMhz, 6) + " to " +
+                              FormatPlain(kHighestCheckedMhz, 6) + " MHz";
+    EXPECT_TRUE(Contains(run.out, range)) << run.out;
 }
 
 TEST(CliNec, PrintsTheDeckOfTheAntennaAsBuilt) {
@@ -105,9 +114,14 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--swr", "7.1", "--plot"}, "--plot needs a file name"},
         {{"--swr", "7.1", "--touchstone", ""}, "--touchstone needs a file name"},
         {{"--nec", "7.1", "--json"}, "unknown or conflicting option '--json'"},
-        {{"--nec", "7.1", "8"}, "unknown or conflicting option '8'"},
+        {{"--nec", "7.1", "8"}, "--nec takes one frequency: '8' is one too many"},
+        {{"--swr", "7.1", "3.5"}, "--swr takes one frequency: '3.5' is one too many"},
+        {{"--nec", "7.1", "--power", "400"}, "--power and --region go with --swr"},
+        {{"--best-load", "7.1", "--region", "2"}, "--power and --region go with --swr"},
+        {{"--best-load", "7.1", "--power", "100"}, "--power and --region go with --swr"},
         {{"--nec", "7.1", "--no-cache"}, "--no-cache goes with --swr and --best-load"},
     };
+    const ScopedVariable english("LC_ALL", "C");
     for (const Row& row : rows) {
         const CliRun run = RunWith(row.args);
         EXPECT_EQ(run.status, kExitUsage) << row.error;
@@ -116,28 +130,57 @@ TEST(CliDesignCheck, RefusesBadOptions) {
     }
 }
 
+// In the user's language: English under LC_ALL=C, French (without accents)
+// under a French locale.
 TEST(CliDesignCheck, ExplainsWhyThereIsNoModel) {
     struct Row {
         const char* text;
-        const char* error;
+        const char* english;
+        const char* french;
     };
     const Row rows[] = {
-        {"7,1", "vantor-cli: '7,1' gives no frequency above zero\n"},
-        {"0", "vantor-cli: '0' gives no frequency above zero\n"},
-        {"-7", "vantor-cli: '-7' gives no frequency above zero\n"},
-        {"1e400", "vantor-cli: '1e400': Débordement en virgule flottante.\n"},
-        {"400",
-         "vantor-cli: the NEC-2 model breaks a rule: wire 1: segments of 0.007143 m are shorter "
-         "than 8 wire radii (0.008 m)\n"},
+        {"7,1", "vantor-cli: '7,1' gives no frequency above zero\n",
+         "vantor-cli: '7,1' ne donne aucune frequence au-dessus de zero\n"},
+        {"0", "vantor-cli: '0' gives no frequency above zero\n",
+         "vantor-cli: '0' ne donne aucune frequence au-dessus de zero\n"},
+        {"-7", "vantor-cli: '-7' gives no frequency above zero\n",
+         "vantor-cli: '-7' ne donne aucune frequence au-dessus de zero\n"},
+        {"1e400", "vantor-cli: '1e400': floating-point overflow.\n",
+         "vantor-cli: '1e400' : debordement en virgule flottante.\n"},
+        {"0.001",
+         "vantor-cli: '0.001': the check models lowest frequencies from 0.4 to 144 MHz only",
+         "vantor-cli: '0.001' : la verification modelise les frequences basses de 0.4 a 144 Mhz"},
+        {"400", "vantor-cli: '400': the check models lowest frequencies from 0.4 to 144 MHz",
+         "vantor-cli: '400' : la verification modelise les frequences basses de 0.4 a 144"},
     };
     for (const char* mode : {"--nec", "--swr", "--best-load"}) {
         for (const Row& row : rows) {
-            const CliRun run = RunWith({mode, row.text});
-            EXPECT_EQ(run.status, kExitNoResult) << row.text;
-            EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err.substr(0, std::string(row.error).size()), row.error) << run.err;
+            for (const char* locale : {"C", "fr_FR.UTF-8"}) {
+                const ScopedVariable lc_all("LC_ALL", locale);
+                const std::string expected = locale[0] == 'C' ? row.english : row.french;
+                const CliRun run = RunWith({mode, row.text});
+                EXPECT_EQ(run.status, kExitNoResult) << row.text;
+                EXPECT_EQ(run.out, "");
+                EXPECT_EQ(run.err.substr(0, expected.size()), expected) << run.err;
+            }
         }
     }
+}
+
+// A wire too thick for its segments: every broken rule, one line each.
+TEST(CliDesignCheck, NamesEachBrokenRule) {
+    const ScopedVariable lc_all("LC_ALL", "");
+    const ScopedVariable lang("LANG", "C.UTF-8");
+    const CliRun run = RunWith({"--nec", "7.1", "--radius", "100"});
+    EXPECT_EQ(run.status, kExitNoResult);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(
+        Contains(run.err, "vantor-cli: the NEC-2 model breaks a rule: wire 1: segments of "))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, " are shorter than 8 wire radii (0.8 m)\n")) << run.err;
+    const ScopedVariable french("LANG", "fr_FR.UTF-8");
+    EXPECT_TRUE(Contains(RunWith({"--nec", "7.1", "--radius", "100"}).err,
+                         "vantor-cli: le modele NEC-2 enfreint une regle : fil 1 : segments de "));
 }
 
 TEST(CliSwr, SaysSoWhenNec2cIsMissing) {
@@ -147,6 +190,42 @@ TEST(CliSwr, SaysSoWhenNec2cIsMissing) {
     EXPECT_EQ(run.status, kExitNoResult);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "vantor-cli: nec2c was not found in PATH (Debian package nec2c)\n");
+}
+
+// A file that cannot be written, or gnuplot missing, is said before the
+// sweep: here nec2c is missing too, and the sweep would have said so first.
+TEST(CliSwr, ChecksTheFilesAndGnuplotBeforeSolving) {
+    const ScratchDirectory scratch;
+    const ScopedVariable path("PATH", scratch.Path().string());
+    const ScopedVariable lc_all("LC_ALL", "C");
+    const std::string folder = scratch.Path().string();
+    // The system's own words, in whatever language the test runs under.
+    const std::string missing =
+        std::make_error_code(std::errc::no_such_file_or_directory).message();
+    const std::string directory = std::make_error_code(std::errc::is_a_directory).message();
+    struct Row {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Row rows[] = {
+        {{"--csv", folder + "/nodir/x.csv"},
+         "vantor-cli: cannot write " + folder + "/nodir/x.csv: " + missing + "\n"},
+        {{"--touchstone", folder}, "vantor-cli: cannot write " + folder + ": " + directory + "\n"},
+        {{"--csv", folder + "/a.csv", "--plot", folder + "/a.png"},
+         "vantor-cli: gnuplot was not found in PATH (Debian package gnuplot-nox)\n"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> args = {"--swr", "7.1"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const CliRun run = RunWith(args);
+        EXPECT_EQ(run.status, kExitWriteFailed) << row.error;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, row.error);
+    }
+    const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+    EXPECT_EQ(RunWith({"--swr", "7.1", "--csv", folder}).err,
+              "vantor-cli: impossible d'ecrire " + folder + " : " + directory + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
 }
 
 // The number at the start of a text, '.' whatever the locale.
@@ -203,6 +282,7 @@ TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     const ScratchDirectory scratch;
     const ScopedVariable cache_home("XDG_CACHE_HOME", (scratch.Path() / "cache").string());
+    const ScopedVariable english("LC_ALL", "C");
     const std::filesystem::path entries = scratch.Path() / "cache" / "vantor" / "two-port";
     const std::vector<std::string> args = {"--swr", "7.1", "--region", "2"};
 
@@ -231,6 +311,27 @@ TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
     EXPECT_EQ(second.status, kExitOk) << second.err;
     EXPECT_EQ(second.out, first.out);
     EXPECT_EQ(inodes_of_entries(), before);
+
+    // The same report in French, without accents; the figures are the same.
+    const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+    const CliRun in_french = RunWith(args);
+    EXPECT_EQ(in_french.status, kExitOk) << in_french.err;
+    for (const char* line : {
+             "ROS de l'antenne Vantor de 7.100 a 35.500 Mhz\n",
+             "Charge 650 ohms, balun 12:1 : ROS rapporte a 600 ohms\n",
+             "Modele NEC-2 (nec2c) : sol moyen (permittivite relative 13, 0.005 S/m), fil de "
+             "cuivre de 1 mm de rayon\n",
+             "\nAntenne : A 0.42 m, B 7.04 m, T 14.82 m, H 9.26 m pour 30 degres\n",
+             "\nFil : les 14.930 m du calculateur (2 x 7.465 m) font un conducteur et ses deux "
+             "ecarteurs.\n",
+             "       Mhz   R (ohms)   X (ohms)     ROS Part max\n",
+             "\nROS le plus haut : 3.03 a 14.200 Mhz\n",
+             "\nBandes amateur dans la gamme (Region UIT 2 ; bords et centre calcules aussi) :\n",
+             "  (partie de 7.000-7.300)\n",
+         })
+        EXPECT_TRUE(Contains(in_french.out, line)) << line << in_french.out;
+    for (char c : in_french.out) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "not ASCII";
+    EXPECT_EQ(TableRows(in_french.out), TableRows(first.out));
 }
 
 TEST(CliSwr, WritesEveryFigureAndFile) {
@@ -243,12 +344,30 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
                                      s1p.string(), "--power", "400",   "--units",    "imperial"};
     const bool with_plot = FindInPath("gnuplot").has_value();
     if (with_plot) args.insert(args.end(), {"--plot", plot.string()});
+    const ScopedVariable english("LC_ALL", "C");
     const CliRun run = RunWith(args);
     ASSERT_EQ(run.status, kExitOk) << run.err;
     EXPECT_TRUE(Contains(run.out, "referred to 600 ohms")) << run.out;
     EXPECT_TRUE(
         Contains(run.out, "\nAntenna: A 0.42 m (1 ft 4 5/8 in), B 7.04 m (23 ft 1 1/4 in), "))
         << run.out;
+    // The calculator's wire is one conductor and its spacers; the whole
+    // antenna takes two conductors of 2B and two spacers of A: 4B + 2A.
+    EXPECT_TRUE(Contains(run.out,
+                         "\nWire: the calculator's 14.930 m (48 ft 11 3/4 in) (2 x 7.465 m (24 ft "
+                         "5 7/8 in)) is one conductor and its two end spacers.\n"
+                         "  The whole antenna: two conductors of 14.085 m (46 ft 2 1/2 in), two "
+                         "end spacers of 0.423 m (1 ft 4 5/8 in),\n"
+                         "  29.014 m (95 ft 2 1/4 in) in all; twice the calculator's total leaves "
+                         "0.845 m (2 ft 9 1/4 in) over for the joints.\n"))
+        << run.out;
+    // 7.1 MHz cuts the 40 m band (7.000 to 7.200 in region 1).
+    EXPECT_TRUE(Contains(run.out,
+                         "    40 m      7.100     7.200          1.82          89.1  "
+                         "(part of 7.000-7.200)\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "    30 m     10.100    10.150 ")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "10.150          1.74          65.5  (part")) << run.out;
     EXPECT_TRUE(Contains(run.out, "\n    35.500 ")) << run.out;
     EXPECT_EQ(TableRows(run.out), kDefaultSweepPoints);
     // From nec2c 1.3 on this model; the tolerances leave room for another
@@ -320,6 +439,7 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
 // ohms with 12:1, and --swr with that pair reproduces its largest VSWR.
 TEST(CliBestLoad, NamesAPairThatSwrReproduces) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    const ScopedVariable english("LC_ALL", "C");
     const CliRun run = RunWith({"--best-load", "7.1"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     std::istringstream lines(run.out);

@@ -20,12 +20,41 @@ TEST(PrepareCheck, RefusesWhatGivesNoModelToSolve) {
         {"0", kDefaultWireRadius, Refusal::kNoFrequency},
         {"-7.1", kDefaultWireRadius, Refusal::kNoFrequency},
         {"1e400", kDefaultWireRadius, Refusal::kOverflow},
-        {"7.1", 0.5, Refusal::kBrokenRules},  // segments shorter than 8 radii
+        {"7.1", 0.5, Refusal::kBrokenRules},                  // segments shorter than 8 radii
+        {"0.001", kDefaultWireRadius, Refusal::kOutOfRange},  // a 105 km antenna
+        {"0.3999", kDefaultWireRadius, Refusal::kOutOfRange},
+        {"0.4", kDefaultWireRadius, Refusal::kNone},
+        {"144", kDefaultWireRadius, Refusal::kNone},
+        {"144.001", kDefaultWireRadius, Refusal::kOutOfRange},
+        {"400", kDefaultWireRadius, Refusal::kOutOfRange},  // before NEC-2's rules
     };
     for (const Row& row : rows) {
         const PreparedCheck check = PrepareCheck(row.text, {.wire_radius = row.wire_radius});
         EXPECT_EQ(check.refusal, row.refusal) << row.text << " " << row.wire_radius;
         EXPECT_EQ(check.broken_rules.empty(), row.refusal != Refusal::kBrokenRules) << row.text;
+    }
+}
+
+// Each end of the range keeps a whole amateur band inside the sweep, in every
+// region: 160 m at the lower end, 2 m at the upper.
+TEST(PrepareCheck, KeepsAWholeBandInTheSweepAtEachEndOfTheRange) {
+    for (int region : kRegions) {
+        const std::vector<AmateurBand> low =
+            BandsInRange(region, kLowestCheckedMhz, kRangeFactor * kLowestCheckedMhz);
+        const std::vector<AmateurBand> high =
+            BandsInRange(region, kHighestCheckedMhz, kRangeFactor * kHighestCheckedMhz);
+        ASSERT_FALSE(low.empty());
+        ASSERT_FALSE(high.empty());
+        EXPECT_EQ(low.back().name, "160 m") << region;
+        EXPECT_EQ(high.front().name, "2 m") << region;
+        const auto whole = [region](const AmateurBand& band) {
+            for (const AmateurBand& all : AmateurBands(region))
+                if (all.name == band.name)
+                    return all.low_mhz == band.low_mhz && all.high_mhz == band.high_mhz;
+            return false;
+        };
+        EXPECT_TRUE(whole(low.back())) << region;
+        EXPECT_TRUE(whole(high.front())) << region;
     }
 }
 
@@ -48,6 +77,21 @@ TEST(CheckDescription, NamesTheModelTheLoadAndTheGround) {
               "Vantor antenna for 7.100 MHz: load 650 ohms, balun 12:1 (600 ohms)");
     EXPECT_EQ(CurveTitle(7.1, pair, Language::kFrench),
               "Vantor pour 7.100 Mhz, charge 650 ohms, balun 12:1 (600 ohms)");
+}
+
+// Every front end's Touchstone file names the pair and the ground it was
+// solved over.
+TEST(TouchstoneOfCheck, NamesThePairAndTheGround) {
+    SwrCurve curve;
+    curve.points = {{7.1, {600, 0}, 1.0, 0.9}};
+    const std::string file = TouchstoneOfCheck(curve, 7.1, {850, 18});
+    EXPECT_EQ(file.rfind("! Vantor antenna for 7.100 MHz, load 850 ohms, balun 18:1 (900 ohms), "
+                         "NEC-2 model (nec2c) over average ground (relative permittivity 13, "
+                         "0.005 S/m)\n",
+                         0),
+              0u)
+        << file;
+    EXPECT_NE(file.find("\n# MHZ S RI R 50\n"), std::string::npos) << file;
 }
 
 // The stand-in solver sees each sweep and band point once, in the solving

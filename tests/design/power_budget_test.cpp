@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <numbers>
@@ -79,7 +80,11 @@ double ListedAverageGain(const std::string& deck) {
     const std::string listing = directory.Read("antenna.out");
     const std::size_t at = listing.find("AVERAGE POWER GAIN:");
     if (at == std::string::npos) throw NecRunError("no average gain listed");
-    return std::stod(listing.substr(at + 19, 12));
+    // '.' whatever the locale the tests run under (std::stod follows it).
+    const std::size_t first = listing.find_first_not_of(' ', at + 19);
+    double gain = 0;
+    std::from_chars(listing.data() + first, listing.data() + listing.size(), gain);
+    return gain;
 }
 
 NecModel Antenna(double mhz, double load_ohms) {
