@@ -1,6 +1,7 @@
 #include "design_controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QTableWidget>
 
+#include "design_language.h"
 #include "entry_filter.h"
 #include "key_hook_line_edit.h"
 #include "vantor/design/design_check.h"
@@ -18,6 +20,13 @@
 #include "vantor/result_texts.h"
 
 namespace vantor::design_ui {
+namespace {
+
+struct DesignControls {
+    Q_DECLARE_TR_FUNCTIONS(DesignControls)
+};
+
+}  // namespace
 
 ui::KeyHookLineEdit* NumberField(const char* name, const QString& text, int max_length,
                                  QWidget* parent) {
@@ -49,15 +58,15 @@ QProgressBar* ProgressBar(QWidget* parent) {
     auto* progress = new QProgressBar(parent);
     progress->setObjectName(QStringLiteral("Progress"));
     progress->setTextVisible(true);
-    progress->setFormat(QStringLiteral("%v / %m frequences"));
+    progress->setFormat(DesignControls::tr("%v / %m frequencies"));
     return progress;
 }
 
 QComboBox* UnitsChoice(QWidget* parent) {
     auto* choice = new QComboBox(parent);
     choice->setObjectName(QStringLiteral("UnitsChoice"));
-    choice->addItem(QStringLiteral("Fiche en metres"));
-    choice->addItem(QStringLiteral("Fiche en metres, pieds et pouces"));
+    choice->addItem(DesignControls::tr("Sheet in metres"));
+    choice->addItem(DesignControls::tr("Sheet in metres, feet and inches"));
     return choice;
 }
 
@@ -78,24 +87,25 @@ std::optional<double> ReadNumber(const QString& text) {
 QComboBox* RegionChoice(QWidget* parent) {
     auto* choice = new QComboBox(parent);
     choice->setObjectName(QStringLiteral("RegionChoice"));
-    choice->addItem(QStringLiteral("Region UIT 1 (Europe, Afrique)"), 1);
-    choice->addItem(QStringLiteral("Region UIT 2 (Ameriques)"), 2);
-    choice->addItem(QStringLiteral("Region UIT 3 (Asie, Pacifique)"), 3);
+    choice->addItem(DesignControls::tr("ITU Region 1 (Europe, Africa)"), 1);
+    choice->addItem(DesignControls::tr("ITU Region 2 (Americas)"), 2);
+    choice->addItem(DesignControls::tr("ITU Region 3 (Asia, Pacific)"), 3);
     choice->setCurrentIndex(choice->findData(design::kDefaultRegion));
     return choice;
 }
 
 QTableWidget* BandTable(QWidget* parent) {
-    const auto french = [](const design::Figure& figure) {
-        return QString::fromLatin1(design::FigureName(figure, design::Language::kFrench));
+    const auto name = [](const design::Figure& figure) {
+        return QString::fromLatin1(design::FigureName(figure, ShownLanguage()));
     };
-    const QString mhz = QStringLiteral(" (%1)").arg(french(design::kFrequencyFigure));
+    const QString mhz = name(design::kFrequencyFigure);
     auto* table = new QTableWidget(0, 5, parent);
     table->setObjectName(QStringLiteral("BandTable"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Bande"), QStringLiteral("De") + mhz,
-                                      QStringLiteral("A") + mhz,
-                                      french(design::kVswrFigure) + QStringLiteral(" max"),
-                                      french(design::kResistorShareFigure)});
+    table->setHorizontalHeaderLabels(
+        {DesignControls::tr("Band"), DesignControls::tr("From (%1)").arg(mhz),
+         DesignControls::tr("To (%1)").arg(mhz),
+         DesignControls::tr("%1 max", "the largest VSWR").arg(name(design::kVswrFigure)),
+         name(design::kResistorShareFigure)});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

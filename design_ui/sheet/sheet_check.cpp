@@ -1,11 +1,21 @@
 #include "sheet_check.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 #include "check_texts.h"
 #include "vantor/design/load_choices.h"
 
 namespace vantor::design_ui {
+namespace {
+
+struct SheetCheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(SheetCheckTexts)
+};
+
+std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+}  // namespace
 
 std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const SheetCheck& check,
                                               const design::TwoPortSolver& solve,
@@ -13,8 +23,9 @@ std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const Sheet
     const design::PreparedCheck prepared = design::PrepareCheck(text);
     if (!prepared.Ready()) {
         why = prepared.broken_rules.empty()
-                  ? "no frequency to check"
-                  : "the NEC-2 model breaks a rule: " + prepared.broken_rules.front();
+                  ? Local(SheetCheckTexts::tr("no frequency to check"))
+                  : Local(SheetCheckTexts::tr("the NEC-2 model breaks a rule: %1")
+                              .arg(QString::fromStdString(prepared.broken_rules.front())));
         return std::nullopt;
     }
     const std::optional<design::LoadAndBalun> pair = design::ChooseLoadAndBalun(
@@ -25,7 +36,8 @@ std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const Sheet
     try {
         study = design::SolveDesignStudy(prepared.model, {}, {}, solve);
     } catch (const std::exception& error) {
-        why = std::string("the NEC-2 check failed: ") + error.what();
+        why = Local(SheetCheckTexts::tr("the NEC-2 check failed: %1")
+                        .arg(QString::fromLocal8Bit(error.what())));
         return std::nullopt;
     }
     const double lowest = prepared.dimensions.F;
