@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "design_language.h"
+#include "reason_texts.h"
 #include "vantor/design/figures.h"
 #include "vantor/design/load_choices.h"
 #include "vantor/overflow.h"
@@ -39,9 +40,11 @@ QString RefusalText(const design::PreparedCheck& check) {
             return CheckTexts::tr(
                 "No frequency: type a frequency in MHz above zero, with a point for the "
                 "decimals.");
+        case design::PreparedCheck::Refusal::kOutOfRange:
+            return OutOfRangeText(check.dimensions.F);
         case design::PreparedCheck::Refusal::kBrokenRules:
             return CheckTexts::tr("The NEC-2 model breaks a rule: %1")
-                .arg(QString::fromStdString(check.broken_rules.front()));
+                .arg(RuleBreachText(check.broken_rules.front()));
         case design::PreparedCheck::Refusal::kNone:
             break;
     }
@@ -102,12 +105,15 @@ QStringList FigureLines(const design::StudyFigures& figures, double transmitter_
 }
 
 QStringList BandRow(const design::BandFigures& band) {
-    return {QString::fromStdString(band.band.name),
-            Number(design::kFrequencyFigure, band.band.low_mhz),
-            Number(design::kFrequencyFigure, band.band.high_mhz),
-            Number(design::kVswrFigure, band.largest_vswr),
-            band.largest_share < 0 ? QString()
-                                   : Text(design::kResistorShareFigure, band.largest_share)};
+    const QString name = QString::fromStdString(band.band.name);
+    // F or 5F cuts the band: its figures are those of the part in the range.
+    return {
+        band.band.partial ? CheckTexts::tr("%1 (part)", "a band cut by F or 5F").arg(name) : name,
+        Number(design::kFrequencyFigure, band.band.low_mhz),
+        Number(design::kFrequencyFigure, band.band.high_mhz),
+        Number(design::kVswrFigure, band.largest_vswr),
+        band.largest_share < 0 ? QString()
+                               : Text(design::kResistorShareFigure, band.largest_share)};
 }
 
 std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate date) {

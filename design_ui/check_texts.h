@@ -33,7 +33,8 @@ QString DoneText(double lowest_mhz);
 QStringList FigureLines(const design::StudyFigures& figures, double transmitter_watts,
                         const std::optional<design::PairFigures>& best);
 
-// One row of the per-band table: band, from, to, largest VSWR, largest share.
+// One row of the per-band table: band, from, to, largest VSWR, largest share;
+// a band cut by F or 5F is named as a part ("40 m (part)").
 QStringList BandRow(const design::BandFigures& band);
 
 // The sheet for the frequency in `text` (MakeSheetContent); nothing when it

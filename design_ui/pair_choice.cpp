@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design_controls.h"
+#include "reason_texts.h"
 #include "vantor/design/load_choices.h"
 
 namespace vantor::design_ui {
@@ -82,10 +83,10 @@ std::optional<design::LoadAndBalun> ChosenPair(int entry,
         why = PairChoiceTexts::tr("Type the load in ohms and the ratio N of the N:1 balun.");
         return std::nullopt;
     }
-    std::string reason;
+    design::PairProblem problem;
     const std::optional<design::LoadAndBalun> pair =
-        design::ChooseLoadAndBalun(*load, *ratio, reason);
-    if (!pair) why = QString::fromStdString(reason);
+        design::ChooseLoadAndBalun(*load, *ratio, problem);
+    if (!pair) why = PairProblemText(problem);
     return pair;
 }
 

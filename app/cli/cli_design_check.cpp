@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli_messages.h"
 #include "cli_output.h"
 #include "exit_status.h"
 #include "swr_report.h"
@@ -22,7 +23,6 @@
 #include "vantor/design/study.h"
 #include "vantor/design/swr_plot.h"
 #include "vantor/feet_and_inches.h"
-#include "vantor/overflow.h"
 #include "vantor/plain_number.h"
 
 namespace vantor::cli {
@@ -206,32 +206,32 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
     if (!request) return kExitUsage;
     const std::string shown = "'" + EscapeForLine(request->text) + "'";
 
+    const Language language = UserLanguage();
+
     // Step 1: the load and its balun.
-    std::string why;
+    PairProblem problem;
     const std::optional<LoadAndBalun> pair =
-        ChooseLoadAndBalun(request->load.value_or(kDefaultLoadOhms), request->balun, why);
+        ChooseLoadAndBalun(request->load.value_or(kDefaultLoadOhms), request->balun, problem);
     if (!pair) {
-        err << "vantor-cli: " << why << '\n';
+        err << "vantor-cli: " << DescribePairProblem(problem, language) << '\n';
         return kExitUsage;
     }
 
-    // Step 2: the dimensions and the model, refused when it breaks one of
-    // NEC-2's rules.
+    // Step 2: the dimensions and the model, refused outside the range the
+    // check models or when it breaks one of NEC-2's rules.
     const PreparedCheck check = PrepareCheck(
         request->text, {.wire_radius = request->wire_radius, .load_ohms = pair->load_ohms});
-    switch (check.refusal) {
-        case PreparedCheck::Refusal::kOverflow:
-            err << "vantor-cli: " << shown << ": " << MessageWithFullStop(kOverflowMessage) << '\n';
-            return kExitNoResult;
-        case PreparedCheck::Refusal::kNoFrequency:
-            err << "vantor-cli: " << shown << " gives no frequency above zero\n";
-            return kExitNoResult;
-        case PreparedCheck::Refusal::kBrokenRules:
-            for (const std::string& problem : check.broken_rules)
-                err << "vantor-cli: the NEC-2 model breaks a rule: " << problem << '\n';
-            return kExitNoResult;
-        case PreparedCheck::Refusal::kNone:
-            break;
+    if (check.refusal == PreparedCheck::Refusal::kBrokenRules) {
+        static const Message kBreaks{"the NEC-2 model breaks a rule: ",
+                                     "le modele NEC-2 enfreint une regle : "};
+        for (const NecRuleBreach& breach : check.broken_rules)
+            err << "vantor-cli: " << Say(kBreaks, language) << DescribeBreach(breach, language)
+                << '\n';
+        return kExitNoResult;
+    }
+    if (!check.Ready()) {
+        err << "vantor-cli: " << DescribeRefusal(check, shown, language) << '\n';
+        return kExitNoResult;
     }
 
     // Step 3: the deck, or its solution.

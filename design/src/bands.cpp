@@ -46,7 +46,8 @@ std::vector<AmateurBand> BandsInRange(int region, double low_mhz, double high_mh
     for (const AmateurBand& band : AmateurBands(region)) {
         const double low = std::max(band.low_mhz, low_mhz);
         const double high = std::min(band.high_mhz, high_mhz);
-        if (low < high) inside.push_back({band.name, low, high});
+        const bool partial = low != band.low_mhz || high != band.high_mhz;
+        if (low < high) inside.push_back({band.name, low, high, partial});
     }
     return inside;
 }

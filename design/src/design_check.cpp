@@ -1,7 +1,6 @@
 #include "vantor/design/design_check.h"
 
 #include "vantor/calculation.h"
-#include "vantor/design/nec_checks.h"
 #include "vantor/plain_number.h"
 
 namespace vantor::design {
@@ -18,6 +17,10 @@ PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& 
         return check;
     }
     check.dimensions = calculation.dimensions;
+    if (!(check.dimensions.F >= kLowestCheckedMhz && check.dimensions.F <= kHighestCheckedMhz)) {
+        check.refusal = PreparedCheck::Refusal::kOutOfRange;
+        return check;
+    }
     check.model = BuildAntennaModel(
         check.dimensions, {.wire_radius = options.wire_radius, .load_ohms = options.load_ohms});
     check.broken_rules = CheckNecModel(check.model);

@@ -12,14 +12,15 @@ constexpr int kDescriptionDigits = 6;
 }  // namespace
 
 std::optional<LoadAndBalun> ChooseLoadAndBalun(double load_ohms, std::optional<double> balun_ratio,
-                                               std::string& why) {
+                                               PairProblem& problem) {
+    using Kind = PairProblem::Kind;
     if (!(load_ohms >= kLowestLoadOhms && load_ohms <= kHighestLoadOhms)) {
-        why = "the load must be from 50 to 5000 ohms";
+        problem = {Kind::kLoadOutOfRange, load_ohms};
         return std::nullopt;
     }
     if (balun_ratio) {
         if (!(*balun_ratio > 0 && *balun_ratio <= kHighestBalunRatio)) {
-            why = "the balun ratio N (for N:1) must be above 0 and at most 1000";
+            problem = {Kind::kBalunOutOfRange, *balun_ratio};
             return std::nullopt;
         }
         return LoadAndBalun{load_ohms, *balun_ratio};
@@ -28,9 +29,7 @@ std::optional<LoadAndBalun> ChooseLoadAndBalun(double load_ohms, std::optional<d
         if (choice.load_ohms == load_ohms)
             return LoadAndBalun{load_ohms, static_cast<double>(choice.balun_ratio)};
     }
-    why = "a load of " + FormatPlain(load_ohms, kDescriptionDigits) +
-          " ohms needs its balun: give --balun N for N:1 (the drawing's loads 650, 500 and 390 "
-          "ohms have 12:1, 9:1 and 6:1)";
+    problem = {Kind::kLoadNeedsBalun, load_ohms};
     return std::nullopt;
 }
 

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vantor/plain_number.h"
-
 namespace vantor::design {
 namespace {
 
-// Enough digits to tell a value from its limit in a message.
-constexpr int kMessageDigits = 4;
-
-std::string Metres(double value) { return FormatPlain(value, kMessageDigits) + " m"; }
+using Rule = NecRuleBreach::Rule;
 
 double Distance(const Point3& a, const Point3& b) {
     return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
@@ -23,25 +18,23 @@ const NecWire* FindWire(const NecModel& model, int tag) {
     return nullptr;
 }
 
-void CheckSegmentRef(const NecModel& model, const NecSegment& at, const std::string& what,
-                     std::vector<std::string>& problems) {
+void CheckSegmentRef(const NecModel& model, const NecSegment& at, Rule no_wire, Rule no_segment,
+                     std::vector<NecRuleBreach>& breaches) {
     const NecWire* wire = FindWire(model, at.tag);
     if (wire == nullptr) {
-        problems.push_back(what + ": no wire has tag " + std::to_string(at.tag));
+        breaches.push_back({no_wire, at.tag});
     } else if (at.segment < 1 || at.segment > wire->segments) {
-        problems.push_back(what + ": wire " + std::to_string(at.tag) + " has no segment " +
-                           std::to_string(at.segment));
+        breaches.push_back({no_segment, at.tag, static_cast<double>(at.segment)});
     }
 }
 
-void CheckWire(const NecModel& model, const NecWire& wire, std::vector<std::string>& problems) {
-    const std::string name = "wire " + std::to_string(wire.tag) + ": ";
+void CheckWire(const NecModel& model, const NecWire& wire, std::vector<NecRuleBreach>& breaches) {
     if (wire.segments < 1) {
-        problems.push_back(name + "has no segment");
+        breaches.push_back({Rule::kNoSegment, wire.tag});
         return;
     }
     if (!(wire.radius > 0)) {
-        problems.push_back(name + "the radius must be above zero");
+        breaches.push_back({Rule::kRadiusNotAboveZero, wire.tag});
         return;
     }
     const double segment = Distance(wire.start, wire.end) / wire.segments;
@@ -49,32 +42,30 @@ void CheckWire(const NecModel& model, const NecWire& wire, std::vector<std::stri
     const double shortest = kShortestSegmentInWavelengths * kSpeedOfLight / model.sweep.start_mhz;
     const double shortest_for_radius = kShortestSegmentInRadii * wire.radius;
     if (segment > longest)
-        problems.push_back(name + "segments of " + Metres(segment) +
-                           " are longer than 0.1 wavelength (" + Metres(longest) + ") at " +
-                           FormatPlain(model.sweep.Last(), kMessageDigits) + " MHz");
+        breaches.push_back({Rule::kSegmentTooLong, wire.tag, segment, longest, model.sweep.Last()});
     if (segment < shortest)
-        problems.push_back(name + "segments of " + Metres(segment) +
-                           " are shorter than 0.001 wavelength (" + Metres(shortest) + ") at " +
-                           FormatPlain(model.sweep.start_mhz, kMessageDigits) + " MHz");
+        breaches.push_back(
+            {Rule::kSegmentTooShort, wire.tag, segment, shortest, model.sweep.start_mhz});
     if (segment < shortest_for_radius)
-        problems.push_back(name + "segments of " + Metres(segment) +
-                           " are shorter than 8 wire radii (" + Metres(shortest_for_radius) + ")");
+        breaches.push_back({Rule::kSegmentUnderRadii, wire.tag, segment, shortest_for_radius});
     if (model.ground && std::min(wire.start.z, wire.end.z) <= wire.radius)
-        problems.push_back(name + "does not clear the ground");
+        breaches.push_back({Rule::kUnderGround, wire.tag});
 }
 
 }  // namespace
 
-std::vector<std::string> CheckNecModel(const NecModel& model) {
-    std::vector<std::string> problems;
+std::vector<NecRuleBreach> CheckNecModel(const NecModel& model) {
+    std::vector<NecRuleBreach> breaches;
     if (model.sweep.points < 1 || !(model.sweep.start_mhz > 0) || !(model.sweep.Last() > 0)) {
-        problems.push_back("sweep: the frequencies must be above zero");
-        return problems;
+        breaches.push_back({Rule::kSweepNotAboveZero});
+        return breaches;
     }
-    for (const NecWire& wire : model.wires) CheckWire(model, wire, problems);
-    CheckSegmentRef(model, model.feed, "feed", problems);
-    if (model.load) CheckSegmentRef(model, model.load->at, "load", problems);
-    return problems;
+    for (const NecWire& wire : model.wires) CheckWire(model, wire, breaches);
+    CheckSegmentRef(model, model.feed, Rule::kFeedOnNoWire, Rule::kFeedOnNoSegment, breaches);
+    if (model.load)
+        CheckSegmentRef(model, model.load->at, Rule::kLoadOnNoWire, Rule::kLoadOnNoSegment,
+                        breaches);
+    return breaches;
 }
 
 }  // namespace vantor::design

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "check_texts.h"
+#include "reason_texts.h"
 #include "vantor/design/load_choices.h"
 
 namespace vantor::design_ui {
@@ -15,6 +16,12 @@ struct SheetCheckTexts {
 
 std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
+// The window's sentence as a clause: the command line adds its own ending.
+QString Clause(QString sentence) {
+    if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
+    return sentence;
+}
+
 }  // namespace
 
 std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const SheetCheck& check,
@@ -22,15 +29,19 @@ std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const Sheet
                                               std::string& why) {
     const design::PreparedCheck prepared = design::PrepareCheck(text);
     if (!prepared.Ready()) {
-        why = prepared.broken_rules.empty()
-                  ? Local(SheetCheckTexts::tr("no frequency to check"))
-                  : Local(SheetCheckTexts::tr("the NEC-2 model breaks a rule: %1")
-                              .arg(QString::fromStdString(prepared.broken_rules.front())));
+        why = Local(Clause(RefusalText(prepared)));
         return std::nullopt;
     }
+    design::PairProblem problem;
     const std::optional<design::LoadAndBalun> pair = design::ChooseLoadAndBalun(
-        check.load_ohms.value_or(design::kDefaultLoadOhms), check.balun_ratio, why);
-    if (!pair) return std::nullopt;
+        check.load_ohms.value_or(design::kDefaultLoadOhms), check.balun_ratio, problem);
+    if (!pair) {
+        const QString reason = PairProblemText(problem);
+        why = Local(problem.kind == design::PairProblem::Kind::kLoadNeedsBalun
+                        ? SheetCheckTexts::tr("%1; give --balun N for N:1").arg(reason)
+                        : reason);
+        return std::nullopt;
+    }
 
     design::DesignStudy study;
     try {

@@ -67,6 +67,11 @@
         <source>Resistor&apos;s power for %1: %2 W continuous carrier</source>
         <translation>Puissance de la resistance pour %1 : %2 W en porteuse continue</translation>
     </message>
+    <message>
+        <source>%1 (part)</source>
+        <comment>a band cut by F or 5F</comment>
+        <translation>%1 (partie)</translation>
+    </message>
 </context>
 <context>
     <name>DesignCommand</name>
@@ -332,18 +337,81 @@ d&apos;ecrit), 2 arguments faux.
     </message>
 </context>
 <context>
+    <name>ReasonTexts</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>sweep: the frequencies must be above zero</source>
+        <translation>balayage : les frequences doivent etre au-dessus de zero</translation>
+    </message>
+    <message>
+        <source>wire %1: has no segment</source>
+        <translation>fil %1 : aucun segment</translation>
+    </message>
+    <message>
+        <source>wire %1: the radius must be above zero</source>
+        <translation>fil %1 : le rayon doit etre au-dessus de zero</translation>
+    </message>
+    <message>
+        <source>wire %1: segments of %2 are longer than 0.1 wavelength (%3) at %4</source>
+        <translation>fil %1 : segments de %2 plus longs que 0.1 longueur d&apos;onde (%3) a %4</translation>
+    </message>
+    <message>
+        <source>wire %1: segments of %2 are shorter than 0.001 wavelength (%3) at %4</source>
+        <translation>fil %1 : segments de %2 plus courts que 0.001 longueur d&apos;onde (%3) a %4</translation>
+    </message>
+    <message>
+        <source>wire %1: segments of %2 are shorter than 8 wire radii (%3)</source>
+        <translation>fil %1 : segments de %2 plus courts que 8 rayons du fil (%3)</translation>
+    </message>
+    <message>
+        <source>wire %1: does not clear the ground</source>
+        <translation>fil %1 : ne passe pas au-dessus du sol</translation>
+    </message>
+    <message>
+        <source>feed: no wire has tag %1</source>
+        <translation>alimentation : aucun fil n&apos;a le numero %1</translation>
+    </message>
+    <message>
+        <source>feed: wire %1 has no segment %2</source>
+        <translation>alimentation : le fil %1 n&apos;a pas de segment %2</translation>
+    </message>
+    <message>
+        <source>load: no wire has tag %1</source>
+        <translation>charge : aucun fil n&apos;a le numero %1</translation>
+    </message>
+    <message>
+        <source>load: wire %1 has no segment %2</source>
+        <translation>charge : le fil %1 n&apos;a pas de segment %2</translation>
+    </message>
+    <message>
+        <source>the load must be from %1 to %2 ohms</source>
+        <translation>la charge doit aller de %1 a %2 ohms</translation>
+    </message>
+    <message>
+        <source>the balun ratio N (for N:1) must be above 0 and at most %1</source>
+        <translation>le rapport N du balun (N:1) doit etre au-dessus de 0 et au plus %1</translation>
+    </message>
+    <message>
+        <source>a load of %1 ohms needs its balun (the drawing&apos;s loads 650, 500 and 390 ohms have 12:1, 9:1 and 6:1)</source>
+        <translation>une charge de %1 ohms demande son balun (les charges du dessin 650, 500 et 390 ohms ont 12:1, 9:1 et 6:1)</translation>
+    </message>
+    <message>
+        <source>%1 is outside the lowest frequencies the check models, %2 to %3.</source>
+        <translation>%1 est hors des frequences basses que la verification modelise, de %2 a %3.</translation>
+    </message>
+</context>
+<context>
     <name>SheetCheckTexts</name>
-    <message>
-        <source>no frequency to check</source>
-        <translation>pas de frequence a verifier</translation>
-    </message>
-    <message>
-        <source>the NEC-2 model breaks a rule: %1</source>
-        <translation>le modele NEC-2 enfreint une regle : %1</translation>
-    </message>
     <message>
         <source>the NEC-2 check failed: %1</source>
         <translation>la verification NEC-2 a echoue : %1</translation>
+    </message>
+    <message>
+        <source>%1; give --balun N for N:1</source>
+        <translation>%1 ; donnez --balun N pour N:1</translation>
     </message>
 </context>
 <context>

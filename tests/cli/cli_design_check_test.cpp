@@ -108,6 +108,7 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--nec", "7.1", "8"}, "unknown or conflicting option '8'"},
         {{"--nec", "7.1", "--no-cache"}, "--no-cache goes with --swr and --best-load"},
     };
+    const ScopedVariable english("LC_ALL", "C");
     for (const Row& row : rows) {
         const CliRun run = RunWith(row.args);
         EXPECT_EQ(run.status, kExitUsage) << row.error;
@@ -116,28 +117,57 @@ TEST(CliDesignCheck, RefusesBadOptions) {
     }
 }
 
+// In the user's language: English under LC_ALL=C, French (without accents)
+// under a French locale.
 TEST(CliDesignCheck, ExplainsWhyThereIsNoModel) {
     struct Row {
         const char* text;
-        const char* error;
+        const char* english;
+        const char* french;
     };
     const Row rows[] = {
-        {"7,1", "vantor-cli: '7,1' gives no frequency above zero\n"},
-        {"0", "vantor-cli: '0' gives no frequency above zero\n"},
-        {"-7", "vantor-cli: '-7' gives no frequency above zero\n"},
-        {"1e400", "vantor-cli: '1e400': Débordement en virgule flottante.\n"},
-        {"400",
-         "vantor-cli: the NEC-2 model breaks a rule: wire 1: segments of 0.007143 m are shorter "
-         "than 8 wire radii (0.008 m)\n"},
+        {"7,1", "vantor-cli: '7,1' gives no frequency above zero\n",
+         "vantor-cli: '7,1' ne donne aucune frequence au-dessus de zero\n"},
+        {"0", "vantor-cli: '0' gives no frequency above zero\n",
+         "vantor-cli: '0' ne donne aucune frequence au-dessus de zero\n"},
+        {"-7", "vantor-cli: '-7' gives no frequency above zero\n",
+         "vantor-cli: '-7' ne donne aucune frequence au-dessus de zero\n"},
+        {"1e400", "vantor-cli: '1e400': floating-point overflow.\n",
+         "vantor-cli: '1e400' : debordement en virgule flottante.\n"},
+        {"0.001",
+         "vantor-cli: '0.001': the check models lowest frequencies from 0.4 to 144 MHz only",
+         "vantor-cli: '0.001' : la verification modelise les frequences basses de 0.4 a 144 Mhz"},
+        {"400", "vantor-cli: '400': the check models lowest frequencies from 0.4 to 144 MHz",
+         "vantor-cli: '400' : la verification modelise les frequences basses de 0.4 a 144"},
     };
     for (const char* mode : {"--nec", "--swr", "--best-load"}) {
         for (const Row& row : rows) {
-            const CliRun run = RunWith({mode, row.text});
-            EXPECT_EQ(run.status, kExitNoResult) << row.text;
-            EXPECT_EQ(run.out, "");
-            EXPECT_EQ(run.err.substr(0, std::string(row.error).size()), row.error) << run.err;
+            for (const char* locale : {"C", "fr_FR.UTF-8"}) {
+                const ScopedVariable lc_all("LC_ALL", locale);
+                const std::string expected = locale[0] == 'C' ? row.english : row.french;
+                const CliRun run = RunWith({mode, row.text});
+                EXPECT_EQ(run.status, kExitNoResult) << row.text;
+                EXPECT_EQ(run.out, "");
+                EXPECT_EQ(run.err.substr(0, expected.size()), expected) << run.err;
+            }
         }
     }
+}
+
+// A wire too thick for its segments: every broken rule, one line each.
+TEST(CliDesignCheck, NamesEachBrokenRule) {
+    const ScopedVariable lc_all("LC_ALL", "");
+    const ScopedVariable lang("LANG", "C.UTF-8");
+    const CliRun run = RunWith({"--nec", "7.1", "--radius", "100"});
+    EXPECT_EQ(run.status, kExitNoResult);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(
+        Contains(run.err, "vantor-cli: the NEC-2 model breaks a rule: wire 1: segments of "))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, " are shorter than 8 wire radii (0.8 m)\n")) << run.err;
+    const ScopedVariable french("LANG", "fr_FR.UTF-8");
+    EXPECT_TRUE(Contains(RunWith({"--nec", "7.1", "--radius", "100"}).err,
+                         "vantor-cli: le modele NEC-2 enfreint une regle : fil 1 : segments de "));
 }
 
 TEST(CliSwr, SaysSoWhenNec2cIsMissing) {

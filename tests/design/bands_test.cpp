@@ -31,6 +31,23 @@ TEST(BandsInRange, KeepsThePartOfEachBandInsideTheRange) {
     EXPECT_EQ(BandsInRange(1, 30, 150).front().high_mhz, 52.0);
     EXPECT_EQ(BandsInRange(2, 30, 150).back().high_mhz, 148.0);
 
+    // A band cut by either end is partial; one inside it, whole.
+    struct Row {
+        int region;
+        double low, high;
+        const char* partial;  // the names of the partial bands
+    };
+    const Row rows[] = {
+        {1, 7.1, 35.5, "40 m"}, {2, 7.0, 35.0, ""},  {1, 3.6, 18, "80 m"}, {1, 1.8, 9, ""},
+        {2, 1.9, 9.5, "160 m"}, {1, 30, 145, "2 m"}, {2, 30, 150, ""},     {1, 14.1, 14.2, "20 m"},
+    };
+    for (const Row& row : rows) {
+        std::vector<AmateurBand> partial;
+        for (const AmateurBand& band : BandsInRange(row.region, row.low, row.high))
+            if (band.partial) partial.push_back(band);
+        EXPECT_EQ(Names(partial), row.partial) << row.region << " " << row.low << " " << row.high;
+    }
+
     // A band that only touches an end of the range is not inside it.
     EXPECT_EQ(Names(BandsInRange(1, 7.2, 10.1)), "");
     EXPECT_THROW(AmateurBands(4), std::invalid_argument);

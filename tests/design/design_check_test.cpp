@@ -20,12 +20,41 @@ TEST(PrepareCheck, RefusesWhatGivesNoModelToSolve) {
         {"0", kDefaultWireRadius, Refusal::kNoFrequency},
         {"-7.1", kDefaultWireRadius, Refusal::kNoFrequency},
         {"1e400", kDefaultWireRadius, Refusal::kOverflow},
-        {"7.1", 0.5, Refusal::kBrokenRules},  // segments shorter than 8 radii
+        {"7.1", 0.5, Refusal::kBrokenRules},                  // segments shorter than 8 radii
+        {"0.001", kDefaultWireRadius, Refusal::kOutOfRange},  // a 105 km antenna
+        {"0.3999", kDefaultWireRadius, Refusal::kOutOfRange},
+        {"0.4", kDefaultWireRadius, Refusal::kNone},
+        {"144", kDefaultWireRadius, Refusal::kNone},
+        {"144.001", kDefaultWireRadius, Refusal::kOutOfRange},
+        {"400", kDefaultWireRadius, Refusal::kOutOfRange},  // before NEC-2's rules
     };
     for (const Row& row : rows) {
         const PreparedCheck check = PrepareCheck(row.text, {.wire_radius = row.wire_radius});
         EXPECT_EQ(check.refusal, row.refusal) << row.text << " " << row.wire_radius;
         EXPECT_EQ(check.broken_rules.empty(), row.refusal != Refusal::kBrokenRules) << row.text;
+    }
+}
+
+// Each end of the range keeps a whole amateur band inside the sweep, in every
+// region: 160 m at the lower end, 2 m at the upper.
+TEST(PrepareCheck, KeepsAWholeBandInTheSweepAtEachEndOfTheRange) {
+    for (int region : kRegions) {
+        const std::vector<AmateurBand> low =
+            BandsInRange(region, kLowestCheckedMhz, kRangeFactor * kLowestCheckedMhz);
+        const std::vector<AmateurBand> high =
+            BandsInRange(region, kHighestCheckedMhz, kRangeFactor * kHighestCheckedMhz);
+        ASSERT_FALSE(low.empty());
+        ASSERT_FALSE(high.empty());
+        EXPECT_EQ(low.back().name, "160 m") << region;
+        EXPECT_EQ(high.front().name, "2 m") << region;
+        const auto whole = [region](const AmateurBand& band) {
+            for (const AmateurBand& all : AmateurBands(region))
+                if (all.name == band.name)
+                    return all.low_mhz == band.low_mhz && all.high_mhz == band.high_mhz;
+            return false;
+        };
+        EXPECT_TRUE(whole(low.back())) << region;
+        EXPECT_TRUE(whole(high.front())) << region;
     }
 }
 

@@ -25,5 +25,31 @@ TEST(FindLoadChoice, FindsOnlyTheLoadsOfTheTable) {
     EXPECT_EQ(FindLoadChoice(kDefaultLoadOhms)->load_ohms, 650);
 }
 
+TEST(ChooseLoadAndBalun, GivesThePairOrWhatIsWrongWithIt) {
+    using Kind = PairProblem::Kind;
+    struct Row {
+        double load;
+        std::optional<double> ratio;
+        std::optional<LoadAndBalun> pair;
+        PairProblem problem;
+    };
+    const Row rows[] = {
+        {650, std::nullopt, LoadAndBalun{650, 12}, {}},
+        {390, std::nullopt, LoadAndBalun{390, 6}, {}},
+        {850, 18, LoadAndBalun{850, 18}, {}},
+        {5000, 1000, LoadAndBalun{5000, 1000}, {}},
+        {850, std::nullopt, std::nullopt, {Kind::kLoadNeedsBalun, 850}},
+        {40, 12, std::nullopt, {Kind::kLoadOutOfRange, 40}},
+        {5001, std::nullopt, std::nullopt, {Kind::kLoadOutOfRange, 5001}},
+        {650, 0, std::nullopt, {Kind::kBalunOutOfRange, 0}},
+        {650, 1000.5, std::nullopt, {Kind::kBalunOutOfRange, 1000.5}},
+    };
+    for (const Row& row : rows) {
+        PairProblem problem;
+        EXPECT_EQ(ChooseLoadAndBalun(row.load, row.ratio, problem), row.pair) << row.load;
+        EXPECT_EQ(problem, row.problem) << row.load;
+    }
+}
+
 }  // namespace
 }  // namespace vantor::design

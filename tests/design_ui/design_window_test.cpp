@@ -353,7 +353,8 @@ class DesignWindowTest : public QObject {
         auto* bands = Find<QTableWidget>(window, "BandTable");
         QStringList names;
         for (int row = 0; row < bands->rowCount(); ++row) names << bands->item(row, 0)->text();
-        QCOMPARE(names, QStringList({"40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
+        QCOMPARE(names,
+                 QStringList({"40 m (partie)", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
         QCOMPARE(bands->item(0, 1)->text(), QStringLiteral("7.100"));
         QCOMPARE(bands->item(0, 2)->text(), QStringLiteral("7.200"));
         // Region 2's 40 m band reaches 7.3 MHz, from the same run.
@@ -387,6 +388,8 @@ class DesignWindowTest : public QObject {
         QTest::keyClicks(load, QStringLiteral("9000"));
         QTest::keyClick(load, Qt::Key_Return);
         QVERIFY(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points().empty());
+        QCOMPARE(Find<QLabel>(window, "Status")->text(),
+                 QStringLiteral("la charge doit aller de 50 a 5000 ohms"));
         pairs->setCurrentIndex(0);
         QCOMPARE(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points().size(),
                  std::size_t(81));
@@ -419,6 +422,35 @@ class DesignWindowTest : public QObject {
         QVERIFY(sheet->checked.has_value());
         QVERIFY(sheet->checked->lines.front().contains(QStringLiteral("650 ohms, balun 12:1")));
         QCOMPARE(sheet->texts.TextTitre, std::string("Vantor pour 7.100 Mhz a 35.500 Mhz."));
+    }
+
+    // A band that F or 5F cuts is named as a part: its figures are those of
+    // the part inside the range only.
+    void MarksABandCutByTheRange_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("highest");
+        QTest::newRow("F cuts 40 m") << "7.1"
+                                     << "40 m (partie)"
+                                     << "10 m";
+        QTest::newRow("F at the band's edge") << "7"
+                                              << "40 m"
+                                              << "10 m";
+        QTest::newRow("5F cuts 10 m") << "5.8"
+                                      << "40 m"
+                                      << "10 m (partie)";
+    }
+    void MarksABandCutByTheRange() {
+        QFETCH(QString, frequency);
+        QFETCH(QString, lowest);
+        QFETCH(QString, highest);
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor(frequency.toLatin1().constData()), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* bands = Find<QTableWidget>(window, "BandTable");
+        QCOMPARE(bands->item(0, 0)->text(), lowest);
+        QCOMPARE(bands->item(bands->rowCount() - 1, 0)->text(), highest);
     }
 
     // A power that is no number above zero is refused, as a refused pair
@@ -795,18 +827,31 @@ class DesignWindowTest : public QObject {
 
     void NothingToRunForATextThatGivesNoFrequency_data() {
         QTest::addColumn<QString>("frequency");
-        QTest::newRow("comma") << "7,1";
-        QTest::newRow("zero") << "0";
-        QTest::newRow("overflow") << "1e400";
-        QTest::newRow("negative") << "-7";
+        QTest::addColumn<QString>("says");
+        QTest::newRow("comma") << "7,1"
+                               << "Pas de frequence : tapez une frequence en Mhz";
+        QTest::newRow("zero") << "0"
+                              << "Pas de frequence";
+        QTest::newRow("overflow") << "1e400"
+                                  << "Debordement en virgule flottante.";
+        QTest::newRow("negative") << "-7"
+                                  << "Pas de frequence";
+        QTest::newRow("below the range")
+            << "0.001"
+            << "0.001 Mhz est hors des frequences basses que la verification modelise, de "
+               "0.400 Mhz a 144.000 Mhz.";
+        QTest::newRow("above the range") << "150"
+                                         << "150.000 Mhz est hors des frequences basses";
     }
     void NothingToRunForATextThatGivesNoFrequency() {
         QFETCH(QString, frequency);
+        QFETCH(QString, says);
         auto fake = std::make_shared<FakeSolver>();
         DesignWindow window(RequestFor(frequency.toLatin1().constData()), Services(fake));
         QCOMPARE(window.state(), State::kFailed);
         QCOMPARE(fake->runs.load(), 0);
-        QVERIFY(!Find<QLabel>(window, "Status")->text().isEmpty());
+        const QString status = Find<QLabel>(window, "Status")->text();
+        QVERIFY2(status.startsWith(says), qPrintable(status));
     }
 
     void ClosingStopsARunningCheck() {

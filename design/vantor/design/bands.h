@@ -14,6 +14,7 @@ struct AmateurBand {
     std::string name;  // "40 m"
     double low_mhz;
     double high_mhz;
+    bool partial = false;  // an end of the range cuts the band (BandsInRange)
 };
 
 // The bands from 2200 m to 2 m allocated to the amateur service (primary or
@@ -24,7 +25,9 @@ std::vector<AmateurBand> AmateurBands(int region);
 
 // The part of each band that lies inside [low_mhz, high_mhz], for every band
 // that lies wholly or partly inside, in rising order. A band that only
-// touches an end of the range is left out.
+// touches an end of the range is left out; a band cut by an end is marked
+// partial.
+//   (1, 7.1, 35.5) -> 40 m 7.1 to 7.2 partial, 30 m 10.1 to 10.15 whole, ...
 std::vector<AmateurBand> BandsInRange(int region, double low_mhz, double high_mhz);
 
 // The frequencies at which a band part is evaluated: its two edges and its

@@ -17,6 +17,7 @@
 #include "vantor/antenna_facts.h"
 #include "vantor/design/best_load.h"
 #include "vantor/design/figures.h"
+#include "vantor/design/nec_checks.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/design/study.h"
 #include "vantor/dimensions.h"
@@ -38,18 +39,28 @@ struct CheckOptions {
     double load_ohms = kDefaultLoadOhms;
 };
 
+// The lowest frequencies F the check models, in MHz. Every F between them
+// has at least one whole amateur band in its sweep F to 5F, in every region:
+// the 160 m band (up to 2.0 MHz) at the lower end, the 2 m band (from 144
+// MHz) at the upper. Below, the tall mast for 30 degrees passes 130 m (a
+// 105 km antenna at 0.001 MHz); above, the sweep loses the last band. The
+// reasoning is in docs/design-check.md.
+inline constexpr double kLowestCheckedMhz = 0.4;
+inline constexpr double kHighestCheckedMhz = 144.0;
+
 // A model ready to solve, or why there is none.
 struct PreparedCheck {
     enum class Refusal {
         kNone,
         kOverflow,     // the calculation overflows ("1e400")
         kNoFrequency,  // the text gives no frequency above zero ("", "0", "7,1", "-7")
+        kOutOfRange,   // dimensions.F is outside kLowestCheckedMhz..kHighestCheckedMhz
         kBrokenRules,  // the model breaks NEC-2's rules: see broken_rules
     };
     Refusal refusal = Refusal::kNone;
-    AntennaDimensions dimensions{};
+    AntennaDimensions dimensions{};  // set from kOutOfRange on
     NecModel model{};
-    std::vector<std::string> broken_rules;  // one plain-English line per rule (CheckNecModel)
+    std::vector<NecRuleBreach> broken_rules;  // every broken rule (CheckNecModel)
 
     bool Ready() const { return refusal == Refusal::kNone; }
 };
@@ -57,7 +68,7 @@ struct PreparedCheck {
 // Step 1. Never throws for any text; throws std::invalid_argument for a
 // wire radius that is not above zero.
 //   "7.1" -> ready, dimensions.F 7.1, model swept from 7.1 to 35.5 MHz
-//   "7,1" -> kNoFrequency     "1e400" -> kOverflow
+//   "7,1" -> kNoFrequency     "1e400" -> kOverflow     "0.001" -> kOutOfRange (0.4 to 144 MHz)
 PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& options = {});
 
 // "average ground (relative permittivity 13, 0.005 S/m)"

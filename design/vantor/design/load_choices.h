@@ -36,14 +36,30 @@ struct LoadAndBalun {
     friend bool operator==(const LoadAndBalun&, const LoadAndBalun&) = default;
 };
 
+// Why a load and balun cannot be used, with the figure at fault; each front
+// end words it in its language.
+struct PairProblem {
+    enum class Kind {
+        kNone,
+        kLoadOutOfRange,   // `value` ohms is not from kLowestLoadOhms to kHighestLoadOhms
+        kBalunOutOfRange,  // `value` is not above zero and at most kHighestBalunRatio
+        kLoadNeedsBalun,   // `value` ohms is none of the drawing's loads: give its balun
+    };
+    Kind kind = Kind::kNone;
+    double value = 0;
+
+    friend bool operator==(const PairProblem&, const PairProblem&) = default;
+};
+
 // The pair for a load and an optional balun ratio:
 //  - with a ratio, that pair (the load from 50 to 5000 ohms, the ratio above
 //    zero and at most 1000);
 //  - without, the drawing's balun for one of its three loads;
-// otherwise nothing, with `why` saying what is wrong.
-//   (650, none) -> {650, 12}     (850, 18) -> {850, 18}     (850, none) -> nothing
+// otherwise nothing, with `problem` saying what is wrong.
+//   (650, none) -> {650, 12}     (850, 18) -> {850, 18}
+//   (850, none) -> nothing, {kLoadNeedsBalun, 850}
 std::optional<LoadAndBalun> ChooseLoadAndBalun(double load_ohms, std::optional<double> balun_ratio,
-                                               std::string& why);
+                                               PairProblem& problem);
 
 // "650 ohms, balun 12:1 (600 ohms)"; whole numbers without decimals.
 std::string DescribeLoadAndBalun(const LoadAndBalun& pair);
