@@ -785,6 +785,22 @@ class DesignWindowTest : public QObject {
         QCOMPARE(bands->rowCount(), vantor::design_ui::kMostBandsInRange);
         QCOMPARE(bands->verticalScrollBar()->maximum(), 0);
         QCOMPARE(bands->horizontalScrollBar()->maximum(), 0);
+        // Every cell and heading whole, "40 m (partie)" among them: none
+        // cut short with an ellipsis.
+        QVERIFY(bands->item(0, 0)->text().contains(QStringLiteral("(")));
+        const QFontMetrics metrics = bands->fontMetrics();
+        const int padding = 2 * (bands->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int column = 0; column < bands->columnCount(); ++column) {
+            QStringList texts{bands->horizontalHeaderItem(column)->text()};
+            for (int row = 0; row < bands->rowCount(); ++row)
+                texts << bands->item(row, column)->text();
+            for (const QString& text : texts) {
+                QVERIFY2(metrics.horizontalAdvance(text) + padding <= bands->columnWidth(column),
+                         qPrintable(QStringLiteral("'%1' in a column of %2 pixels")
+                                        .arg(text)
+                                        .arg(bands->columnWidth(column))));
+            }
+        }
     }
 
     // The band table's height holds the most band parts from F to 5F.
