@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 #include "cli_messages.h"
 #include "cli_output.h"
@@ -19,9 +19,11 @@
 #include "vantor/design/exports.h"
 #include "vantor/design/load_choices.h"
 #include "vantor/design/nec_deck.h"
+#include "vantor/design/output_file.h"
 #include "vantor/design/solver.h"
 #include "vantor/design/study.h"
 #include "vantor/design/swr_plot.h"
+#include "vantor/design/wire_to_cut.h"
 #include "vantor/feet_and_inches.h"
 #include "vantor/plain_number.h"
 
@@ -63,12 +65,17 @@ std::optional<double> PositiveOption(std::string_view text) {
 }
 
 // Reads the options; on a bad one writes why and returns nothing.
-std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::ostream& err) {
+std::optional<Request> ReadRequest(const std::vector<std::string>& args, Language language,
+                                   std::ostream& err) {
+    using namespace usage;
     Request request;
-    const auto fail = [&err](const std::string& why) {
-        err << "vantor-cli: " << why << " (see --help)\n";
+    const auto fail = [&err, language](const Message& why,
+                                       std::initializer_list<std::string> figures = {}) {
+        err << "vantor-cli: " << Say(why, language, figures) << Say(kSeeHelp, language) << '\n';
         return std::nullopt;
     };
+    bool power_or_region = false;
+    std::string mode_option;
     // No operands here, so "--" is an unknown option like any other.
     arguments::ArgumentReader reader(args, /*double_dash_ends_options=*/false);
     while (const std::optional<arguments::Argument> argument = reader.Next()) {
@@ -77,103 +84,149 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, std::os
             request.use_cache = false;
             continue;
         }
+        if (!argument->option && request.mode != Request::Mode::kNone)
+            return fail(kOneFrequency, {mode_option, EscapeForLine(option)});
         const std::optional<std::string> value = reader.Value();  // the others take one
         if (IsDesignMode(option)) {
-            if (request.mode != Request::Mode::kNone)
-                return fail("give only one of --nec, --swr and --best-load");
-            if (!value) return fail(option + " needs a frequency");
+            if (request.mode != Request::Mode::kNone) return fail(kOneMode);
+            if (!value) return fail(kNeedsFrequency, {option});
             request.mode = option == "--nec"   ? Request::Mode::kNec
                            : option == "--swr" ? Request::Mode::kSwr
                                                : Request::Mode::kBestLoad;
             request.text = *value;
+            mode_option = option;
         } else if (option == "--load") {
             request.load = value ? WholeNumber(*value) : std::nullopt;
             if (!request.load || *request.load < kLowestLoadOhms ||
                 *request.load > kHighestLoadOhms)
-                return fail("--load takes the load resistor in ohms, from 50 to 5000");
+                return fail(kLoad,
+                            {FormatPlain(kLowestLoadOhms, 6), FormatPlain(kHighestLoadOhms, 6)});
         } else if (option == "--balun") {
             request.balun = value ? PositiveOption(*value) : std::nullopt;
-            if (!request.balun || *request.balun > kHighestBalunRatio)
-                return fail(
-                    "--balun takes the ratio N of an N:1 balun as a plain number (--balun 9)");
+            if (!request.balun || *request.balun > kHighestBalunRatio) return fail(kBalun);
         } else if (option == "--radius") {
             const std::optional<double> radius = value ? PositiveOption(*value) : std::nullopt;
-            if (!radius) return fail("--radius takes the wire radius in millimetres, above zero");
+            if (!radius) return fail(kRadius);
             request.wire_radius = *radius * kMetresPerMillimetre;
         } else if (option == "--power") {
             const std::optional<double> watts = value ? PositiveOption(*value) : std::nullopt;
-            if (!watts) return fail("--power takes the transmitter's power in watts, above zero");
+            if (!watts) return fail(kPower);
             request.transmitter_watts = *watts;
+            power_or_region = true;
         } else if (option == "--region") {
-            if (!value || (*value != "1" && *value != "2" && *value != "3"))
-                return fail("--region takes the ITU region: 1, 2 or 3");
+            if (!value || (*value != "1" && *value != "2" && *value != "3")) return fail(kRegion);
             request.region = (*value)[0] - '0';
+            power_or_region = true;
         } else if (option == "--units") {
-            if (!value || (*value != "imperial" && *value != "metric"))
-                return fail("--units takes metric or imperial");
+            if (!value || (*value != "imperial" && *value != "metric")) return fail(kUnits);
             request.imperial = *value == "imperial";
         } else if (option == "--plot" || option == "--csv" || option == "--touchstone") {
-            if (!value || value->empty()) return fail(option + " needs a file name");
+            if (!value || value->empty()) return fail(kNeedsFile, {option});
             (option == "--plot"  ? request.plot
              : option == "--csv" ? request.csv
                                  : request.touchstone) = *value;
         } else {
-            return fail("unknown or conflicting option '" + EscapeForLine(option) + "'");
+            return fail(kUnknown, {EscapeForLine(option)});
         }
     }
     using Mode = Request::Mode;
-    if (request.mode == Mode::kNone) return fail("give --nec, --swr or --best-load");
+    if (request.mode == Mode::kNone) return fail(kNoMode);
     const bool swr = request.mode == Mode::kSwr;
-    if (request.mode == Mode::kNec && !request.use_cache)
-        return fail("--no-cache goes with --swr and --best-load");
-    if (!swr && (request.plot || request.csv || request.touchstone))
-        return fail("--plot, --csv and --touchstone go with --swr");
+    if (request.mode == Mode::kNec && !request.use_cache) return fail(kNoCache);
+    if (!swr && (request.plot || request.csv || request.touchstone)) return fail(kFilesWithSwr);
+    if (!swr && power_or_region) return fail(kPowerRegionWithSwr);
     if (request.mode == Mode::kBestLoad && (request.load || request.balun))
-        return fail(
-            "--best-load searches the load and the balun itself: leave out --load and --balun");
-    if (request.plot && !PlotFormatOf(*request.plot))
-        return fail("the plot's file name must end in .png or .svg");
+        return fail(kBestLoadSearches);
+    if (request.plot && !PlotFormatOf(*request.plot)) return fail(kPlotName);
     return request;
 }
 
-bool WriteFile(const std::string& name, const std::string& text, std::ostream& err) {
-    std::ofstream file(name, std::ios::binary);
-    file << text;
-    file.close();
-    if (file) return true;
-    err << "vantor-cli: cannot write " << EscapeForLine(name) << '\n';
-    return false;
+const Message kCannotWrite{"cannot write {1}: {2}", "impossible d'ecrire {1} : {2}"};
+
+bool WriteFile(const std::string& name, const std::string& text, Language language,
+               std::ostream& err) {
+    try {
+        ReplaceFile(name, text);
+        return true;
+    } catch (const std::system_error& error) {
+        err << "vantor-cli: "
+            << Say(kCannotWrite, language, {EscapeForLine(name), error.code().message()}) << '\n';
+        return false;
+    }
 }
 
-std::string DimensionsLine(const AntennaDimensions& d, bool imperial) {
-    const auto length = [imperial](double metres) {
-        return FormatDecimals(metres, 2) + " m" +
-               (imperial ? " (" + FeetAndInches(metres) + ")" : std::string());
-    };
-    return "Antenna: A " + length(d.A) + ", B " + length(d.B) + ", T " + length(d.T) + ", H " +
-           length(d.H30) + " for 30 degrees\n";
+// Every file asked for can be written, and gnuplot is there for --plot:
+// said before the sweep, not after it.
+bool OutputsCanBeWritten(const Request& request, Language language, std::ostream& err) {
+    static const Message kNoPlotter{"{1}",
+                                    "gnuplot est introuvable dans PATH (paquet Debian "
+                                    "gnuplot-nox)"};
+    for (const std::optional<std::string>& name : {request.csv, request.touchstone, request.plot}) {
+        if (!name) continue;
+        if (const std::error_code problem = OutputPathProblem(*name)) {
+            err << "vantor-cli: "
+                << Say(kCannotWrite, language, {EscapeForLine(*name), problem.message()}) << '\n';
+            return false;
+        }
+    }
+    if (request.plot && !FindPlotter()) {
+        err << "vantor-cli: " << Say(kNoPlotter, language, {kPlotterMissing}) << '\n';
+        return false;
+    }
+    return true;
+}
+
+std::string Length(double metres, int decimals, bool imperial) {
+    return FormatDecimals(metres, decimals) + " m" +
+           (imperial ? " (" + FeetAndInches(metres) + ")" : std::string());
+}
+
+std::string DimensionsLine(const AntennaDimensions& d, bool imperial, Language language) {
+    const auto length = [imperial](double metres) { return Length(metres, 2, imperial); };
+    return Say(words::kAntennaLine, language,
+               {length(d.A), length(d.B), length(d.T), length(d.H30)}) +
+           '\n';
+}
+
+// The wire to cut for the whole antenna, beside the calculator's "Fil
+// conducteur" (wire lengths with the calculator's 3 decimals).
+std::string WireLines(const AntennaDimensions& d, bool imperial, Language language) {
+    const WireToCut wire = WireForWholeAntenna(d);
+    const auto length = [imperial](double metres) { return Length(metres, 3, imperial); };
+    return Say(words::kWireLines, language,
+               {length(wire.calculator_total), length(wire.calculator_total / 2),
+                length(wire.conductor), length(wire.spacer), length(wire.total),
+                length(wire.spare)}) +
+           '\n';
+}
+
+std::string Ground(Language language) {
+    return Say(words::kGround, language,
+               {FormatPlain(kAverageGround.relative_permittivity, 6),
+                FormatPlain(kAverageGround.conductivity, 6)});
 }
 
 int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalun& pair,
-           std::ostream& out, std::ostream& err) {
+           Language language, std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
     const int regions[] = {request.region};
-    const DesignStudy study = SolveOnTerminal(check.model, regions, request.use_cache, err);
+    const DesignStudy study =
+        SolveOnTerminal(check.model, regions, request.use_cache, err, language);
     const StudyFigures figures = FiguresForPair(study, pair, request.region);
     const SwrCurve& curve = figures.curve;
 
-    out << FormatSwrReport({d.F, study.high_mhz, pair, request.wire_radius, GroundDescription(),
-                            DimensionsLine(d, request.imperial)},
-                           curve);
-    out << FormatResistorReport(figures.shares, request.transmitter_watts);
-    out << FormatBandReport(figures.bands, request.region);
+    out << FormatSwrReport(
+        {d.F, study.high_mhz, pair, request.wire_radius, Ground(language),
+         DimensionsLine(d, request.imperial, language) + WireLines(d, request.imperial, language)},
+        curve, language);
+    out << FormatResistorReport(figures.shares, request.transmitter_watts, language);
+    out << FormatBandReport(figures.bands, request.region, language);
 
-    const std::string description = CheckDescription(d.F, pair);
-    if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), err)) return kExitNoResult;
+    if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), language, err))
+        return kExitWriteFailed;
     if (request.touchstone &&
-        !WriteFile(*request.touchstone, FormatTouchstone(curve, pair.balun_ratio, description),
-                   err))
-        return kExitNoResult;
+        !WriteFile(*request.touchstone, TouchstoneOfCheck(curve, d.F, pair), language, err))
+        return kExitWriteFailed;
     if (request.plot) {
         try {
             PlotSwrCurve(curve, CurveTitle(d.F, pair, Language::kEnglish), *request.plot);
@@ -185,28 +238,27 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
     return kExitOk;
 }
 
-int RunBestLoad(const Request& request, const PreparedCheck& check, std::ostream& out,
-                std::ostream& err) {
+int RunBestLoad(const Request& request, const PreparedCheck& check, Language language,
+                std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
-    const DesignStudy study = SolveOnTerminal(check.model, {}, request.use_cache, err);
+    const DesignStudy study = SolveOnTerminal(check.model, {}, request.use_cache, err, language);
     std::vector<PairFigures> drawing;
     for (const LoadChoice& choice : kLoadChoices)
         drawing.push_back(FiguresOfPair(study.sweep, {static_cast<double>(choice.load_ohms),
                                                       static_cast<double>(choice.balun_ratio)}));
-    out << FormatBestLoadReport({d.F, kRangeFactor * d.F, request.wire_radius, GroundDescription(),
-                                 DimensionsLine(d, request.imperial)},
-                                BestPairForEachBalun(study.sweep), drawing);
+    out << FormatBestLoadReport({d.F, kRangeFactor * d.F, request.wire_radius, Ground(language),
+                                 DimensionsLine(d, request.imperial, language)},
+                                BestPairForEachBalun(study.sweep), drawing, language);
     return kExitOk;
 }
 
 }  // namespace
 
 int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const std::optional<Request> request = ReadRequest(args, err);
+    const Language language = UserLanguage();
+    const std::optional<Request> request = ReadRequest(args, language, err);
     if (!request) return kExitUsage;
     const std::string shown = "'" + EscapeForLine(request->text) + "'";
-
-    const Language language = UserLanguage();
 
     // Step 1: the load and its balun.
     PairProblem problem;
@@ -234,17 +286,20 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitNoResult;
     }
 
-    // Step 3: the deck, or its solution.
+    // Step 3: the deck, or its solution, once the files asked for can be
+    // written.
     if (request->mode == Request::Mode::kNec) {
         out << FormatNecDeck(check.model);
         return kExitOk;
     }
+    if (!OutputsCanBeWritten(*request, language, err)) return kExitWriteFailed;
     try {
         if (request->mode == Request::Mode::kBestLoad)
-            return RunBestLoad(*request, check, out, err);
-        return RunSwr(*request, check, *pair, out, err);
+            return RunBestLoad(*request, check, language, out, err);
+        return RunSwr(*request, check, *pair, language, out, err);
     } catch (const SolverCancelled&) {
-        err << "vantor-cli: stopped\n";
+        static const Message kStopped{"stopped", "arrete"};
+        err << "vantor-cli: " << Say(kStopped, language) << '\n';
         return kExitInterrupted;
     } catch (const std::exception& e) {  // nec2c's failures, and a system's refusals
         err << "vantor-cli: " << e.what() << '\n';

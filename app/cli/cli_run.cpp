@@ -87,6 +87,13 @@ What nec2c solved is kept in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor),
 at most 32 MB, so that a frequency checked before is read back at once;
 --no-cache neither reads nor writes it.
 
+The design check takes F from 0.4 to 144 MHz: below, the tall mast passes
+130 m; above, F to 5F holds no whole amateur band. The files asked for,
+and gnuplot for --plot, are checked before the sweep; each file is replaced
+whole or not at all. Its messages and reports are in French (without
+accents) when LC_ALL, LC_MESSAGES or LANG (the first one set) names a French
+locale, in English otherwise; the CSV and Touchstone files stay as they are.
+
 A text that starts with '-' (a negative frequency) is a text, not an option;
 '--' ends the options all the same.
 
@@ -94,9 +101,10 @@ Exit status: 0 when every text gave results (always 0 for --tsv, whose
 output says none or overflow); 1 when a text gave none, or overflowed
 (reported on standard error, after all texts were processed); 2 for bad
 options, and for the design options in a build without the design check.
---nec, --swr and --best-load end with 1 when the text gives no frequency,
-the model breaks one of NEC-2's modelling rules, nec2c or gnuplot is
-missing or fails, or a file cannot be written; 130 when stopped by Ctrl+C.
+--nec, --swr and --best-load end with 1 when the text gives no frequency
+or one outside the range, the model breaks one of NEC-2's modelling rules,
+nec2c or gnuplot is missing or fails, or a file cannot be written; 130 when
+stopped by Ctrl+C.
 )";
 
 enum class Mode { kBlocks, kJson, kTsv };

@@ -1,6 +1,7 @@
 #include "swr_report.h"
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "vantor/design/figures.h"
@@ -51,21 +52,31 @@ std::string LoadPercent(double share) { return FigureText(kResistorShareFigure, 
 
 std::string Watts(double watts) { return FigureNumber(kWattsFigure, watts); }
 
+// "  (part of 7.000-7.200)": the whole band that the range cuts.
+std::string PartOf(const design::AmateurBand& part, int region, Language language) {
+    for (const design::AmateurBand& band : design::AmateurBands(region))
+        if (band.name == part.name)
+            return Say(words::kPartOf, language, {Mhz(band.low_mhz), Mhz(band.high_mhz)});
+    return {};
+}
+
 }  // namespace
 
-std::string FormatSwrReport(const SwrHeading& heading, const SwrCurve& curve) {
+std::string FormatSwrReport(const SwrHeading& heading, const SwrCurve& curve, Language language) {
+    using namespace words;
     const design::LoadAndBalun& load = heading.load;
     std::string text;
-    text += "VSWR of the Vantor antenna from " + Mhz(heading.lowest_mhz) + " to " +
-            Mhz(heading.highest_mhz) + " MHz\n";
-    text += "Load " + FormatPlain(load.load_ohms, 6) + " ohms, balun " + Ratio(load) +
-            ": VSWR referred to " + FormatPlain(load.LineOhms(), 6) + " ohms\n";
-    text += "NEC-2 model (nec2c): " + heading.ground + ", copper wire of " +
-            FormatPlain(heading.wire_radius * kMillimetresPerMetre, 4) + " mm radius\n";
+    text += Say(kSwrTitle, language, {Mhz(heading.lowest_mhz), Mhz(heading.highest_mhz)}) + '\n';
+    text += Say(kLoadLine, language,
+                {FormatPlain(load.load_ohms, 6), Ratio(load), FormatPlain(load.LineOhms(), 6)}) +
+            '\n';
+    text += Say(kModelLine, language,
+                {heading.ground, FormatPlain(heading.wire_radius * kMillimetresPerMetre, 4)}) +
+            '\n';
     text += heading.dimensions + '\n';
     const bool shares = !curve.points.empty() && curve.points.front().resistor_share >= 0;
-    const auto name = [](const design::Figure& figure) {
-        return FigureName(figure, design::Language::kEnglish);
+    const auto name = [language](const design::Figure& figure) {
+        return FigureName(figure, language);
     };
     text += RightAligned(name(kFrequencyFigure), kMhzWidth) +
             RightAligned(name(design::kResistanceFigure), kOhmWidth) +
@@ -92,35 +103,41 @@ std::string FormatSwrReport(const SwrHeading& heading, const SwrCurve& curve) {
         }
     }
     text +=
-        "\nLargest VSWR: " + VswrText(curve.summary.largest) + " at " + Mhz(largest_at) + " MHz\n";
-    text += "Under 2:1: " + Percent(curve.summary.share_under_2) + " of the range\n";
-    text += "Under 3:1: " + Percent(curve.summary.share_under_3) + " of the range\n";
+        '\n' + Say(kLargest, language, {VswrText(curve.summary.largest), Mhz(largest_at)}) + '\n';
+    text += Say(kUnder, language, {"2:1", Percent(curve.summary.share_under_2)}) + '\n';
+    text += Say(kUnder, language, {"3:1", Percent(curve.summary.share_under_3)}) + '\n';
     return text;
 }
 
-std::string FormatResistorReport(const design::ShareSummary& shares, double transmitter_watts) {
+std::string FormatResistorReport(const design::ShareSummary& shares, double transmitter_watts,
+                                 Language language) {
+    using namespace words;
     const double peak = design::ResistorWatts(shares.largest, transmitter_watts);
     const std::string watts = FormatPlain(transmitter_watts, 6) + " W";
-    std::string text = "\nLoad resistor (\"Load %\": its share of the power fed to the antenna):\n";
-    text += "  largest " + LoadPercent(shares.largest) + " at " + Mhz(shares.largest_at_mhz) +
-            " MHz, smallest " + LoadPercent(shares.smallest) + " at " +
-            Mhz(shares.smallest_at_mhz) + " MHz\n";
-    text += "  rating for " + watts + ": at least " + Watts(peak) + " W\n";
-    text += "  continuous modes (FM, RTTY, FT8, a tuning carrier), 100 % duty: " + Watts(peak) +
-            " W for as long as they last\n";
-    text += "  averages over a transmission: CW about " + Watts(peak * design::kCwDuty) + " W (" +
-            FormatDecimals(design::kCwDuty * kPercent, 0) + " % duty), SSB about " +
-            Watts(peak * design::kSsbDuty) + " W (" +
-            FormatDecimals(design::kSsbDuty * kPercent, 0) + " %)\n";
+    std::string text =
+        '\n' + Say(kResistorTitle, language, {FigureName(kResistorShareFigure, language)}) + '\n';
+    text += Say(kResistorRange, language,
+                {LoadPercent(shares.largest), Mhz(shares.largest_at_mhz),
+                 LoadPercent(shares.smallest), Mhz(shares.smallest_at_mhz)}) +
+            '\n';
+    text += Say(kRating, language, {watts, Watts(peak)}) + '\n';
+    text += Say(kContinuous, language, {Watts(peak)}) + '\n';
+    text += Say(kAverages, language,
+                {Watts(peak * design::kCwDuty), FormatDecimals(design::kCwDuty * kPercent, 0),
+                 Watts(peak * design::kSsbDuty), FormatDecimals(design::kSsbDuty * kPercent, 0)}) +
+            '\n';
     return text;
 }
 
-std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int region) {
-    std::string text = "\nAmateur bands in the range (ITU Region " + std::to_string(region) +
-                       "; edges and centre solved as well):\n";
-    if (bands.empty()) return text + "  none\n";
-    text += RightAligned("Band", 8) + RightAligned("From MHz", 11) + RightAligned("To MHz", 10) +
-            RightAligned("Largest VSWR", 14) + RightAligned("Load % up to", 14) + '\n';
+std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int region,
+                             Language language) {
+    using namespace words;
+    std::string text = '\n' + Say(kBandsTitle, language, {std::to_string(region)}) + '\n';
+    if (bands.empty()) return text + Say(kNone, language) + '\n';
+    text += RightAligned(Say(kBand, language), 8) + RightAligned(Say(kFromMhz, language), 11) +
+            RightAligned(Say(kToMhz, language), 10) +
+            RightAligned(Say(kLargestVswr, language), 14) +
+            RightAligned(Say(kLoadUpTo, language), 14) + '\n';
     for (const design::BandFigures& band : bands) {
         text += RightAligned(band.band.name, 8) + RightAligned(Mhz(band.band.low_mhz), 11) +
                 RightAligned(Mhz(band.band.high_mhz), 10) +
@@ -129,12 +146,36 @@ std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int 
                                  ? std::string("-")
                                  : FigureNumber(kResistorShareFigure, band.largest_share),
                              14) +
-                '\n';
+                (band.band.partial ? PartOf(band.band, region, language) : "") + '\n';
     }
     return text;
 }
 
 namespace {
+
+std::string SearchedBaluns(Language language) {
+    std::string list;
+    const std::size_t count = std::size(design::kCommonBalunRatios);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) list += i + 1 == count ? Say(words::kAnd, language) : ", ";
+        list += FormatPlain(design::kCommonBalunRatios[i], 6);
+    }
+    return list;
+}
+
+// Which edges of the search the best pair lies at, or "" for none.
+std::string SearchEdges(const design::LoadAndBalun& pair, Language language) {
+    using namespace words;
+    std::string edges;
+    const auto add = [&](const Message& edge) {
+        edges += (edges.empty() ? "" : Say(kAnd, language)) + Say(edge, language);
+    };
+    if (pair.load_ohms <= design::kSearchLowestLoad) add(kLowestLoad);
+    if (pair.load_ohms >= design::kSearchHighestLoad) add(kHighestLoad);
+    if (pair.balun_ratio <= design::kCommonBalunRatios[0]) add(kSmallestBalun);
+    if (pair.balun_ratio >= std::end(design::kCommonBalunRatios)[-1]) add(kLargestBalun);
+    return edges;
+}
 
 std::string PairLine(const design::PairFigures& figures) {
     return RightAligned(FormatDecimals(figures.pair.load_ohms, 0), 10) +
@@ -145,28 +186,40 @@ std::string PairLine(const design::PairFigures& figures) {
            RightAligned(LoadPercent(figures.largest_resistor_share), 14) + '\n';
 }
 
-std::string PairHeading() {
-    return RightAligned("Load ohms", 10) + RightAligned("Balun", 7) +
-           RightAligned("Line ohms", 11) + RightAligned("Largest VSWR", 14) +
-           RightAligned("Under 2:1", 12) + RightAligned("Load % up to", 14) + '\n';
+std::string PairHeading(Language language) {
+    using namespace words;
+    return RightAligned(Say(kLoadOhms, language), 10) + RightAligned(Say(kBalun, language), 7) +
+           RightAligned(Say(kLineOhms, language), 11) +
+           RightAligned(Say(kLargestVswr, language), 14) +
+           RightAligned(Say(kUnder2, language), 12) + RightAligned(Say(kLoadUpTo, language), 14) +
+           '\n';
 }
 
 }  // namespace
 
 std::string FormatBestLoadReport(const BestLoadHeading& heading,
                                  const std::vector<design::PairFigures>& best,
-                                 const std::vector<design::PairFigures>& drawing) {
-    std::string text = "Best load and balun for the Vantor antenna from " +
-                       Mhz(heading.lowest_mhz) + " to " + Mhz(heading.highest_mhz) + " MHz\n";
-    text += "NEC-2 model (nec2c): " + heading.ground + ", copper wire of " +
-            FormatPlain(heading.wire_radius * kMillimetresPerMetre, 4) + " mm radius\n";
+                                 const std::vector<design::PairFigures>& drawing,
+                                 Language language) {
+    using namespace words;
+    std::string text =
+        Say(kBestTitle, language, {Mhz(heading.lowest_mhz), Mhz(heading.highest_mhz)}) + '\n';
+    text += Say(kModelLine, language,
+                {heading.ground, FormatPlain(heading.wire_radius * kMillimetresPerMetre, 4)}) +
+            '\n';
     text += heading.dimensions;
     text +=
-        "Searched: loads from 200 to 1200 ohms in steps of 10, baluns 4, 6, 9, 12, 16 and 18:1;\n"
-        "the best load for each balun, ranked by the largest VSWR over the range.\n\n";
-    text += PairHeading();
+        Say(kSearched, language,
+            {FormatPlain(design::kSearchLowestLoad, 6), FormatPlain(design::kSearchHighestLoad, 6),
+             FormatPlain(design::kSearchLoadStep, 6), SearchedBaluns(language)}) +
+        "\n\n";
+    text += PairHeading(language);
     for (const design::PairFigures& figures : best) text += PairLine(figures);
-    text += "\nThe drawing's loads:\n" + PairHeading();
+    if (!best.empty()) {
+        const std::string edges = SearchEdges(best.front().pair, language);
+        if (!edges.empty()) text += Say(kAtSearchLimit, language, {edges}) + '\n';
+    }
+    text += '\n' + Say(kDrawingsLoads, language) + '\n' + PairHeading(language);
     for (const design::PairFigures& figures : drawing) text += PairLine(figures);
     return text;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_messages.h"
 #include "vantor/design/bands.h"
 #include "vantor/design/best_load.h"
 #include "vantor/design/load_choices.h"
@@ -22,7 +23,7 @@ struct SwrHeading {
     design::LoadAndBalun load;
     double wire_radius;      // metres
     std::string ground;      // e.g. "average ground (relative permittivity 13, 0.005 S/m)"
-    std::string dimensions;  // a line of its own, or empty
+    std::string dimensions;  // lines of their own, each ending in '\n', or empty
 };
 
 // The heading, one line per frequency (MHz with 3 decimals, R and X in ohms
@@ -30,16 +31,20 @@ struct SwrHeading {
 // percent with 1 when the points carry it), then the summary: the largest
 // VSWR and where it is, the shares of the range under 2:1 and 3:1 in
 // percent with 1 decimal.
-std::string FormatSwrReport(const SwrHeading& heading, const design::SwrCurve& curve);
+std::string FormatSwrReport(const SwrHeading& heading, const design::SwrCurve& curve,
+                            Language language = Language::kEnglish);
 
 // The resistor's power: where its share is largest and smallest, and the
 // rating for a transmitter power: the peak it takes in a continuous mode,
 // and the averages for CW and SSB.
-std::string FormatResistorReport(const design::ShareSummary& shares, double transmitter_watts);
+std::string FormatResistorReport(const design::ShareSummary& shares, double transmitter_watts,
+                                 Language language = Language::kEnglish);
 
 // One line per band part: its name and edges, the largest VSWR and the
-// largest resistor share inside it.
-std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int region);
+// largest resistor share inside it; a part that an end of the range cuts
+// says so, with the whole band's edges: "  (part of 7.000-7.200)".
+std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int region,
+                             Language language = Language::kEnglish);
 
 // What the heading of the --best-load report says about the model.
 struct BestLoadHeading {
@@ -52,9 +57,12 @@ struct BestLoadHeading {
 
 // The best pairs, then the drawing's pairs for comparison: load in whole
 // ohms, balun, line impedance, largest VSWR, share of the range under 2:1,
-// the resistor's largest share.
+// the resistor's largest share. When the best pair lies at an edge of the
+// search (its load the lowest or highest searched, its balun the smallest or
+// largest), a note says which.
 std::string FormatBestLoadReport(const BestLoadHeading& heading,
                                  const std::vector<design::PairFigures>& best,
-                                 const std::vector<design::PairFigures>& drawing);
+                                 const std::vector<design::PairFigures>& drawing,
+                                 Language language = Language::kEnglish);
 
 }  // namespace vantor::cli

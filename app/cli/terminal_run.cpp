@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "cli_messages.h"
 #include "vantor/design/cached_two_port.h"
 
 namespace vantor::cli {
@@ -46,8 +47,9 @@ class InterruptCatcher {
 // longer than a second; the line is wiped at the end.
 class ProgressLine {
   public:
-    explicit ProgressLine(std::ostream& err)
+    ProgressLine(std::ostream& err, design::Language language)
         : shown_(&err == &std::cerr && isatty(STDERR_FILENO) == 1),
+          language_(language),
           start_(std::chrono::steady_clock::now()) {}
     ~ProgressLine() {
         if (written_) std::cerr << "\r\x1b[K" << std::flush;
@@ -57,12 +59,16 @@ class ProgressLine {
 
     void Report(int done, int total) {
         if (!shown_ || std::chrono::steady_clock::now() - start_ < kQuietTime) return;
-        std::cerr << "\rnec2c: " << done << " of " << total << " frequencies solved" << std::flush;
+        static const Message kSolved{"nec2c: {1} of {2} frequencies solved",
+                                     "nec2c : {1} sur {2} frequences calculees"};
+        std::cerr << '\r' << Say(kSolved, language_, {std::to_string(done), std::to_string(total)})
+                  << std::flush;
         written_ = true;
     }
 
   private:
     bool shown_;
+    design::Language language_;
     bool written_ = false;
     std::chrono::steady_clock::time_point start_;
 };
@@ -70,9 +76,9 @@ class ProgressLine {
 }  // namespace
 
 design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<const int> regions,
-                                    bool use_cache, std::ostream& err) {
+                                    bool use_cache, std::ostream& err, design::Language language) {
     const InterruptCatcher catcher;
-    ProgressLine progress(err);
+    ProgressLine progress(err, language);
     SolverControl control;
     control.cancel = &g_interrupted;
     control.progress = [&progress](int done, int total) { progress.Report(done, total); };

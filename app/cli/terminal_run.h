@@ -5,6 +5,7 @@
 #include <ostream>
 #include <span>
 
+#include "vantor/design/figures.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/design/study.h"
 
@@ -16,6 +17,7 @@ namespace vantor::cli {
 // nec2c, removes its folders and throws design::SolverCancelled. With
 // `use_cache`, through the user's cache of solved points.
 design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<const int> regions,
-                                    bool use_cache, std::ostream& err);
+                                    bool use_cache, std::ostream& err,
+                                    design::Language language = design::Language::kEnglish);
 
 }  // namespace vantor::cli

@@ -1,6 +1,7 @@
 #include "vantor/design/design_check.h"
 
 #include "vantor/calculation.h"
+#include "vantor/design/exports.h"
 #include "vantor/plain_number.h"
 
 namespace vantor::design {
@@ -36,6 +37,10 @@ std::string GroundDescription(const NecGround& ground) {
 std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair) {
     return "Vantor antenna for " + FigureText(kFrequencyFigure, lowest_mhz) + ", load " +
            DescribeLoadAndBalun(pair) + ", NEC-2 model (nec2c) over " + GroundDescription();
+}
+
+std::string TouchstoneOfCheck(const SwrCurve& curve, double lowest_mhz, const LoadAndBalun& pair) {
+    return FormatTouchstone(curve, pair.balun_ratio, CheckDescription(lowest_mhz, pair));
 }
 
 std::string CurveTitle(double lowest_mhz, const LoadAndBalun& pair, Language language) {

@@ -7,6 +7,7 @@
 
 #include "vantor/design/curve_style.h"
 #include "vantor/design/figures.h"
+#include "vantor/design/output_file.h"
 #include "vantor/design/process.h"
 #include "vantor/plain_number.h"
 
@@ -130,17 +131,20 @@ void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
     directory.Write(kScriptName, GnuplotScript(curve, *format, title));
     const ProgramEnd end =
         RunProgram({{kPlotter}, directory.Path(), kScriptName, kConsoleName, kErrorsName});
-    if (!end.found) throw PlotError("gnuplot was not found in PATH (Debian package gnuplot-nox)");
+    if (!end.found) throw PlotError(kPlotterMissing);
     const std::filesystem::path picture = directory.Path() / PictureName(*format);
     if (end.exit_status != 0 || !std::filesystem::exists(picture)) {
         const std::string last = LastLine(directory.Read(kErrorsName));
         throw PlotError("gnuplot failed (exit status " + std::to_string(end.exit_status) + ")" +
                         (last.empty() ? "" : ": " + last));
     }
-    std::error_code error;
-    std::filesystem::copy_file(picture, destination,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) throw PlotError("cannot write " + destination.string() + ": " + error.message());
+    try {
+        ReplaceFile(destination, directory.Read(PictureName(*format)));
+    } catch (const std::system_error& error) {
+        throw PlotError(error.what());
+    }
 }
+
+std::optional<std::filesystem::path> FindPlotter() { return FindProgram(kPlotter); }
 
 }  // namespace vantor::design

@@ -15,6 +15,7 @@
 
 #include "cli_run.h"
 #include "program_environment.h"
+#include "vantor/design/design_check.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/plain_number.h"
@@ -52,6 +53,14 @@ TEST(AsksForDesignCheck, LooksBeforeTheEndOfOptions) {
     EXPECT_TRUE(AsksForDesignCheck({"--best-load", "7.1"}));
     EXPECT_FALSE(AsksForDesignCheck({"7.1"}));
     EXPECT_FALSE(AsksForDesignCheck({"--", "--nec"}));
+}
+
+// --help states the range the library refuses outside of.
+TEST(CliDesignCheck, HelpStatesTheModelledRange) {
+    const CliRun run = RunWith({"--help"});
+    const std::string range = "takes F from " + FormatPlain(kLowestCheckedMhz, 6) + " to " +
+                              FormatPlain(kHighestCheckedMhz, 6) + " MHz";
+    EXPECT_TRUE(Contains(run.out, range)) << run.out;
 }
 
 TEST(CliNec, PrintsTheDeckOfTheAntennaAsBuilt) {
@@ -105,7 +114,11 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--swr", "7.1", "--plot"}, "--plot needs a file name"},
         {{"--swr", "7.1", "--touchstone", ""}, "--touchstone needs a file name"},
         {{"--nec", "7.1", "--json"}, "unknown or conflicting option '--json'"},
-        {{"--nec", "7.1", "8"}, "unknown or conflicting option '8'"},
+        {{"--nec", "7.1", "8"}, "--nec takes one frequency: '8' is one too many"},
+        {{"--swr", "7.1", "3.5"}, "--swr takes one frequency: '3.5' is one too many"},
+        {{"--nec", "7.1", "--power", "400"}, "--power and --region go with --swr"},
+        {{"--best-load", "7.1", "--region", "2"}, "--power and --region go with --swr"},
+        {{"--best-load", "7.1", "--power", "100"}, "--power and --region go with --swr"},
         {{"--nec", "7.1", "--no-cache"}, "--no-cache goes with --swr and --best-load"},
     };
     const ScopedVariable english("LC_ALL", "C");
@@ -179,6 +192,42 @@ TEST(CliSwr, SaysSoWhenNec2cIsMissing) {
     EXPECT_EQ(run.err, "vantor-cli: nec2c was not found in PATH (Debian package nec2c)\n");
 }
 
+// A file that cannot be written, or gnuplot missing, is said before the
+// sweep: here nec2c is missing too, and the sweep would have said so first.
+TEST(CliSwr, ChecksTheFilesAndGnuplotBeforeSolving) {
+    const ScratchDirectory scratch;
+    const ScopedVariable path("PATH", scratch.Path().string());
+    const ScopedVariable lc_all("LC_ALL", "C");
+    const std::string folder = scratch.Path().string();
+    // The system's own words, in whatever language the test runs under.
+    const std::string missing =
+        std::make_error_code(std::errc::no_such_file_or_directory).message();
+    const std::string directory = std::make_error_code(std::errc::is_a_directory).message();
+    struct Row {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Row rows[] = {
+        {{"--csv", folder + "/nodir/x.csv"},
+         "vantor-cli: cannot write " + folder + "/nodir/x.csv: " + missing + "\n"},
+        {{"--touchstone", folder}, "vantor-cli: cannot write " + folder + ": " + directory + "\n"},
+        {{"--csv", folder + "/a.csv", "--plot", folder + "/a.png"},
+         "vantor-cli: gnuplot was not found in PATH (Debian package gnuplot-nox)\n"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> args = {"--swr", "7.1"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const CliRun run = RunWith(args);
+        EXPECT_EQ(run.status, kExitWriteFailed) << row.error;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, row.error);
+    }
+    const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+    EXPECT_EQ(RunWith({"--swr", "7.1", "--csv", folder}).err,
+              "vantor-cli: impossible d'ecrire " + folder + " : " + directory + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
+}
+
 // The number at the start of a text, '.' whatever the locale.
 double LeadingNumber(const std::string& text) {
     double value = 0;
@@ -233,6 +282,7 @@ TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     const ScratchDirectory scratch;
     const ScopedVariable cache_home("XDG_CACHE_HOME", (scratch.Path() / "cache").string());
+    const ScopedVariable english("LC_ALL", "C");
     const std::filesystem::path entries = scratch.Path() / "cache" / "vantor" / "two-port";
     const std::vector<std::string> args = {"--swr", "7.1", "--region", "2"};
 
@@ -261,6 +311,27 @@ TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
     EXPECT_EQ(second.status, kExitOk) << second.err;
     EXPECT_EQ(second.out, first.out);
     EXPECT_EQ(inodes_of_entries(), before);
+
+    // The same report in French, without accents; the figures are the same.
+    const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+    const CliRun in_french = RunWith(args);
+    EXPECT_EQ(in_french.status, kExitOk) << in_french.err;
+    for (const char* line : {
+             "ROS de l'antenne Vantor de 7.100 a 35.500 Mhz\n",
+             "Charge 650 ohms, balun 12:1 : ROS rapporte a 600 ohms\n",
+             "Modele NEC-2 (nec2c) : sol moyen (permittivite relative 13, 0.005 S/m), fil de "
+             "cuivre de 1 mm de rayon\n",
+             "\nAntenne : A 0.42 m, B 7.04 m, T 14.82 m, H 9.26 m pour 30 degres\n",
+             "\nFil : les 14.930 m du calculateur (2 x 7.465 m) font un conducteur et ses deux "
+             "ecarteurs.\n",
+             "       Mhz   R (ohms)   X (ohms)     ROS Part max\n",
+             "\nROS le plus haut : 3.03 a 14.200 Mhz\n",
+             "\nBandes amateur dans la gamme (Region UIT 2 ; bords et centre calcules aussi) :\n",
+             "  (partie de 7.000-7.300)\n",
+         })
+        EXPECT_TRUE(Contains(in_french.out, line)) << line << in_french.out;
+    for (char c : in_french.out) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "not ASCII";
+    EXPECT_EQ(TableRows(in_french.out), TableRows(first.out));
 }
 
 TEST(CliSwr, WritesEveryFigureAndFile) {
@@ -273,12 +344,30 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
                                      s1p.string(), "--power", "400",   "--units",    "imperial"};
     const bool with_plot = FindInPath("gnuplot").has_value();
     if (with_plot) args.insert(args.end(), {"--plot", plot.string()});
+    const ScopedVariable english("LC_ALL", "C");
     const CliRun run = RunWith(args);
     ASSERT_EQ(run.status, kExitOk) << run.err;
     EXPECT_TRUE(Contains(run.out, "referred to 600 ohms")) << run.out;
     EXPECT_TRUE(
         Contains(run.out, "\nAntenna: A 0.42 m (1 ft 4 5/8 in), B 7.04 m (23 ft 1 1/4 in), "))
         << run.out;
+    // The calculator's wire is one conductor and its spacers; the whole
+    // antenna takes two conductors of 2B and two spacers of A: 4B + 2A.
+    EXPECT_TRUE(Contains(run.out,
+                         "\nWire: the calculator's 14.930 m (48 ft 11 3/4 in) (2 x 7.465 m (24 ft "
+                         "5 7/8 in)) is one conductor and its two end spacers.\n"
+                         "  The whole antenna: two conductors of 14.085 m (46 ft 2 1/2 in), two "
+                         "end spacers of 0.423 m (1 ft 4 5/8 in),\n"
+                         "  29.014 m (95 ft 2 1/4 in) in all; twice the calculator's total leaves "
+                         "0.845 m (2 ft 9 1/4 in) over for the joints.\n"))
+        << run.out;
+    // 7.1 MHz cuts the 40 m band (7.000 to 7.200 in region 1).
+    EXPECT_TRUE(Contains(run.out,
+                         "    40 m      7.100     7.200          1.82          89.1  "
+                         "(part of 7.000-7.200)\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "    30 m     10.100    10.150 ")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "10.150          1.74          65.5  (part")) << run.out;
     EXPECT_TRUE(Contains(run.out, "\n    35.500 ")) << run.out;
     EXPECT_EQ(TableRows(run.out), kDefaultSweepPoints);
     // From nec2c 1.3 on this model; the tolerances leave room for another
@@ -350,6 +439,7 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
 // ohms with 12:1, and --swr with that pair reproduces its largest VSWR.
 TEST(CliBestLoad, NamesAPairThatSwrReproduces) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    const ScopedVariable english("LC_ALL", "C");
     const CliRun run = RunWith({"--best-load", "7.1"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     std::istringstream lines(run.out);

@@ -70,5 +70,85 @@ TEST(FormatSwrReport, WritesAnInfiniteVswrAsInf) {
     EXPECT_NE(report.find("Largest VSWR: inf at 7.100 MHz\n"), std::string::npos) << report;
 }
 
+TEST(FormatSwrReport, SpeaksFrenchWithoutAccents) {
+    const SwrCurve curve = testing_support::CurveOfImpedances(kImpedances, 600.0);
+    const SwrHeading heading{7.1, 35.5, {650, 12}, 0.001, "sol moyen", ""};
+    EXPECT_EQ(FormatSwrReport(heading, curve, Language::kFrench),
+              "ROS de l'antenne Vantor de 7.100 a 35.500 Mhz\n"
+              "Charge 650 ohms, balun 12:1 : ROS rapporte a 600 ohms\n"
+              "Modele NEC-2 (nec2c) : sol moyen, fil de cuivre de 1 mm de rayon\n"
+              "\n"
+              "       Mhz   R (ohms)   X (ohms)     ROS\n"
+              "     7.100      600.0       +0.0    1.00\n"
+              "    14.200     1200.0       +0.0    2.00\n"
+              "    21.300      300.0     -300.0    2.62\n"
+              "\n"
+              "ROS le plus haut : 2.62 a 21.300 Mhz\n"
+              "Sous 2:1 : 50.0 % de la gamme\n"
+              "Sous 3:1 : 100.0 % de la gamme\n");
+}
+
+// A band that an end of the range cuts says so, with the whole band's edges.
+TEST(FormatBandReport, MarksABandThatTheRangeCuts) {
+    const std::vector<BandFigures> bands =
+        FiguresPerBand(BandsInRange(1, 7.1, 10.2), {{7.1, {600, 0}, 1.5, 0.8},
+                                                    {7.2, {600, 0}, 1.6, 0.7},
+                                                    {10.1, {600, 0}, 1.7, 0.6},
+                                                    {10.15, {600, 0}, 1.8, 0.5}});
+    const std::string english = FormatBandReport(bands, 1);
+    EXPECT_NE(english.find("\n    40 m      7.100     7.200          1.60          80.0  (part of "
+                           "7.000-7.200)\n"),
+              std::string::npos)
+        << english;
+    EXPECT_NE(english.find("\n    30 m     10.100    10.150          1.80          60.0\n"),
+              std::string::npos)
+        << english;
+    const std::string french = FormatBandReport(bands, 1, Language::kFrench);
+    EXPECT_NE(french.find("Bandes amateur dans la gamme (Region UIT 1 ; bords et centre calcules "
+                          "aussi) :\n   Bande     De Mhz     A Mhz       ROS max      Part max\n"),
+              std::string::npos)
+        << french;
+    EXPECT_NE(french.find("80.0  (partie de 7.000-7.200)\n"), std::string::npos) << french;
+    EXPECT_EQ(FormatBandReport({}, 2, Language::kFrench),
+              "\nBandes amateur dans la gamme (Region UIT 2 ; bords et centre calcules aussi) :\n"
+              "  aucune\n");
+}
+
+// A best pair at an edge of the search may have a better one beyond it.
+TEST(FormatBestLoadReport, SaysWhenTheBestPairLiesAtAnEdgeOfTheSearch) {
+    struct Row {
+        LoadAndBalun pair;
+        const char* note;  // "" for none
+    };
+    const Row rows[] = {
+        {{850, 12}, ""},
+        {{1200, 18},
+         "Note: the best pair lies at the edge of the search (the highest load searched and the "
+         "largest balun searched); a better one may lie beyond it.\n"},
+        {{200, 9},
+         "Note: the best pair lies at the edge of the search (the lowest load searched); a better "
+         "one may lie beyond it.\n"},
+        {{700, 4},
+         "Note: the best pair lies at the edge of the search (the smallest balun searched); a "
+         "better one may lie beyond it.\n"},
+    };
+    const BestLoadHeading heading{1.8, 9.0, 0.001, "average ground", ""};
+    for (const Row& row : rows) {
+        const std::string report =
+            FormatBestLoadReport(heading, {{row.pair, 2.04, 0.922, 0.92}}, {});
+        const std::size_t note = report.find("Note");
+        if (*row.note == '\0') {
+            EXPECT_EQ(note, std::string::npos) << report;
+        } else {
+            EXPECT_NE(report.find(row.note), std::string::npos) << report;
+        }
+    }
+    EXPECT_NE(
+        FormatBestLoadReport(heading, {{{1200, 18}, 2.04, 0.922, 0.92}}, {}, Language::kFrench)
+            .find("Note : la meilleure paire est au bord de la recherche (la charge cherchee "
+                  "la plus haute et le plus grand balun cherche)"),
+        std::string::npos);
+}
+
 }  // namespace
 }  // namespace vantor::cli

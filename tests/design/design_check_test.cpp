@@ -79,6 +79,21 @@ TEST(CheckDescription, NamesTheModelTheLoadAndTheGround) {
               "Vantor pour 7.100 Mhz, charge 650 ohms, balun 12:1 (600 ohms)");
 }
 
+// Every front end's Touchstone file names the pair and the ground it was
+// solved over.
+TEST(TouchstoneOfCheck, NamesThePairAndTheGround) {
+    SwrCurve curve;
+    curve.points = {{7.1, {600, 0}, 1.0, 0.9}};
+    const std::string file = TouchstoneOfCheck(curve, 7.1, {850, 18});
+    EXPECT_EQ(file.rfind("! Vantor antenna for 7.100 MHz, load 850 ohms, balun 18:1 (900 ohms), "
+                         "NEC-2 model (nec2c) over average ground (relative permittivity 13, "
+                         "0.005 S/m)\n",
+                         0),
+              0u)
+        << file;
+    EXPECT_NE(file.find("\n# MHZ S RI R 50\n"), std::string::npos) << file;
+}
+
 // The stand-in solver sees the sweep first, then each band point once.
 TEST(SolveDesignStudy, SplitsTheSolutionIntoSweepAndBandPoints) {
     const PreparedCheck check = PrepareCheck("7.1");

@@ -79,6 +79,12 @@ std::string GroundDescription(const NecGround& ground = kAverageGround);
 //    NEC-2 model (nec2c) over average ground (relative permittivity 13, 0.005 S/m)"
 std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair);
 
+// The Touchstone file of a checked pair, its comment naming the model and
+// the ground (CheckDescription), the same from every front end:
+//   "! Vantor antenna for 7.100 MHz, load 650 ohms, balun 12:1 (600 ohms),
+//    NEC-2 model (nec2c) over average ground (...)" then FormatTouchstone's lines.
+std::string TouchstoneOfCheck(const SwrCurve& curve, double lowest_mhz, const LoadAndBalun& pair);
+
 // The title over a VSWR curve:
 //   "Vantor antenna for 7.100 MHz: load 650 ohms, balun 12:1 (600 ohms)"
 //   (French) "Vantor pour 7.100 Mhz, charge 650 ohms, balun 12:1 (600 ohms)"

@@ -43,9 +43,18 @@ std::string GnuplotScript(const SwrCurve& curve, PlotFormat format, const std::s
 // The data file that the script reads.
 std::string GnuplotData(const SwrCurve& curve);
 
+// Where gnuplot is, or nothing when it is not in PATH: to refuse --plot
+// before a sweep rather than after it.
+std::optional<std::filesystem::path> FindPlotter();
+
+// What to say when FindPlotter finds nothing.
+inline constexpr const char* kPlotterMissing =
+    "gnuplot was not found in PATH (Debian package gnuplot-nox)";
+
 // Runs gnuplot in a temporary directory of its own, with the script on its
-// standard input, and copies the picture it draws to `destination`
-// (replacing a file there). The destination's name never reaches gnuplot.
+// standard input, and puts the picture it draws at `destination` with
+// ReplaceFile (output_file.h): a file there stays whole when that fails.
+// The destination's name never reaches gnuplot.
 void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
                   const std::filesystem::path& destination);
 
