@@ -44,8 +44,7 @@ QString AskSavePath(QWidget* parent, SavedFile what) {
 
 std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz, bool touchstone) {
     if (!touchstone) return design::FormatCsv(figures.curve);
-    return design::FormatTouchstone(figures.curve, figures.pair.balun_ratio,
-                                    design::CheckDescription(lowest_mhz, figures.pair));
+    return design::TouchstoneOfCheck(figures.curve, lowest_mhz, figures.pair);
 }
 
 bool WriteTextFile(const QString& path, const std::string& text, QString& error) {
