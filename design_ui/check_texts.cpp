@@ -1,5 +1,9 @@
 #include "check_texts.h"
 
+#include <QCoreApplication>
+
+#include "design_language.h"
+#include "reason_texts.h"
 #include "vantor/design/figures.h"
 #include "vantor/design/load_choices.h"
 #include "vantor/overflow.h"
@@ -8,14 +12,18 @@ namespace vantor::design_ui {
 namespace {
 
 using design::Figure;
-using design::Language;
 
-QString French(const Figure& figure, double value) {
-    return QString::fromStdString(design::FigureText(figure, value, Language::kFrench));
+struct CheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(CheckTexts)
+};
+
+// The number and its unit, and the number alone, in the texts' language.
+QString Text(const Figure& figure, double value) {
+    return QString::fromStdString(design::FigureText(figure, value, ShownLanguage()));
 }
 
 QString Number(const Figure& figure, double value) {
-    return QString::fromStdString(design::FigureNumber(figure, value, Language::kFrench));
+    return QString::fromStdString(design::FigureNumber(figure, value, ShownLanguage()));
 }
 
 QString Pair(const design::LoadAndBalun& pair) {
@@ -27,32 +35,42 @@ QString Pair(const design::LoadAndBalun& pair) {
 QString RefusalText(const design::PreparedCheck& check) {
     switch (check.refusal) {
         case design::PreparedCheck::Refusal::kOverflow:
-            return QString::fromStdString(MessageWithFullStop(kOverflowMessage));
+            return CheckTexts::tr("Floating-point overflow.");
         case design::PreparedCheck::Refusal::kNoFrequency:
-            return QStringLiteral(
-                "Pas de frequence : tapez une frequence en Mhz au-dessus de zero, avec un point "
-                "pour les decimales.");
+            return CheckTexts::tr(
+                "No frequency: type a frequency in MHz above zero, with a point for the "
+                "decimals.");
         case design::PreparedCheck::Refusal::kOutOfRange:
-            return QStringLiteral("Frequence hors de la gamme verifiee.");
+            return OutOfRangeText(check.dimensions.F);
         case design::PreparedCheck::Refusal::kBrokenRules:
-            return QStringLiteral("Le modele NEC-2 enfreint une regle (fil %1).")
-                .arg(check.broken_rules.front().wire_tag);
+            return CheckTexts::tr("The NEC-2 model breaks a rule: %1")
+                .arg(RuleBreachText(check.broken_rules.front()));
         case design::PreparedCheck::Refusal::kNone:
             break;
     }
     return {};
 }
 
+QString SolverMissingText() {
+    return CheckTexts::tr(
+        "The NEC-2 solver nec2c is not found. Install it, then check again: sudo apt install "
+        "nec2c");
+}
+
+QString PowerRefusalText() {
+    return CheckTexts::tr("Type the transmitter's power in watts, above zero.");
+}
+
 QString RunningText(int frequencies, double lowest_mhz) {
-    return QStringLiteral("Calcul NEC-2 de %1 frequences, de %2 a %3...")
+    return CheckTexts::tr("NEC-2 solving %1 frequencies, from %2 to %3...")
         .arg(frequencies)
         .arg(Number(design::kFrequencyFigure, lowest_mhz),
-             French(design::kFrequencyFigure, kRangeFactor * lowest_mhz));
+             Text(design::kFrequencyFigure, kRangeFactor * lowest_mhz));
 }
 
 QString DoneText(double lowest_mhz) {
-    return QStringLiteral("Verification faite pour %1 (nec2c, sol moyen).")
-        .arg(French(design::kFrequencyFigure, lowest_mhz));
+    return CheckTexts::tr("Check done for %1 (nec2c, average ground).")
+        .arg(Text(design::kFrequencyFigure, lowest_mhz));
 }
 
 QStringList FigureLines(const design::StudyFigures& figures, double transmitter_watts,
@@ -65,35 +83,37 @@ QStringList FigureLines(const design::StudyFigures& figures, double transmitter_
     };
     QStringList lines;
     lines << QStringLiteral("<b>%1</b>").arg(Pair(figures.pair).toHtmlEscaped());
-    lines << QStringLiteral("ROS le plus fort : %1 ; sous 2:1 sur %2 de la gamme, sous 3:1 sur %3")
+    lines << CheckTexts::tr("Largest VSWR: %1; under 2:1 over %2 of the range, under 3:1 over %3")
                  .arg(Number(design::kVswrFigure, summary.largest),
-                      French(design::kRangeShareFigure, summary.share_under_2),
-                      French(design::kRangeShareFigure, summary.share_under_3));
-    lines << QStringLiteral("La resistance prend de %1 (a %2) a %3 (a %4) de la puissance fournie")
-                 .arg(French(design::kResistorShareFigure, shares.smallest),
-                      French(design::kFrequencyFigure, shares.smallest_at_mhz),
-                      French(design::kResistorShareFigure, shares.largest),
-                      French(design::kFrequencyFigure, shares.largest_at_mhz));
-    lines << QStringLiteral(
-                 "Puissance de la resistance pour %1 : %2 W en porteuse continue, "
-                 "%3 W en CW, %4 W en BLU")
-                 .arg(French(design::kWattsFigure, transmitter_watts),
+                      Text(design::kRangeShareFigure, summary.share_under_2),
+                      Text(design::kRangeShareFigure, summary.share_under_3));
+    lines << CheckTexts::tr("The resistor takes from %1 (at %2) to %3 (at %4) of the power fed")
+                 .arg(Text(design::kResistorShareFigure, shares.smallest),
+                      Text(design::kFrequencyFigure, shares.smallest_at_mhz),
+                      Text(design::kResistorShareFigure, shares.largest),
+                      Text(design::kFrequencyFigure, shares.largest_at_mhz));
+    lines << CheckTexts::tr(
+                 "Resistor's power for %1: %2 W continuous carrier, %3 W in CW, %4 W in SSB")
+                 .arg(Text(design::kWattsFigure, transmitter_watts),
                       rating(design::kContinuousDuty), rating(design::kCwDuty),
                       rating(design::kSsbDuty));
     if (best) {
-        lines << QStringLiteral("Meilleure paire : %1, ROS le plus fort %2")
+        lines << CheckTexts::tr("Best pair: %1, largest VSWR %2")
                      .arg(Pair(best->pair), Number(design::kVswrFigure, best->largest_vswr));
     }
     return lines;
 }
 
 QStringList BandRow(const design::BandFigures& band) {
-    return {QString::fromStdString(band.band.name),
-            Number(design::kFrequencyFigure, band.band.low_mhz),
-            Number(design::kFrequencyFigure, band.band.high_mhz),
-            Number(design::kVswrFigure, band.largest_vswr),
-            band.largest_share < 0 ? QString()
-                                   : French(design::kResistorShareFigure, band.largest_share)};
+    const QString name = QString::fromStdString(band.band.name);
+    // F or 5F cuts the band: its figures are those of the part in the range.
+    return {
+        band.band.partial ? CheckTexts::tr("%1 (part)", "a band cut by F or 5F").arg(name) : name,
+        Number(design::kFrequencyFigure, band.band.low_mhz),
+        Number(design::kFrequencyFigure, band.band.high_mhz),
+        Number(design::kVswrFigure, band.largest_vswr),
+        band.largest_share < 0 ? QString()
+                               : Text(design::kResistorShareFigure, band.largest_share)};
 }
 
 std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate date) {
@@ -108,19 +128,19 @@ CheckedLoadLines SheetCheckedLines(const design::StudyFigures& figures, double l
                                    double high_mhz, double transmitter_watts) {
     const design::VswrSummary& summary = figures.curve.summary;
     CheckedLoadLines checked;
-    checked.heading = QStringLiteral("Charge et balun : verification NEC-2 (nec2c, sol moyen)");
+    checked.heading = CheckTexts::tr("Load and balun: NEC-2 check (nec2c, average ground)");
     checked.lines = {
-        QStringLiteral("Charge et balun : %1").arg(Pair(figures.pair)),
-        QStringLiteral("ROS le plus fort de %1 a %2 : %3 ; sous 2:1 sur %4 de la gamme")
+        CheckTexts::tr("Load and balun: %1").arg(Pair(figures.pair)),
+        CheckTexts::tr("Largest VSWR from %1 to %2: %3; under 2:1 over %4 of the range")
             .arg(Number(design::kFrequencyFigure, low_mhz),
-                 French(design::kFrequencyFigure, high_mhz),
+                 Text(design::kFrequencyFigure, high_mhz),
                  Number(design::kVswrFigure, summary.largest),
-                 French(design::kRangeShareFigure, summary.share_under_2)),
-        QStringLiteral("La resistance prend jusqu'a %1 de la puissance fournie (a %2)")
-            .arg(French(design::kResistorShareFigure, figures.shares.largest),
-                 French(design::kFrequencyFigure, figures.shares.largest_at_mhz)),
-        QStringLiteral("Puissance de la resistance pour %1 : %2 W en porteuse continue")
-            .arg(French(design::kWattsFigure, transmitter_watts),
+                 Text(design::kRangeShareFigure, summary.share_under_2)),
+        CheckTexts::tr("The resistor takes up to %1 of the power fed (at %2)")
+            .arg(Text(design::kResistorShareFigure, figures.shares.largest),
+                 Text(design::kFrequencyFigure, figures.shares.largest_at_mhz)),
+        CheckTexts::tr("Resistor's power for %1: %2 W continuous carrier")
+            .arg(Text(design::kWattsFigure, transmitter_watts),
                  Number(design::kWattsFigure,
                         design::ResistorWatts(figures.shares.largest, transmitter_watts))),
     };

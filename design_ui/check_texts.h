@@ -1,5 +1,6 @@
-// The design check's figures as the window and the sheet word them, in
-// French, every number written through the figures table (design/figures.h).
+// The design check's figures as the window and the sheet word them, in the
+// language installed (design_language.h), every number written through the
+// figures table (design/figures.h).
 #pragma once
 
 #include <QString>
@@ -17,6 +18,12 @@ namespace vantor::design_ui {
 // Why a check does not start, for a refused PreparedCheck.
 QString RefusalText(const design::PreparedCheck& check);
 
+// What tells how to install the solver when it is missing.
+QString SolverMissingText();
+
+// Why the figures are not shown for the transmitter's power typed.
+QString PowerRefusalText();
+
 // The status while the solver runs, and once the figures are shown.
 QString RunningText(int frequencies, double lowest_mhz);
 QString DoneText(double lowest_mhz);
@@ -26,7 +33,8 @@ QString DoneText(double lowest_mhz);
 QStringList FigureLines(const design::StudyFigures& figures, double transmitter_watts,
                         const std::optional<design::PairFigures>& best);
 
-// One row of the per-band table: band, from, to, largest VSWR, largest share.
+// One row of the per-band table: band, from, to, largest VSWR, largest share;
+// a band cut by F or 5F is named as a part ("40 m (part)").
 QStringList BandRow(const design::BandFigures& band);
 
 // The sheet for the frequency in `text` (MakeSheetContent); nothing when it

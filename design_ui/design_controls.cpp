@@ -1,15 +1,20 @@
 #include "design_controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTableWidget>
+#include <algorithm>
 
+#include "check_texts.h"
+#include "design_language.h"
 #include "entry_filter.h"
 #include "key_hook_line_edit.h"
 #include "vantor/design/design_check.h"
@@ -18,6 +23,13 @@
 #include "vantor/result_texts.h"
 
 namespace vantor::design_ui {
+namespace {
+
+struct DesignControls {
+    Q_DECLARE_TR_FUNCTIONS(DesignControls)
+};
+
+}  // namespace
 
 ui::KeyHookLineEdit* NumberField(const char* name, const QString& text, int max_length,
                                  QWidget* parent) {
@@ -49,15 +61,15 @@ QProgressBar* ProgressBar(QWidget* parent) {
     auto* progress = new QProgressBar(parent);
     progress->setObjectName(QStringLiteral("Progress"));
     progress->setTextVisible(true);
-    progress->setFormat(QStringLiteral("%v / %m frequences"));
+    progress->setFormat(DesignControls::tr("%v / %m frequencies"));
     return progress;
 }
 
 QComboBox* UnitsChoice(QWidget* parent) {
     auto* choice = new QComboBox(parent);
     choice->setObjectName(QStringLiteral("UnitsChoice"));
-    choice->addItem(QStringLiteral("Fiche en metres"));
-    choice->addItem(QStringLiteral("Fiche en metres, pieds et pouces"));
+    choice->addItem(DesignControls::tr("Sheet in metres"));
+    choice->addItem(DesignControls::tr("Sheet in metres, feet and inches"));
     return choice;
 }
 
@@ -78,28 +90,50 @@ std::optional<double> ReadNumber(const QString& text) {
 QComboBox* RegionChoice(QWidget* parent) {
     auto* choice = new QComboBox(parent);
     choice->setObjectName(QStringLiteral("RegionChoice"));
-    choice->addItem(QStringLiteral("Region UIT 1 (Europe, Afrique)"), 1);
-    choice->addItem(QStringLiteral("Region UIT 2 (Ameriques)"), 2);
-    choice->addItem(QStringLiteral("Region UIT 3 (Asie, Pacifique)"), 3);
+    choice->addItem(DesignControls::tr("ITU Region 1 (Europe, Africa)"), 1);
+    choice->addItem(DesignControls::tr("ITU Region 2 (Americas)"), 2);
+    choice->addItem(DesignControls::tr("ITU Region 3 (Asia, Pacific)"), 3);
     choice->setCurrentIndex(choice->findData(design::kDefaultRegion));
     return choice;
 }
 
 QTableWidget* BandTable(QWidget* parent) {
-    const auto french = [](const design::Figure& figure) {
-        return QString::fromLatin1(design::FigureName(figure, design::Language::kFrench));
+    const auto name = [](const design::Figure& figure) {
+        return QString::fromLatin1(design::FigureName(figure, ShownLanguage()));
     };
-    const QString mhz = QStringLiteral(" (%1)").arg(french(design::kFrequencyFigure));
+    const QString mhz = name(design::kFrequencyFigure);
     auto* table = new QTableWidget(0, 5, parent);
     table->setObjectName(QStringLiteral("BandTable"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Bande"), QStringLiteral("De") + mhz,
-                                      QStringLiteral("A") + mhz,
-                                      french(design::kVswrFigure) + QStringLiteral(" max"),
-                                      french(design::kResistorShareFigure)});
+    table->setHorizontalHeaderLabels(
+        {DesignControls::tr("Band"), DesignControls::tr("From (%1)").arg(mhz),
+         DesignControls::tr("To (%1)").arg(mhz),
+         DesignControls::tr("%1 max", "the largest VSWR").arg(name(design::kVswrFigure)),
+         name(design::kResistorShareFigure)});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The band's name takes what it needs, "40 m (partie)" too; the figures
+    // share the rest.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // Wide enough for every heading and for the widest row a range can give
+    // (a band cut by it, edges up to 148 MHz, a VSWR of 999.99, 100 %): the
+    // band's column as it needs, the four figures' columns, of one width, as
+    // the widest of them needs.
+    const QStringList widest = BandRow({{"2200 m", 148.0, 148.0, true}, 999.99, 1.0});
+    const QFontMetrics metrics = table->fontMetrics();
+    const int padding =
+        2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table) + 4;
+    const auto needs = [&](int column) {
+        return std::max(metrics.horizontalAdvance(table->horizontalHeaderItem(column)->text()),
+                        metrics.horizontalAdvance(widest[column])) +
+               padding;
+    };
+    int figures = 0;
+    for (int column = 1; column < table->columnCount(); ++column)
+        figures = std::max(figures, needs(column));
+    table->setMinimumWidth(needs(0) + (table->columnCount() - 1) * figures +
+                           2 * table->frameWidth());
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
                             kMostBandsInRange * table->verticalHeader()->defaultSectionSize() +
                             2 * table->frameWidth());

@@ -1,8 +1,9 @@
 #include "design_dialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -15,54 +16,72 @@
 #include "vantor/design/exports.h"
 
 namespace vantor::design_ui {
+namespace {
+
+struct DesignDialogs {
+    Q_DECLARE_TR_FUNCTIONS(DesignDialogs)
+};
+
+}  // namespace
+
+QString AskSavePath(QWidget* parent, SavedFile what) {
+    switch (what) {
+        case SavedFile::kCsv:
+            return QFileDialog::getSaveFileName(parent, DesignDialogs::tr("Export as CSV"),
+                                                QStringLiteral("vantor.csv"),
+                                                QStringLiteral("CSV (*.csv)"));
+        case SavedFile::kTouchstone:
+            return QFileDialog::getSaveFileName(parent, DesignDialogs::tr("Export as Touchstone"),
+                                                QStringLiteral("vantor.s1p"),
+                                                QStringLiteral("Touchstone (*.s1p)"));
+        case SavedFile::kSheet:
+            return QFileDialog::getSaveFileName(
+                parent, DesignDialogs::tr("Save the sheet"), DesignDialogs::tr("vantor-sheet.pdf"),
+                QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG 300 dpi (*.png)"));
+    }
+    return {};
+}
 
 std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz, bool touchstone) {
     if (!touchstone) return design::FormatCsv(figures.curve);
-    return design::FormatTouchstone(figures.curve, figures.pair.balun_ratio,
-                                    design::CheckDescription(lowest_mhz, figures.pair));
+    return design::TouchstoneOfCheck(figures.curve, lowest_mhz, figures.pair);
 }
 
 bool WriteTextFile(const QString& path, const std::string& text, QString& error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        error = QStringLiteral("Impossible d'ecrire %1 : %2").arg(path, file.errorString());
+        error = DesignDialogs::tr("Cannot write %1: %2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
     return true;
 }
 
-void ExportWithDialog(QWidget* parent, bool touchstone, const std::string& text) {
-    const QString path = QFileDialog::getSaveFileName(
-        parent,
-        touchstone ? QStringLiteral("Exporter en Touchstone") : QStringLiteral("Exporter en CSV"),
-        touchstone ? QStringLiteral("vantor.s1p") : QStringLiteral("vantor.csv"),
-        touchstone ? QStringLiteral("Touchstone (*.s1p)") : QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty()) return;
+QString SaveCurve(const QString& path, const std::string& text) {
     QString error;
-    if (!WriteTextFile(path, text, error))
-        QMessageBox::warning(parent, parent->windowTitle(), error);
+    if (!WriteTextFile(path, text, error)) return error;
+    return DesignDialogs::tr("Curve written to %1.").arg(QDir::toNativeSeparators(path));
 }
 
-void SaveSheetWithDialog(QWidget* parent, const SheetContent& content) {
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Enregistrer la fiche"), QStringLiteral("vantor-fiche.pdf"),
-        QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG 300 dpi (*.png)"));
-    if (path.isEmpty()) return;
+QString SaveSheet(const QString& path, const SheetContent& content) {
     const QString problem = WriteSheetFile(path, content, SheetPageSizeFor(QLocale::system()));
-    if (!problem.isEmpty()) QMessageBox::warning(parent, parent->windowTitle(), problem);
+    if (!problem.isEmpty()) return DesignDialogs::tr("The sheet was not written: %1").arg(problem);
+    return DesignDialogs::tr("Sheet written to %1.").arg(QDir::toNativeSeparators(path));
 }
 
-void PrintSheetWithDialog(QWidget* parent, const SheetContent& content) {
+QString PrintSheetWithDialog(QWidget* parent, const SheetContent& content) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(SheetPageSizeFor(QLocale::system()));
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la fiche"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!PrintSheet(printer, content))
-        QMessageBox::warning(parent, parent->windowTitle(),
-                             QStringLiteral("L'impression n'a pas pu commencer."));
+    dialog.setWindowTitle(DesignDialogs::tr("Print the sheet"));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    if (!PrintSheet(printer, content)) return DesignDialogs::tr("Printing could not start.");
+    return printer.outputFileName().isEmpty()
+               ? DesignDialogs::tr("Sheet sent to %1.").arg(printer.printerName())
+               : DesignDialogs::tr("Sheet written to %1.")
+                     .arg(QDir::toNativeSeparators(printer.outputFileName()));
 }
 
 }  // namespace vantor::design_ui

@@ -1,6 +1,6 @@
-// The design window's file dialogs: the exports, the sheet saved or printed.
-// Each asks for a place, writes, and tells the user in a message box when it
-// could not.
+// The design window's file dialogs and what it writes through them: the
+// exports, the sheet saved or printed. Each writing step returns the line
+// the window's status shows: where the file went, or why it did not.
 #pragma once
 
 #include <QString>
@@ -13,17 +13,27 @@ class QWidget;
 
 namespace vantor::design_ui {
 
+// What the window asks a place for.
+enum class SavedFile { kCsv, kTouchstone, kSheet };
+
+// Asks where to write `what`; empty when the user cancels.
+QString AskSavePath(QWidget* parent, SavedFile what);
+
 // The curve of a check over `lowest_mhz` as a file: Touchstone, or CSV.
 std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz, bool touchstone);
 
 // Writes `text` to `path` whole or not at all; false with `error` set.
 bool WriteTextFile(const QString& path, const std::string& text, QString& error);
 
-// Asks where to export the curve, as Touchstone or CSV, then writes
-// `text`.
-void ExportWithDialog(QWidget* parent, bool touchstone, const std::string& text);
+// Writes the curve's `text` to `path`: "Curve written to PATH.", or why not.
+QString SaveCurve(const QString& path, const std::string& text);
 
-void SaveSheetWithDialog(QWidget* parent, const SheetContent& content);
-void PrintSheetWithDialog(QWidget* parent, const SheetContent& content);
+// Writes the sheet to `path` (PDF, SVG or PNG by its name) on the locale's
+// paper: "Sheet written to PATH.", or why not.
+QString SaveSheet(const QString& path, const SheetContent& content);
+
+// Asks for a printer and prints the sheet: where it went, or why not; empty
+// when the user cancels.
+QString PrintSheetWithDialog(QWidget* parent, const SheetContent& content);
 
 }  // namespace vantor::design_ui

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +17,7 @@
 #include "check_texts.h"
 #include "design_controls.h"
 #include "design_dialogs.h"
+#include "design_language.h"
 #include "design_run.h"
 #include "key_hook_line_edit.h"
 #include "pair_choice.h"
@@ -28,10 +28,6 @@
 #include "window_size.h"
 
 namespace vantor::design_ui {
-
-const char* const kSolverMissingText =
-    "Le calculateur NEC-2 nec2c est introuvable. Installez-le, puis relancez la "
-    "verification : sudo apt install nec2c";
 
 namespace {
 
@@ -48,6 +44,7 @@ DesignWindowServices RealDesignWindowServices(bool use_cache) {
         [] { return !QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty(); },
         use_cache ? design::SolverWithUserCache() : design::SolveTwoPort,
         [] { return QDate::currentDate(); },
+        AskSavePath,
     };
 }
 
@@ -55,7 +52,7 @@ DesignWindow::DesignWindow(const DesignWindowStart& start, DesignWindowServices 
                            QWidget* parent)
     : QWidget(parent), services_(std::move(services)), run_(new DesignRun(services_.solve, this)) {
     setObjectName(QStringLiteral("DesignWindow"));
-    setWindowTitle(QStringLiteral("Verification de la Vantor"));
+    setWindowTitle(tr("Vantor design check"));
     setWindowIcon(DesignIcon());
     buildControls();
     units_choice_->setCurrentIndex(start.units == Units::kImperial ? 1 : 0);
@@ -63,7 +60,7 @@ DesignWindow::DesignWindow(const DesignWindowStart& start, DesignWindowServices 
         frequency_field_->setText(QString::fromLocal8Bit(start.frequency));
         startCheck();
     } else {
-        setState(State::kIdle, QStringLiteral("Tapez la frequence la plus basse, puis Entree."));
+        setState(State::kIdle, tr("Type the lowest frequency, then Enter."));
     }
     frequency_field_->setFocus(Qt::OtherFocusReason);
     frequency_field_->selectAll();
@@ -87,13 +84,13 @@ void DesignWindow::buildControls() {
 
     // The frequency, the run and its progress.
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Frequence la plus basse :"), this));
+    top->addWidget(new QLabel(tr("Lowest frequency:"), this));
     frequency_field_ = NumberField("FrequencyField", QStringLiteral("7.100"), 6, this);
     frequency_field_->setFixedWidth(
         frequency_field_->fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 16);
     top->addWidget(frequency_field_);
-    top->addWidget(new QLabel(QStringLiteral("Mhz"), this));
-    check_button_ = Button("CheckButton", QStringLiteral("Verifier"), this);
+    top->addWidget(new QLabel(tr("MHz"), this));
+    check_button_ = Button("CheckButton", tr("Check"), this);
     top->addWidget(check_button_);
     progress_ = ProgressBar(this);
     // Hidden between runs, it keeps its room: the row stays put.
@@ -101,7 +98,7 @@ void DesignWindow::buildControls() {
     progress_policy.setRetainSizeWhenHidden(true);
     progress_->setSizePolicy(progress_policy);
     top->addWidget(progress_, 1);
-    cancel_button_ = Button("CancelButton", QStringLiteral("Annuler"), this);
+    cancel_button_ = Button("CancelButton", tr("Cancel"), this);
     top->addWidget(cancel_button_);
     layout->addLayout(top);
 
@@ -118,18 +115,18 @@ void DesignWindow::buildControls() {
     middle->addWidget(chart_, 3);
 
     auto* side = new QVBoxLayout;
-    auto* pair_box = new QGroupBox(QStringLiteral("Charge et balun"), this);
+    auto* pair_box = new QGroupBox(tr("Load and balun"), this);
     auto* pair_layout = new QFormLayout(pair_box);
     pair_choice_ = PairChoice(pair_box);
     // Its own row, across the labels' column: its entries are long.
-    pair_choice_->setAccessibleName(QStringLiteral("Paire"));
+    pair_choice_->setAccessibleName(tr("Pair"));
     pair_layout->addRow(pair_choice_);
     load_field_ = NumberField("LoadField", QString(), 6, pair_box);
     balun_field_ = NumberField("BalunField", QString(), 6, pair_box);
-    pair_layout->addRow(QStringLiteral("Charge (ohms) :"), load_field_);
-    pair_layout->addRow(QStringLiteral("Balun (N pour N:1) :"), balun_field_);
+    pair_layout->addRow(tr("Load (ohms):"), load_field_);
+    pair_layout->addRow(tr("Balun (N for N:1):"), balun_field_);
     power_field_ = NumberField("PowerField", QStringLiteral("100"), 6, pair_box);
-    pair_layout->addRow(QStringLiteral("Emetteur (W) :"), power_field_);
+    pair_layout->addRow(tr("Transmitter (W):"), power_field_);
     side->addWidget(pair_box);
 
     figures_ = TextLabel("Figures", this);
@@ -137,7 +134,7 @@ void DesignWindow::buildControls() {
     figures_->setMinimumWidth(figures_->fontMetrics().averageCharWidth() * 50);
     side->addWidget(figures_);
 
-    auto* band_box = new QGroupBox(QStringLiteral("Par bande"), this);
+    auto* band_box = new QGroupBox(tr("Per band"), this);
     auto* band_layout = new QVBoxLayout(band_box);
     region_choice_ = RegionChoice(band_box);
     band_layout->addWidget(region_choice_);
@@ -149,9 +146,8 @@ void DesignWindow::buildControls() {
 
     // Exports and the sheet.
     auto* bottom = new QHBoxLayout;
-    csv_button_ = Button("ExportCsvButton", QStringLiteral("Exporter en CSV..."), this);
-    touchstone_button_ =
-        Button("ExportTouchstoneButton", QStringLiteral("Exporter en Touchstone..."), this);
+    csv_button_ = Button("ExportCsvButton", tr("Export as CSV..."), this);
+    touchstone_button_ = Button("ExportTouchstoneButton", tr("Export as Touchstone..."), this);
     bottom->addWidget(csv_button_);
     bottom->addWidget(touchstone_button_);
     auto* cache_button = new CacheMenuButton(this);
@@ -159,8 +155,8 @@ void DesignWindow::buildControls() {
     bottom->addStretch(1);
     units_choice_ = UnitsChoice(this);
     bottom->addWidget(units_choice_);
-    sheet_button_ = Button("SheetButton", QStringLiteral("Enregistrer la fiche..."), this);
-    print_button_ = Button("PrintButton", QStringLiteral("Imprimer la fiche..."), this);
+    sheet_button_ = Button("SheetButton", tr("Save the sheet..."), this);
+    print_button_ = Button("PrintButton", tr("Print the sheet..."), this);
     bottom->addWidget(sheet_button_);
     bottom->addWidget(print_button_);
     layout->addLayout(bottom);
@@ -181,19 +177,12 @@ void DesignWindow::buildControls() {
     connect(region_choice_, &QComboBox::currentIndexChanged, this, &DesignWindow::showFigures);
     for (const bool touchstone : {false, true}) {
         connect(touchstone ? touchstone_button_ : csv_button_, &QPushButton::clicked, this,
-                [this, touchstone] {
-                    if (view_)
-                        ExportWithDialog(this, touchstone,
-                                         CurveFileText(*view_, checked_mhz_, touchstone));
-                });
+                [this, touchstone] { exportWithDialog(touchstone); });
     }
-    connect(sheet_button_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<SheetContent> content = sheetContentOrWarn())
-            SaveSheetWithDialog(this, *content);
-    });
+    connect(sheet_button_, &QPushButton::clicked, this, &DesignWindow::saveSheetWithDialog);
     connect(print_button_, &QPushButton::clicked, this, [this] {
         if (const std::optional<SheetContent> content = sheetContentOrWarn())
-            PrintSheetWithDialog(this, *content);
+            showOutcome(PrintSheetWithDialog(this, *content));
     });
     connect(run_, &DesignRun::progressed, this, [this](int done, int total) {
         progress_->setRange(0, total);
@@ -208,9 +197,9 @@ void DesignWindow::buildControls() {
     connect(run_, &DesignRun::finished, this, &DesignWindow::finishRun);
     connect(cache_button, &CacheMenuButton::cleared, status_, &QLabel::setText);
     connect(run_, &DesignRun::cancelled, this,
-            [this] { failRun(State::kCancelled, QStringLiteral("Verification annulee.")); });
+            [this] { failRun(State::kCancelled, tr("Check cancelled.")); });
     connect(run_, &DesignRun::failed, this, [this](const QString& reason) {
-        failRun(State::kFailed, QStringLiteral("Le calcul NEC-2 a echoue : %1").arg(reason));
+        failRun(State::kFailed, tr("The NEC-2 solving failed: %1").arg(reason));
     });
     resize(OpeningSize(kPreferredSize, minimumSizeHint(), screen()->availableGeometry()));
 }
@@ -253,8 +242,8 @@ void DesignWindow::startCheck() {
         design::PrepareCheck(frequency_field_->text().toStdString());
     if (!check.Ready()) return setState(State::kFailed, RefusalText(check));
     if (!services_.solver_available()) {
-        chart_->clear(QString::fromLatin1(kSolverMissingText));
-        return setState(State::kSolverMissing, QString::fromLatin1(kSolverMissingText));
+        chart_->clear(SolverMissingText());
+        return setState(State::kSolverMissing, SolverMissingText());
     }
 
     checked_mhz_ = check.dimensions.F;
@@ -262,14 +251,14 @@ void DesignWindow::startCheck() {
     const int total = run_->start(check.model, region_choice_->currentData().toInt());
     progress_->setRange(0, total);
     progress_->setValue(0);
-    chart_->clear(QStringLiteral("Calcul NEC-2 en cours..."));
+    chart_->clear(tr("NEC-2 solving..."));
     setState(State::kRunning, RunningText(total, checked_mhz_));
 }
 
 void DesignWindow::cancelCheck() {
     if (state_ != State::kRunning) return;
     run_->cancel();
-    status_->setText(QStringLiteral("Arret du calcul..."));
+    status_->setText(tr("Stopping the solver..."));
 }
 
 void DesignWindow::failRun(State state, const QString& message) {
@@ -281,8 +270,7 @@ void DesignWindow::finishRun(const design::DesignStudy& study) {
     try {
         best_ = design::BestPair(study);
     } catch (const std::exception& error) {
-        return failRun(State::kFailed,
-                       QStringLiteral("Le calcul NEC-2 a echoue : %1").arg(Text(error.what())));
+        return failRun(State::kFailed, tr("The NEC-2 solving failed: %1").arg(Text(error.what())));
     }
     study_ = study;
     pair_choice_->setItemText(kBestPairEntry, BestPairEntryText(best_));
@@ -291,8 +279,8 @@ void DesignWindow::finishRun(const design::DesignStudy& study) {
     showFigures();
 }
 
-double DesignWindow::transmitterWatts() const {
-    return ReadNumber(power_field_->text()).value_or(design::kDefaultTransmitterWatts);
+std::optional<double> DesignWindow::transmitterWatts() const {
+    return ReadNumber(power_field_->text());
 }
 
 void DesignWindow::showPairFields() {
@@ -313,7 +301,9 @@ void DesignWindow::showFigures() {
     QString why;
     const std::optional<design::LoadAndBalun> pair = ChosenPair(
         pair_choice_->currentIndex(), best_, load_field_->text(), balun_field_->text(), why);
-    if (!pair) {
+    const std::optional<double> watts = transmitterWatts();
+    if (pair && !watts) why = PowerRefusalText();
+    if (!pair || !watts) {
         view_.reset();
         chart_->clear(why);
         band_table_->setRowCount(0);
@@ -321,13 +311,14 @@ void DesignWindow::showFigures() {
         return setState(State::kDone, why);
     }
     view_ = design::FiguresForPair(*study_, *pair, region_choice_->currentData().toInt());
+    shown_watts_ = *watts;
 
     std::vector<ChartPoint> points;
     for (const design::SwrPoint& point : view_->curve.points)
         points.push_back({point.frequency_mhz, point.vswr, point.resistor_share});
     chart_->setPoints(std::move(points),
-                      Text(design::CurveTitle(checked_mhz_, *pair, design::Language::kFrench)));
-    showFigureLines(FigureLines(*view_, transmitterWatts(), best_).join(QStringLiteral("<br>")));
+                      Text(design::CurveTitle(checked_mhz_, *pair, ShownLanguage())));
+    showFigureLines(FigureLines(*view_, shown_watts_, best_).join(QStringLiteral("<br>")));
 
     std::vector<QStringList> rows;
     for (const design::BandFigures& band : view_->bands) rows.push_back(BandRow(band));
@@ -345,7 +336,7 @@ bool DesignWindow::exportTouchstone(const QString& path, QString& error) const {
 
 bool DesignWindow::exportCurve(bool touchstone, const QString& path, QString& error) const {
     if (!view_) {
-        error = QStringLiteral("Rien a exporter : lancez la verification.");
+        error = tr("Nothing to export: run the check.");
         return false;
     }
     return WriteTextFile(path, CurveFileText(*view_, checked_mhz_, touchstone), error);
@@ -357,18 +348,34 @@ std::optional<SheetContent> DesignWindow::sheetContent() const {
     const std::string text = view_ ? checked_text_ : frequency_field_->text().toStdString();
     std::optional<SheetContent> content = SheetFor(text, units, services_.today());
     if (content && view_)
-        content->checked = SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_,
-                                             transmitterWatts());
+        content->checked =
+            SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_, shown_watts_);
     return content;
 }
 
 std::optional<SheetContent> DesignWindow::sheetContentOrWarn() {
     std::optional<SheetContent> content = sheetContent();
-    if (!content) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Pas de fiche : la frequence ne donne rien."));
-    }
+    if (!content) showOutcome(tr("No sheet: the frequency gives nothing."));
     return content;
+}
+
+void DesignWindow::showOutcome(const QString& outcome) {
+    if (!outcome.isEmpty()) status_->setText(outcome);
+}
+
+void DesignWindow::exportWithDialog(bool touchstone) {
+    if (!view_) return;
+    const QString path =
+        services_.ask_save_path(this, touchstone ? SavedFile::kTouchstone : SavedFile::kCsv);
+    if (!path.isEmpty())
+        showOutcome(SaveCurve(path, CurveFileText(*view_, checked_mhz_, touchstone)));
+}
+
+void DesignWindow::saveSheetWithDialog() {
+    const std::optional<SheetContent> content = sheetContentOrWarn();
+    if (!content) return;
+    const QString path = services_.ask_save_path(this, SavedFile::kSheet);
+    if (!path.isEmpty()) showOutcome(SaveSheet(path, *content));
 }
 
 }  // namespace vantor::design_ui

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "design_dialogs.h"
 #include "sheet/sheet_content.h"
 #include "vantor/design/best_load.h"
+#include "vantor/design/design_check.h"
 #include "vantor/design/study.h"
 
 class QComboBox;
@@ -37,6 +39,8 @@ struct DesignWindowServices {
     design::TwoPortSolver solve;
     // The date the sheet carries.
     std::function<QDate()> today;
+    // Where to write an export or the sheet; empty: the user cancelled.
+    std::function<QString(QWidget* parent, SavedFile what)> ask_save_path;
 };
 
 // What the window starts with.
@@ -46,11 +50,8 @@ struct DesignWindowStart {
 };
 
 // nec2c from PATH, design::SolveTwoPort (through the user's cache of solved
-// points, with `use_cache`), today's date.
+// points, with `use_cache`), today's date, the file dialog.
 DesignWindowServices RealDesignWindowServices(bool use_cache);
-
-// The text that tells how to install the solver when it is missing.
-extern const char* const kSolverMissingText;
 
 class DesignWindow : public QWidget {
     Q_OBJECT
@@ -81,6 +82,10 @@ class DesignWindow : public QWidget {
     // The exports of the shown curve; false with `error` set on failure.
     bool exportCsv(const QString& path, QString& error) const;
     bool exportTouchstone(const QString& path, QString& error) const;
+    // The export and sheet buttons: ask a place, write, and say in the
+    // status where the file went or why it did not.
+    void exportWithDialog(bool touchstone);
+    void saveSheetWithDialog();
     // The sheet of the figures shown, with the check's load and balun; with
     // none shown, the drawing's sheet for the field's frequency. Nothing
     // when that gives no frequency.
@@ -97,14 +102,17 @@ class DesignWindow : public QWidget {
     void setState(State state, const QString& message);
     void finishRun(const design::DesignStudy& study);
     void failRun(State state, const QString& message);
-    double transmitterWatts() const;
+    // The power typed; nothing when it is not a number above zero.
+    std::optional<double> transmitterWatts() const;
     // The load and balun fields: the chosen pair, greyed, or open to typing.
     void showPairFields();
     bool exportCurve(bool touchstone, const QString& path, QString& error) const;
     void showFigures();
     void showFigureLines(const QString& text);
-    // sheetContent(), telling the user in a message box when there is none.
+    // sheetContent(), telling the user in the status when there is none.
     std::optional<SheetContent> sheetContentOrWarn();
+    // What writing or printing gave, in the status; nothing for a cancel.
+    void showOutcome(const QString& outcome);
 
     DesignWindowServices services_;
     State state_ = State::kIdle;
@@ -114,6 +122,7 @@ class DesignWindow : public QWidget {
     std::optional<design::DesignStudy> study_;
     std::optional<design::PairFigures> best_;
     std::optional<design::StudyFigures> view_;
+    double shown_watts_ = design::kDefaultTransmitterWatts;  // the power of view_'s figures
 
     vantor::ui::KeyHookLineEdit* frequency_field_;
     QPushButton* check_button_;

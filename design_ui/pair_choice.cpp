@@ -1,26 +1,35 @@
 #include "pair_choice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <string>
 
 #include "design_controls.h"
+#include "reason_texts.h"
 #include "vantor/design/load_choices.h"
 
 namespace vantor::design_ui {
+namespace {
+
+struct PairChoiceTexts {
+    Q_DECLARE_TR_FUNCTIONS(PairChoiceTexts)
+};
+
+}  // namespace
 
 QComboBox* PairChoice(QWidget* parent) {
     auto* choice = new QComboBox(parent);
     choice->setObjectName(QStringLiteral("PairChoice"));
     for (const LoadChoice& pair : kLoadChoices) {
-        choice->addItem(QStringLiteral("%1 ohms, balun %2:1 (dessin)")
+        choice->addItem(PairChoiceTexts::tr("%1 ohms, balun %2:1 (drawing)")
                             .arg(pair.load_ohms)
                             .arg(pair.balun_ratio));
     }
     choice->addItem(BestPairEntryText(std::nullopt));
-    choice->addItem(QStringLiteral("Autre paire"));
+    choice->addItem(PairChoiceTexts::tr("Other pair"));
 
     // Wide enough for every entry, the best pair's whatever the search finds.
     const QFontMetrics metrics = choice->fontMetrics();
@@ -44,8 +53,8 @@ QComboBox* PairChoice(QWidget* parent) {
 }
 
 QString BestPairEntryText(const std::optional<design::PairFigures>& best) {
-    if (!best) return QStringLiteral("Meilleure paire");
-    return QStringLiteral("Meilleure paire : %1")
+    if (!best) return PairChoiceTexts::tr("Best pair");
+    return PairChoiceTexts::tr("Best pair: %1")
         .arg(QString::fromStdString(design::DescribeLoadAndBalun(best->pair)));
 }
 
@@ -65,19 +74,19 @@ std::optional<design::LoadAndBalun> ChosenPair(int entry,
                                                QString& why) {
     if (entry != kTypedPairEntry) {
         const std::optional<design::LoadAndBalun> pair = NamedPair(entry, best);
-        if (!pair) why = QStringLiteral("La meilleure paire vient avec la verification.");
+        if (!pair) why = PairChoiceTexts::tr("The best pair comes with the check.");
         return pair;
     }
     const std::optional<double> load = ReadNumber(load_text);
     const std::optional<double> ratio = ReadNumber(balun_text);
     if (!load || !ratio) {
-        why = QStringLiteral("Tapez la charge en ohms et le rapport N du balun N:1.");
+        why = PairChoiceTexts::tr("Type the load in ohms and the ratio N of the N:1 balun.");
         return std::nullopt;
     }
     design::PairProblem problem;
     const std::optional<design::LoadAndBalun> pair =
         design::ChooseLoadAndBalun(*load, *ratio, problem);
-    if (!pair) why = QStringLiteral("Charge ou balun hors limites.");
+    if (!pair) why = PairProblemText(problem);
     return pair;
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kTypedPairEntry = kBestPairEntry + 1;
 
 QComboBox* PairChoice(QWidget* parent);
 
-// "Meilleure paire : 850 ohms, balun 18:1 (900 ohms)", or without the pair
+// "Best pair: 850 ohms, balun 18:1 (900 ohms)", or without the pair
 // before the check has found it.
 QString BestPairEntryText(const std::optional<design::PairFigures>& best);
 

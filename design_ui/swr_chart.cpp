@@ -145,7 +145,7 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
                          Number(f));
     }
     painter.drawText(QRect(left, height() - line - 4, right - left, line), Qt::AlignHCenter,
-                     QStringLiteral("Frequence (Mhz)"));
+                     tr("Frequency (MHz)"));
     for (int v = 1; v <= int(v_top); ++v) {
         painter.setPen(QPen(grid, 1, Qt::DotLine));
         painter.drawLine(QPointF(vswr_box.left(), vswr_y(v)), QPointF(vswr_box.right(), vswr_y(v)));
@@ -213,11 +213,10 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
 
     // Panel names, inside the top-left corners.
     painter.setPen(kVswrColour);
-    painter.drawText(vswr_box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("ROS"));
+    painter.drawText(vswr_box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop, tr("VSWR"));
     painter.setPen(kShareColour);
     painter.drawText(share_box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Part de la puissance dans la resistance"));
+                     tr("Share of the power in the resistor"));
 }
 
 }  // namespace vantor::design_ui

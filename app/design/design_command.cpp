@@ -1,5 +1,6 @@
 #include "design_command.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <iostream>
 
 #include "argument_reader.h"
+#include "design_language.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_page.h"
 #include "vantor/design/cached_two_port.h"
@@ -15,8 +17,15 @@
 
 namespace vantor::design_ui {
 
+namespace {
+
+struct DesignCommand {
+    Q_DECLARE_TR_FUNCTIONS(DesignCommand)
+};
+
 const char* const kDesignUsage =
-    R"(Usage: vantor-design [--units metric|imperial] [--no-cache] [FREQUENCY]
+    QT_TRANSLATE_NOOP("DesignCommand",
+                      R"(Usage: vantor-design [--units metric|imperial] [--no-cache] [FREQUENCY]
        vantor-design --sheet FREQUENCY FILE [--units metric|imperial]
                      [--check [--load OHMS] [--balun N] [--power W]]
 
@@ -26,7 +35,8 @@ resistor's share of the power, load and balun, per-band figures, exports.
 
   --sheet FREQUENCY FILE  writes the sheet to take to the field: the drawing
                           with its dimensions for FREQUENCY, the load and the
-                          balun, the date. FILE ends in .pdf, .svg or .png
+                          balun, the wire to cut for the whole antenna, the
+                          date. FILE ends in .pdf, .svg or .png
                           (300 dpi). A4, or Letter in the US and Canada. No
                           window opens and, without --check, the solver does
                           not run.
@@ -48,15 +58,18 @@ resistor's share of the power, load and balun, per-band figures, exports.
 FREQUENCY is read as the calculator reads its field, with "." as the decimal
 point: a text that reads as zero or is not a number ("", "0", "7,1") gives no
 sheet. Exit status: 0 done, 1 no sheet (nothing written), 2 wrong arguments.
-)";
+)");
 
-namespace {
-
-DesignRequest UsageError(std::string error) {
+DesignRequest Refused(const char* source, std::string argument = {}) {
     DesignRequest request;
     request.mode = DesignRequest::Mode::kUsageError;
-    request.error = std::move(error);
+    request.error = {source, std::move(argument)};
     return request;
+}
+
+// A line on standard error, after the program's name.
+void Say(std::ostream& err, const QString& text) {
+    err << DesignCommand::tr("vantor-design: %1").arg(text).toLocal8Bit().constData() << '\n';
 }
 
 // A number above zero, written plainly ("850", "18", "12.5").
@@ -100,7 +113,9 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
         } else if (argument == "--load" || argument == "--balun" || argument == "--power") {
             const std::optional<std::string> value = reader.Value();
             const std::optional<double> number = value ? PositiveNumber(*value) : std::nullopt;
-            if (!number) return UsageError(argument + " needs a number above zero");
+            if (!number)
+                return Refused(QT_TRANSLATE_NOOP("DesignCommand", "%1 needs a number above zero"),
+                               argument);
             if (argument == "--load") {
                 asked.load_ohms = *number;
             } else if (argument == "--balun") {
@@ -111,30 +126,41 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
             check_options = true;
         } else if (argument == "--units") {
             const std::optional<std::string> value = reader.Value();
-            if (!value) return UsageError("--units needs metric or imperial");
+            if (!value)
+                return Refused(
+                    QT_TRANSLATE_NOOP("DesignCommand", "--units needs metric or imperial"));
             const std::string& units = *value;
             if (units == "imperial") {
                 request.units = Units::kImperial;
             } else if (units == "metric") {
                 request.units = Units::kMetric;
             } else {
-                return UsageError("--units takes metric or imperial, not '" + units + "'");
+                return Refused(QT_TRANSLATE_NOOP("DesignCommand",
+                                                 "--units takes metric or imperial, not '%1'"),
+                               units);
             }
         } else {
-            return UsageError("unknown or repeated option '" + argument + "'");
+            return Refused(QT_TRANSLATE_NOOP("DesignCommand", "unknown or repeated option '%1'"),
+                           argument);
         }
     }
-    if (check_options && !check) return UsageError("--load, --balun and --power go with --check");
-    if (check && !sheet) return UsageError("--check goes with --sheet");
+    if (check_options && !check)
+        return Refused(
+            QT_TRANSLATE_NOOP("DesignCommand", "--load, --balun and --power go with --check"));
+    if (check && !sheet)
+        return Refused(QT_TRANSLATE_NOOP("DesignCommand", "--check goes with --sheet"));
     if (check) request.check = asked;
     if (sheet) {
-        if (positional.size() != 2) return UsageError("--sheet needs a FREQUENCY and a FILE");
+        if (positional.size() != 2)
+            return Refused(
+                QT_TRANSLATE_NOOP("DesignCommand", "--sheet needs a FREQUENCY and a FILE"));
         request.mode = DesignRequest::Mode::kSheet;
         request.frequency = positional[0];
         request.file = positional[1];
         return request;
     }
-    if (positional.size() > 1) return UsageError("one FREQUENCY at most");
+    if (positional.size() > 1)
+        return Refused(QT_TRANSLATE_NOOP("DesignCommand", "one FREQUENCY at most"));
     if (!positional.empty()) request.frequency = positional[0];
     return request;
 }
@@ -142,62 +168,72 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
 int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate date,
                     std::ostream& err, const design::TwoPortSolver& solve) {
     const QString file = QString::fromLocal8Bit(request.file);
+    const QString frequency = QString::fromLocal8Bit(request.frequency);
     if (!SheetFormatOf(file)) {
-        err << "vantor-design: the sheet's file name must end in .pdf, .svg or .png\n";
+        Say(err, DesignCommand::tr("the sheet's file name must end in .pdf, .svg or .png"));
         return 1;
     }
     std::optional<SheetContent> content;
     try {
         content = MakeSheetContent(request.frequency, request.units, date);
-    } catch (const EOverflow& overflow) {
-        err << "vantor-design: \"" << request.frequency
-            << "\": " << MessageWithFullStop(overflow.what()) << " No sheet written.\n";
+    } catch (const EOverflow&) {
+        Say(err,
+            DesignCommand::tr("\"%1\": floating-point overflow. No sheet written.").arg(frequency));
         return 1;
     }
     if (!content) {
-        err << "vantor-design: \"" << request.frequency
-            << "\": no frequency: the text reads as zero or is not a number (the decimal point "
-               "is '.'). No sheet written.\n";
+        Say(err, DesignCommand::tr("\"%1\": no frequency: the text reads as zero or is not a "
+                                   "number (the decimal point is '.'). No sheet written.")
+                     .arg(frequency));
         return 1;
     }
     if (request.check) {
         std::string why;
         content->checked = CheckForSheet(request.frequency, *request.check, solve, why);
         if (!content->checked) {
-            err << "vantor-design: " << why << ". No sheet written.\n";
+            Say(err, DesignCommand::tr("%1. No sheet written.").arg(QString::fromLocal8Bit(why)));
             return 1;
         }
     }
     const QString problem = WriteSheetFile(file, *content, page);
     if (!problem.isEmpty()) {
-        err << "vantor-design: " << problem.toLocal8Bit().constData() << '\n';
+        Say(err, problem);
         return 1;
     }
     return 0;
 }
+
+QString UsageError::Text() const {
+    return DesignCommand::tr(source).arg(QString::fromLocal8Bit(argument));
+}
+
+QString DesignUsage() { return DesignCommand::tr(kDesignUsage); }
 
 DesignRequest ParseDesignArguments(int argc, char** argv) {
     return ParseDesignArguments(std::vector<std::string>(argv + 1, argv + argc));
 }
 
 int RunWithoutWindow(int& argc, char** argv, const DesignRequest& request) {
-    switch (request.mode) {
-        case DesignRequest::Mode::kHelp:
-            std::cout << kDesignUsage;
-            return 0;
-        case DesignRequest::Mode::kUsageError:
-            std::cerr << "vantor-design: " << request.error << " (see --help)\n";
-            return 2;
-        case DesignRequest::Mode::kWindow:
-            std::cerr << "vantor-design: no sheet asked for\n";
-            return 2;
-        case DesignRequest::Mode::kSheet:
-            break;
+    if (request.mode != DesignRequest::Mode::kSheet) {
+        QCoreApplication application(argc, argv);
+        InstallUserLanguage(application);
+        switch (request.mode) {
+            case DesignRequest::Mode::kHelp:
+                std::cout << DesignUsage().toLocal8Bit().constData();
+                return 0;
+            case DesignRequest::Mode::kUsageError:
+                Say(std::cerr, DesignCommand::tr("%1 (see --help)").arg(request.error.Text()));
+                return 2;
+            default:
+                Say(std::cerr, DesignCommand::tr("no sheet asked for"));
+                return 2;
+        }
     }
     // The sheet shows nothing on a screen: without a display, draw offscreen.
     if (!HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    InstallUserLanguage(application);
     return RunSheetRequest(request, SheetPageSizeFor(QLocale::system()), QDate::currentDate(),
                            std::cerr,
                            request.use_cache ? design::SolverWithUserCache()

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QPageSize>
+#include <QString>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,16 @@
 
 namespace vantor::design_ui {
 
+// What is wrong with the arguments, worded once the application and its
+// translation are there: `source` is the English text, with %1 standing for
+// `argument` where it names one.
+struct UsageError {
+    const char* source = nullptr;
+    std::string argument;
+
+    QString Text() const;
+};
+
 // What the arguments ask for.
 struct DesignRequest {
     enum class Mode { kWindow, kSheet, kHelp, kUsageError };
@@ -22,7 +33,7 @@ struct DesignRequest {
     Units units = Units::kMetric;
     bool use_cache = true;            // the solver reads and writes the user's cache
     std::optional<SheetCheck> check;  // --check: the sheet carries the NEC-2 check
-    std::string error;                // what is wrong, for kUsageError
+    UsageError error;                 // what is wrong, for kUsageError
 };
 
 // Reads the program's arguments (without the program's name):
@@ -34,8 +45,8 @@ struct DesignRequest {
 // begin with "--". Anything else is a usage error.
 DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments);
 
-// The usage text that --help prints.
-extern const char* const kDesignUsage;
+// The usage text that --help prints, in the language installed.
+QString DesignUsage();
 
 // Writes the sheet a kSheet request asks for, on `page`, dated `date`, with
 // no window; with --check, solves with `solve` first. Needs a running
@@ -50,8 +61,8 @@ DesignRequest ParseDesignArguments(int argc, char** argv);
 
 // Everything the program does without its window, for a request that is not
 // kWindow: --sheet (on the offscreen platform when there is no display and
-// none is chosen), --help, and usage errors (status 2). Returns the exit
-// status.
+// none is chosen), --help, and usage errors (status 2), all in the user's
+// language. Returns the exit status.
 int RunWithoutWindow(int& argc, char** argv, const DesignRequest& request);
 
 }  // namespace vantor::design_ui

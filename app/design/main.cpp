@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "design_command.h"
+#include "design_language.h"
 #include "design_window.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
         return vantor::design_ui::RunWithoutWindow(argc, argv, request);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOR_DESIGN_APP_ID));
+    vantor::design_ui::InstallUserLanguage(application);
     vantor::design_ui::DesignWindow window(
         {request.frequency, request.units},
         vantor::design_ui::RealDesignWindowServices(request.use_cache));

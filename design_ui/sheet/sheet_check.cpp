@@ -1,28 +1,45 @@
 #include "sheet_check.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 #include "check_texts.h"
+#include "reason_texts.h"
 #include "vantor/design/load_choices.h"
 
 namespace vantor::design_ui {
+namespace {
+
+struct SheetCheckTexts {
+    Q_DECLARE_TR_FUNCTIONS(SheetCheckTexts)
+};
+
+std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+// The window's sentence as a clause: the command line adds its own ending.
+QString Clause(QString sentence) {
+    if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
+    return sentence;
+}
+
+}  // namespace
 
 std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const SheetCheck& check,
                                               const design::TwoPortSolver& solve,
                                               std::string& why) {
     const design::PreparedCheck prepared = design::PrepareCheck(text);
     if (!prepared.Ready()) {
-        why = prepared.broken_rules.empty() ? "no frequency to check"
-                                            : "the NEC-2 model breaks a rule";
+        why = Local(Clause(RefusalText(prepared)));
         return std::nullopt;
     }
     design::PairProblem problem;
     const std::optional<design::LoadAndBalun> pair = design::ChooseLoadAndBalun(
         check.load_ohms.value_or(design::kDefaultLoadOhms), check.balun_ratio, problem);
     if (!pair) {
-        why = problem.kind == design::PairProblem::Kind::kLoadNeedsBalun
-                  ? "that load needs its balun: give --balun N for N:1"
-                  : "the load must be from 50 to 5000 ohms, the balun ratio at most 1000";
+        const QString reason = PairProblemText(problem);
+        why = Local(problem.kind == design::PairProblem::Kind::kLoadNeedsBalun
+                        ? SheetCheckTexts::tr("%1; give --balun N for N:1").arg(reason)
+                        : reason);
         return std::nullopt;
     }
 
@@ -30,7 +47,8 @@ std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const Sheet
     try {
         study = design::SolveDesignStudy(prepared.model, {}, {}, solve);
     } catch (const std::exception& error) {
-        why = std::string("the NEC-2 check failed: ") + error.what();
+        why = Local(SheetCheckTexts::tr("the NEC-2 check failed: %1")
+                        .arg(QString::fromLocal8Bit(error.what())));
         return std::nullopt;
     }
     const double lowest = prepared.dimensions.F;

@@ -1,27 +1,34 @@
 #include "sheet_content.h"
 
+#include <QCoreApplication>
+
+#include "sheet_wire.h"
 #include "vantor/calculation.h"
+#include "vantor/design/wire_to_cut.h"
 #include "vantor/feet_and_inches.h"
 #include "vantor/overflow.h"
 
 namespace vantor::design_ui {
 namespace {
 
+struct SheetContentTexts {
+    Q_DECLARE_TR_FUNCTIONS(SheetContentTexts)
+};
+
 std::vector<ImperialRow> ImperialRows(const AntennaDimensions& d) {
-    const auto row = [](const char* name, double metres) {
-        return ImperialRow{QString::fromLatin1(name),
-                           QString::fromStdString(FeetAndInches(metres))};
+    const auto row = [](const QString& name, double metres) {
+        return ImperialRow{name, QString::fromStdString(FeetAndInches(metres))};
     };
-    const double wire_piece = WirePiece(d);
+    const design::WireToCut wire = design::WireForWholeAntenna(d);
     return {
-        row("A (ecartement des conducteurs)", d.A),
-        row("B (demi-longueur d'un conducteur)", d.B),
-        row("T (longueur totale)", d.T),
-        row("H pour 30 degres", d.H30),
-        row("H pour 20 degres", d.H20),
-        row("H pour 40 degres", d.H40),
-        row("Fil conducteur : 2 x", wire_piece),
-        row("Fil au total", 2 * wire_piece),
+        row(SheetContentTexts::tr("A (spacing of the conductors)"), d.A),
+        row(SheetContentTexts::tr("B (half the length of a conductor)"), d.B),
+        row(SheetContentTexts::tr("T (overall length)"), d.T),
+        row(SheetContentTexts::tr("H for 30 degrees"), d.H30),
+        row(SheetContentTexts::tr("H for 20 degrees"), d.H20),
+        row(SheetContentTexts::tr("H for 40 degrees"), d.H40),
+        row(SheetContentTexts::tr("Conductors (2B): 2 x"), wire.conductor),
+        row(SheetContentTexts::tr("Wire for the whole antenna"), wire.total),
     };
 }
 
@@ -32,7 +39,9 @@ std::optional<SheetContent> MakeSheetContent(std::string_view text, Units units,
     if (calculation.kind == Calculation::Kind::kOverflow) throw EOverflow();
     if (!calculation.HasResult()) return std::nullopt;
     const AntennaDimensions& dimensions = calculation.dimensions;
-    SheetContent content{dimensions.F, calculation.texts, {}, std::nullopt, date};
+    SheetContent content{dimensions.F, calculation.texts,
+                         {},           WireSection(dimensions, calculation.texts),
+                         std::nullopt, date};
     if (units == Units::kImperial) content.imperial = ImperialRows(dimensions);
     return content;
 }

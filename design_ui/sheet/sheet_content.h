@@ -15,21 +15,25 @@ enum class Units { kMetric, kImperial };
 
 // One length of the antenna in feet and inches.
 struct ImperialRow {
-    QString name;   // what is measured: "A (ecartement des conducteurs)"
+    QString name;   // what is measured: "A (spacing of the conductors)"
     QString value;  // "1 ft 4 5/8 in"
 };
 
-// The outcome of the design check as the sheet prints it: a heading and a
-// few lines (the load, the balun, the resistor's rating).
-struct CheckedLoadLines {
+// A part of the sheet below the drawing: a heading and a few lines.
+struct SheetSection {
     QString heading;
     std::vector<QString> lines;
 };
+
+// The outcome of the design check as the sheet prints it (the load, the
+// balun, the resistor's rating).
+using CheckedLoadLines = SheetSection;
 
 struct SheetContent {
     double frequency_mhz = 0;                 // the lowest frequency F, as computed
     ResultTexts texts;                        // the ten labels over the drawing
     std::vector<ImperialRow> imperial;        // empty for metric only
+    SheetSection wire;                        // the wire to cut (sheet_wire.h)
     std::optional<CheckedLoadLines> checked;  // nothing: the drawing's table and note
     QDate date;
 };
@@ -40,7 +44,8 @@ struct SheetContent {
 std::optional<SheetContent> MakeSheetContent(std::string_view text, Units units, QDate date);
 
 // The drawing's note on the load's power, which the sheet repeats when the
-// design check has not run.
+// design check has not run. The drawing's own words: the sheet finds the
+// note in the drawing by them.
 inline constexpr const char* kDrawingPowerNote =
     "Puissance de la charge :  minimum 35% de la puissance fournie a l'antenne";
 

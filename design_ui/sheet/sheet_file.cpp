@@ -1,5 +1,7 @@
 #include "sheet_file.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -15,16 +17,19 @@
 namespace vantor::design_ui {
 namespace {
 
+struct SheetFileTexts {
+    Q_DECLARE_TR_FUNCTIONS(SheetFileTexts)
+};
+
 constexpr int kPdfDotsPerInch = 1200;
 constexpr double kInchesPerMetre = 1 / kMetresPerInch;
-const QString kTitle = QStringLiteral("Fiche de construction de la Vantor");
 
 void WritePdf(QIODevice& device, const SheetContent& content, const QPageSize& page) {
     QPdfWriter writer(&device);
     writer.setPageSize(page);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(kPdfDotsPerInch);
-    writer.setTitle(kTitle);
+    writer.setTitle(SheetTitle());
     writer.setCreator(QStringLiteral("vantor-design"));
     QPainter painter(&writer);
     UseSheetUnits(painter, kPdfDotsPerInch);
@@ -40,7 +45,7 @@ void WriteSvg(QIODevice& device, const SheetContent& content, const QPageSize& p
     generator.setSize(QSize(int(std::lround(units.width())), int(std::lround(units.height()))));
     generator.setViewBox(QRectF(QPointF(0, 0), units));
     generator.setResolution(int(kSheetUnitsPerInch));
-    generator.setTitle(kTitle);
+    generator.setTitle(SheetTitle());
     QPainter painter(&generator);
     PaintSheet(painter, page, content);
 }
@@ -74,12 +79,15 @@ std::optional<SheetFormat> SheetFormatOf(const QString& file_name) {
 QString WriteSheetFile(const QString& file_name, const SheetContent& content,
                        const QPageSize& page) {
     const std::optional<SheetFormat> format = SheetFormatOf(file_name);
-    if (!format) return QStringLiteral("the sheet's file name must end in .pdf, .svg or .png");
+    if (!format) return SheetFileTexts::tr("the sheet's file name must end in .pdf, .svg or .png");
 
     // Written beside the destination and renamed over it when complete.
     QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(file_name, file.errorString());
+    const auto cannot_write = [&] {
+        return SheetFileTexts::tr("cannot write %1: %2")
+            .arg(QDir::toNativeSeparators(file_name), file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly)) return cannot_write();
     switch (*format) {
         case SheetFormat::kPdf:
             WritePdf(file, content, page);
@@ -91,8 +99,7 @@ QString WriteSheetFile(const QString& file_name, const SheetContent& content,
             if (!WritePng(file, content, page)) file.cancelWriting();
             break;
     }
-    if (!file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(file_name, file.errorString());
+    if (!file.commit()) return cannot_write();
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,10 +17,14 @@
 namespace vantor::design_ui {
 namespace {
 
+struct SheetPainterTexts {
+    Q_DECLARE_TR_FUNCTIONS(SheetPainterTexts)
+};
+
 constexpr double kUnitsPerMm = 10;
 constexpr double kDiagramWidth = 1800;  // 180 mm
 constexpr double kTop = 120;            // top margin
-constexpr double kBottom = 120;         // bottom margin
+constexpr double kBottom = 90;          // bottom margin
 
 // Text sizes, em height in sheet units (3.2 mm is about 9 points).
 constexpr int kHeadingSize = 50;
@@ -105,9 +110,9 @@ double SectionHeading(QPainter& painter, double left, double top, const QString&
 
 // The drawing's table of loads with its note, as the drawing gives them.
 double PaintDrawingLoads(QPainter& painter, double left, double top) {
-    top = SectionHeading(painter, left, top,
-                         QStringLiteral("Charge et balun : tableau du dessin (la verification "
-                                        "NEC-2 n'a pas ete faite)"));
+    top = SectionHeading(
+        painter, left, top,
+        SheetPainterTexts::tr("Load and balun: the drawing's table (the NEC-2 check was not run)"));
     const QFont plain = SheetFont(kTextSize);
     const double columns[] = {left + 40, left + 440, left + 840};
     const auto row = [&](const QFont& font, const QString& load, const QString& impedance,
@@ -117,7 +122,8 @@ double PaintDrawingLoads(QPainter& painter, double left, double top) {
         DrawLine(painter, columns[2], top, balun, font, kBlack);
         top += kLineStep;
     };
-    row(plain, QStringLiteral("Charge"), QStringLiteral("Impedance"), QStringLiteral("Balun"));
+    row(plain, SheetPainterTexts::tr("Load"), SheetPainterTexts::tr("Impedance"),
+        SheetPainterTexts::tr("Balun"));
     painter.setPen(QPen(kGrey, 2));
     painter.drawLine(QPointF(columns[0], top - 8), QPointF(columns[2] + 300, top - 8));
     for (const LoadChoice& choice : kLoadChoices) {
@@ -125,15 +131,16 @@ double PaintDrawingLoads(QPainter& painter, double left, double top) {
             QStringLiteral("%1 ohms").arg(choice.antenna_ohms),
             QStringLiteral("%1 : 1").arg(choice.balun_ratio));
     }
-    DrawLine(painter, columns[0], top, QString::fromLatin1(kDrawingPowerNote), plain, kBlack);
+    DrawLine(painter, columns[0], top,
+             SheetPainterTexts::tr("Load's power: at least 35% of the power fed to the antenna"),
+             plain, kBlack);
     return top + kLineStep;
 }
 
-double PaintCheckedLoad(QPainter& painter, double left, double top,
-                        const CheckedLoadLines& checked) {
-    top = SectionHeading(painter, left, top, checked.heading);
+double PaintSection(QPainter& painter, double left, double top, const SheetSection& section) {
+    top = SectionHeading(painter, left, top, section.heading);
     const QFont plain = SheetFont(kTextSize);
-    for (const QString& line : checked.lines) {
+    for (const QString& line : section.lines) {
         DrawLine(painter, left + 40, top, line, plain, kBlack);
         top += kLineStep;
     }
@@ -143,8 +150,9 @@ double PaintCheckedLoad(QPainter& painter, double left, double top,
 // The lengths in feet and inches, in two columns of name and value.
 double PaintImperial(QPainter& painter, double left, double width, double top,
                      const std::vector<ImperialRow>& rows) {
-    top = SectionHeading(painter, left, top,
-                         QStringLiteral("Cotes en pieds et pouces (au 1/8 de pouce pres)"));
+    top =
+        SectionHeading(painter, left, top,
+                       SheetPainterTexts::tr("Lengths in feet and inches (to the nearest 1/8 in)"));
     const QFont plain = SheetFont(kTextSize);
     const std::size_t per_column = (rows.size() + 1) / 2;
     const double column_width = width / 2;
@@ -163,6 +171,10 @@ QSizeF SheetPageUnits(const QPageSize& page) {
     return page.size(QPageSize::Millimeter) * kUnitsPerMm;
 }
 
+double SheetFooterTop(const QPageSize& page) {
+    return SheetPageUnits(page).height() - kBottom - 40;
+}
+
 QRectF SheetDiagramRect(const QPageSize& page) {
     const QSizeF units = SheetPageUnits(page);
     const double height = kDiagramWidth * ui::kDiagramSize.height() / ui::kDiagramSize.width();
@@ -174,32 +186,34 @@ void UseSheetUnits(QPainter& painter, double dots_per_inch) {
     painter.scale(dots_per_inch / kSheetUnitsPerInch, dots_per_inch / kSheetUnitsPerInch);
 }
 
-void PaintSheet(QPainter& painter, const QPageSize& page, const SheetContent& content) {
+double PaintSheet(QPainter& painter, const QPageSize& page, const SheetContent& content) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    const QSizeF units = SheetPageUnits(page);
     const QRectF diagram = SheetDiagramRect(page);
     const double left = diagram.left();
     const double right = diagram.right();
 
     // Heading and date.
-    DrawLine(painter, left, kTop, QStringLiteral("Fiche de construction de la Vantor"),
-             SheetFont(kHeadingSize), kNavy);
+    DrawLine(painter, left, kTop, SheetTitle(), SheetFont(kHeadingSize), kNavy);
     DrawLine(painter, right, kTop + 12,
-             QStringLiteral("Date : %1").arg(content.date.toString(Qt::ISODate)),
+             SheetPainterTexts::tr("Date: %1").arg(content.date.toString(Qt::ISODate)),
              SheetFont(kTextSize), kBlack, Qt::AlignRight);
 
     PaintDiagram(painter, diagram, content.texts, !content.checked.has_value());
 
     double top = diagram.bottom() + 70;
-    top = content.checked ? PaintCheckedLoad(painter, left, top, *content.checked)
+    top = content.checked ? PaintSection(painter, left, top, *content.checked)
                           : PaintDrawingLoads(painter, left, top);
+    if (!content.wire.lines.empty()) top = PaintSection(painter, left, top + 30, content.wire);
     if (!content.imperial.empty())
-        PaintImperial(painter, left, diagram.width(), top + 50, content.imperial);
+        top = PaintImperial(painter, left, diagram.width(), top + 30, content.imperial);
 
-    DrawLine(painter, left, units.height() - kBottom - 40,
-             QStringLiteral("vantor-design : calculs pour antennes Vantor"), SheetFont(kFooterSize),
-             kGrey);
+    DrawLine(painter, left, SheetFooterTop(page),
+             SheetPainterTexts::tr("vantor-design: calculations for Vantor antennas"),
+             SheetFont(kFooterSize), kGrey);
+    return top;
 }
+
+QString SheetTitle() { return SheetPainterTexts::tr("Vantor building sheet"); }
 
 }  // namespace vantor::design_ui

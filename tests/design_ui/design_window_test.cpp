@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -23,13 +25,17 @@
 
 #include "design_controls.h"
 #include "pair_choice.h"
+#include "speak.h"
 #include "swr_chart.h"
 #include "vantor/design/bands.h"
 
 using DesignRequest = vantor::design_ui::DesignWindowStart;
 using vantor::design_ui::DesignWindow;
 using State = vantor::design_ui::DesignWindow::State;
+using vantor::design_ui::SavedFile;
+using vantor::design_ui::testing::Speak;
 namespace design = vantor::design;
+using Language = design::Language;
 
 namespace {
 
@@ -75,7 +81,43 @@ vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fak
             throw design::NecRunError("nec2c ended with status 1: ERROR: segment data error");
         },
         [] { return QDate(2026, 12, 16); },
+        [](QWidget*, SavedFile) { return QString(); },
     };
+}
+
+// A case in each language, whose texts differ in length.
+void AddLanguageRows() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("French") << Language::kFrench;
+    QTest::newRow("English") << Language::kEnglish;
+}
+
+// The texts of the window's controls that stay put: title, labels, buttons,
+// frames, list entries, table headings, the progress's format and the pair
+// list's name; not the status, the figures, nor the best pair's entry.
+QStringList ControlTexts(DesignWindow& window) {
+    QStringList texts{window.windowTitle()};
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->objectName() != QStringLiteral("Status") &&
+            label->objectName() != QStringLiteral("Figures"))
+            texts << label->text();
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) texts << button->text();
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) texts << box->title();
+    for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+        for (int entry = 0; entry < list->count(); ++entry) {
+            if (list->objectName() != QStringLiteral("PairChoice") ||
+                entry != vantor::design_ui::kBestPairEntry)
+                texts << list->itemText(entry);
+        }
+    }
+    const auto* bands = window.findChild<QTableWidget*>(QStringLiteral("BandTable"));
+    for (int column = 0; column < bands->columnCount(); ++column)
+        texts << bands->horizontalHeaderItem(column)->text();
+    texts << window.findChild<QProgressBar*>(QStringLiteral("Progress"))->format();
+    texts << window.findChild<QComboBox*>(QStringLiteral("PairChoice"))->accessibleName();
+    texts.sort();
+    return texts;
 }
 
 DesignRequest RequestFor(const char* frequency) {
@@ -123,6 +165,120 @@ class DesignWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Every case speaks French unless it says otherwise.
+    void init() { Speak(Language::kFrench); }
+
+    // Every text of the window in the language installed, after a run: the
+    // controls' texts exactly as listed, and the status, the chart's title
+    // and each line of the figures as they begin. A text left in English
+    // under French, or left out of the translation, fails here.
+    void SpeaksTheLanguageInstalled_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QStringList>("beginnings");  // status, chart, figure lines 2 to 5
+        QTest::newRow("English") << Language::kEnglish
+                                 << QStringList{"Vantor design check",
+                                                "Lowest frequency:",
+                                                "MHz",
+                                                "Load (ohms):",
+                                                "Balun (N for N:1):",
+                                                "Transmitter (W):",
+                                                "Check",
+                                                "Cancel",
+                                                "Export as CSV...",
+                                                "Export as Touchstone...",
+                                                "Save the sheet...",
+                                                "Print the sheet...",
+                                                "Load and balun",
+                                                "Per band",
+                                                "650 ohms, balun 12:1 (drawing)",
+                                                "500 ohms, balun 9:1 (drawing)",
+                                                "390 ohms, balun 6:1 (drawing)",
+                                                "Other pair",
+                                                "ITU Region 1 (Europe, Africa)",
+                                                "ITU Region 2 (Americas)",
+                                                "ITU Region 3 (Asia, Pacific)",
+                                                "Sheet in metres",
+                                                "Sheet in metres, feet and inches",
+                                                "Band",
+                                                "From (MHz)",
+                                                "To (MHz)",
+                                                "VSWR max",
+                                                "Load %",
+                                                "%v / %m frequencies",
+                                                "Pair"}
+                                 << QStringList{"Check done for 7.100 MHz (nec2c, average ground).",
+                                                "Vantor antenna for 7.100 MHz: load 650 ohms",
+                                                "Largest VSWR: ",
+                                                "The resistor takes from ",
+                                                "Resistor's power for 100 W: ",
+                                                "Best pair: "};
+        QTest::newRow("French") << Language::kFrench
+                                << QStringList{"Verification de la Vantor",
+                                               "Frequence la plus basse :",
+                                               "Mhz",
+                                               "Charge (ohms) :",
+                                               "Balun (N pour N:1) :",
+                                               "Emetteur (W) :",
+                                               "Verifier",
+                                               "Annuler",
+                                               "Exporter en CSV...",
+                                               "Exporter en Touchstone...",
+                                               "Enregistrer la fiche...",
+                                               "Imprimer la fiche...",
+                                               "Charge et balun",
+                                               "Par bande",
+                                               "650 ohms, balun 12:1 (dessin)",
+                                               "500 ohms, balun 9:1 (dessin)",
+                                               "390 ohms, balun 6:1 (dessin)",
+                                               "Autre paire",
+                                               "Region UIT 1 (Europe, Afrique)",
+                                               "Region UIT 2 (Ameriques)",
+                                               "Region UIT 3 (Asie, Pacifique)",
+                                               "Fiche en metres",
+                                               "Fiche en metres, pieds et pouces",
+                                               "Bande",
+                                               "De (Mhz)",
+                                               "A (Mhz)",
+                                               "ROS max",
+                                               "Part max",
+                                               "%v / %m frequences",
+                                               "Paire"}
+                                << QStringList{
+                                       "Verification faite pour 7.100 Mhz (nec2c, sol moyen).",
+                                       "Vantor pour 7.100 Mhz, charge 650 ohms",
+                                       "ROS le plus fort : ",
+                                       "La resistance prend de ",
+                                       "Puissance de la resistance pour 100 W : ",
+                                       "Meilleure paire : "};
+    }
+    void SpeaksTheLanguageInstalled() {
+        QFETCH(Language, language);
+        QFETCH(QStringList, controls);
+        QFETCH(QStringList, beginnings);
+        Speak(language);
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+
+        controls.sort();
+        QCOMPARE(ControlTexts(window), controls);
+        QVERIFY(Find<QComboBox>(window, "PairChoice")
+                    ->itemText(vantor::design_ui::kBestPairEntry)
+                    .startsWith(beginnings[5]));
+        QCOMPARE(Find<QLabel>(window, "Status")->text(), beginnings[0]);
+        QVERIFY2(Find<vantor::design_ui::SwrChart>(window, "SwrChart")
+                     ->caption()
+                     .startsWith(beginnings[1]),
+                 qPrintable(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->caption()));
+        const QStringList lines =
+            Find<QLabel>(window, "Figures")->text().split(QStringLiteral("<br>"));
+        QCOMPARE(lines.size(), 5);
+        for (int line = 1; line < 5; ++line)
+            QVERIFY2(lines[line].startsWith(beginnings[line + 1]), qPrintable(lines[line]));
+    }
+
     void TitleAndFieldAsTheCalculator() {
         auto fake = std::make_shared<FakeSolver>();
         DesignWindow window(DesignRequest{}, Services(fake));
@@ -197,7 +353,8 @@ class DesignWindowTest : public QObject {
         auto* bands = Find<QTableWidget>(window, "BandTable");
         QStringList names;
         for (int row = 0; row < bands->rowCount(); ++row) names << bands->item(row, 0)->text();
-        QCOMPARE(names, QStringList({"40 m", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
+        QCOMPARE(names,
+                 QStringList({"40 m (partie)", "30 m", "20 m", "17 m", "15 m", "12 m", "10 m"}));
         QCOMPARE(bands->item(0, 1)->text(), QStringLiteral("7.100"));
         QCOMPARE(bands->item(0, 2)->text(), QStringLiteral("7.200"));
         // Region 2's 40 m band reaches 7.3 MHz, from the same run.
@@ -231,6 +388,8 @@ class DesignWindowTest : public QObject {
         QTest::keyClicks(load, QStringLiteral("9000"));
         QTest::keyClick(load, Qt::Key_Return);
         QVERIFY(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points().empty());
+        QCOMPARE(Find<QLabel>(window, "Status")->text(),
+                 QStringLiteral("la charge doit aller de 50 a 5000 ohms"));
         pairs->setCurrentIndex(0);
         QCOMPARE(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points().size(),
                  std::size_t(81));
@@ -249,7 +408,13 @@ class DesignWindowTest : public QObject {
         QVERIFY2(window.exportTouchstone(s1p, error), qPrintable(error));
         QFile s1p_file(s1p);
         QVERIFY(s1p_file.open(QIODevice::ReadOnly));
-        QVERIFY(s1p_file.readAll().contains("# MHZ S RI R 50"));
+        const QByteArray touchstone = s1p_file.readAll();
+        QVERIFY(touchstone.contains("# MHZ S RI R 50"));
+        // Its comment names the model as the command line's does, ground and all.
+        QVERIFY2(touchstone.contains("! Vantor antenna for 7.100 MHz, load 650 ohms, balun 12:1 "
+                                     "(600 ohms), NEC-2 model (nec2c) over average ground "
+                                     "(relative permittivity 13, 0.005 S/m)"),
+                 touchstone.left(400).constData());
 
         // The sheet carries the checked pair.
         const auto sheet = window.sheetContent();
@@ -257,6 +422,116 @@ class DesignWindowTest : public QObject {
         QVERIFY(sheet->checked.has_value());
         QVERIFY(sheet->checked->lines.front().contains(QStringLiteral("650 ohms, balun 12:1")));
         QCOMPARE(sheet->texts.TextTitre, std::string("Vantor pour 7.100 Mhz a 35.500 Mhz."));
+    }
+
+    // A band that F or 5F cuts is named as a part: its figures are those of
+    // the part inside the range only.
+    void MarksABandCutByTheRange_data() {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("highest");
+        QTest::newRow("F cuts 40 m") << "7.1"
+                                     << "40 m (partie)"
+                                     << "10 m";
+        QTest::newRow("F at the band's edge") << "7"
+                                              << "40 m"
+                                              << "10 m";
+        QTest::newRow("5F cuts 10 m") << "5.8"
+                                      << "40 m"
+                                      << "10 m (partie)";
+    }
+    void MarksABandCutByTheRange() {
+        QFETCH(QString, frequency);
+        QFETCH(QString, lowest);
+        QFETCH(QString, highest);
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor(frequency.toLatin1().constData()), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* bands = Find<QTableWidget>(window, "BandTable");
+        QCOMPARE(bands->item(0, 0)->text(), lowest);
+        QCOMPARE(bands->item(bands->rowCount() - 1, 0)->text(), highest);
+    }
+
+    // A power that is no number above zero is refused, as a refused pair
+    // is: the status says why, and no figures stand for another power.
+    void RefusesAPowerOfZero() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* power = Find<QLineEdit>(window, "PowerField");
+        auto* figures = Find<QLabel>(window, "Figures");
+        auto* status = Find<QLabel>(window, "Status");
+        TypeOver(power, QStringLiteral("400"));
+        QTest::keyClick(power, Qt::Key_Return);
+        QVERIFY2(figures->text().contains(QStringLiteral("pour 400 W")),
+                 qPrintable(figures->text()));
+
+        for (const QString& typed : {QStringLiteral("0"), QStringLiteral(".")}) {
+            TypeOver(power, typed);
+            QTest::keyClick(power, Qt::Key_Return);
+            const QString refusal =
+                QStringLiteral("Tapez la puissance de l'emetteur en watts, au-dessus de zero.");
+            QCOMPARE(status->text(), refusal);
+            QVERIFY2(!figures->text().contains(QStringLiteral(" W ")), qPrintable(figures->text()));
+            QVERIFY(!Find<QPushButton>(window, "ExportCsvButton")->isEnabled());
+            QVERIFY(!window.sheetContent()->checked.has_value());
+        }
+
+        TypeOver(power, QStringLiteral("250"));
+        QTest::keyClick(power, Qt::Key_Return);
+        QVERIFY2(figures->text().contains(QStringLiteral("pour 250 W")),
+                 qPrintable(figures->text()));
+        QVERIFY(window.sheetContent()->checked->lines.back().contains(QStringLiteral("250 W")));
+    }
+
+    // The export and sheet buttons say in the status where the file went,
+    // or why it could not be written.
+    void SavingSaysWhereTheFileWent_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("CSV") << "ExportCsvButton"
+                             << "curve.csv"
+                             << "Courbe ecrite dans %1.";
+        QTest::newRow("Touchstone") << "ExportTouchstoneButton"
+                                    << "curve.s1p"
+                                    << "Courbe ecrite dans %1.";
+        QTest::newRow("sheet") << "SheetButton"
+                               << "sheet.pdf"
+                               << "Fiche ecrite dans %1.";
+    }
+    void SavingSaysWhereTheFileWent() {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(QString, written);
+        QTemporaryDir folder;
+        QString path;
+        auto fake = std::make_shared<FakeSolver>();
+        auto services = Services(fake);
+        services.ask_save_path = [&path](QWidget*, SavedFile) { return path; };
+        DesignWindow window(RequestFor("7.1"), services);
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* status = Find<QLabel>(window, "Status");
+        const QString done = status->text();
+
+        // The user cancels the dialog: nothing said, nothing written.
+        QTest::mouseClick(Find<QPushButton>(window, button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(status->text(), done);
+
+        path = folder.filePath(file);
+        QTest::mouseClick(Find<QPushButton>(window, button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(status->text(), written.arg(path));
+        QVERIFY(QFileInfo(path).size() > 0);
+
+        path = folder.filePath(QStringLiteral("missing/") + file);
+        QTest::mouseClick(Find<QPushButton>(window, button.toLatin1().constData()), Qt::LeftButton);
+        QVERIFY2(status->text().contains(QStringLiteral("impossible d'ecrire %1 : ").arg(path),
+                                         Qt::CaseInsensitive),
+                 qPrintable(status->text()));
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     void EnterDuringARunChecksTheNewFrequency_data() {
@@ -409,11 +684,17 @@ class DesignWindowTest : public QObject {
     // the pair list shows whole, the best pair's whatever the search finds.
     void PairListShowsWhole_data() {
         QTest::addColumn<bool>("smallest");
-        QTest::newRow("opening size") << false;
-        QTest::newRow("minimum size") << true;
+        QTest::addColumn<Language>("language");
+        for (const Language language : {Language::kFrench, Language::kEnglish}) {
+            const char* name = language == Language::kFrench ? "French" : "English";
+            QTest::addRow("opening size, %s", name) << false << language;
+            QTest::addRow("minimum size, %s", name) << true << language;
+        }
     }
     void PairListShowsWhole() {
         QFETCH(bool, smallest);
+        QFETCH(Language, language);
+        Speak(language);
         auto fake = std::make_shared<FakeSolver>();
         DesignWindow window(RequestFor("7.1"), Services(fake));
         window.show();
@@ -445,7 +726,10 @@ class DesignWindowTest : public QObject {
     }
 
     // The test's screen is 1024 x 768 (screen_1024x768.json).
+    void OpensWithinASmallScreen_data() { AddLanguageRows(); }
     void OpensWithinASmallScreen() {
+        QFETCH(Language, language);
+        Speak(language);
         auto fake = std::make_shared<FakeSolver>();
         DesignWindow window(RequestFor("7.1"), Services(fake));
         window.show();
@@ -463,7 +747,10 @@ class DesignWindowTest : public QObject {
     // Shrunk to its minimum after a run, the window still shows every
     // control whole, every line of its texts, the chart's caption and
     // every row of the band table.
+    void UsableAtItsMinimumSize_data() { AddLanguageRows(); }
     void UsableAtItsMinimumSize() {
+        QFETCH(Language, language);
+        Speak(language);
         auto fake = std::make_shared<FakeSolver>();
         DesignWindow window(RequestFor("7.1"), Services(fake));
         window.show();
@@ -498,6 +785,22 @@ class DesignWindowTest : public QObject {
         QCOMPARE(bands->rowCount(), vantor::design_ui::kMostBandsInRange);
         QCOMPARE(bands->verticalScrollBar()->maximum(), 0);
         QCOMPARE(bands->horizontalScrollBar()->maximum(), 0);
+        // Every cell and heading whole, "40 m (partie)" among them: none
+        // cut short with an ellipsis.
+        QVERIFY(bands->item(0, 0)->text().contains(QStringLiteral("(")));
+        const QFontMetrics metrics = bands->fontMetrics();
+        const int padding = 2 * (bands->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int column = 0; column < bands->columnCount(); ++column) {
+            QStringList texts{bands->horizontalHeaderItem(column)->text()};
+            for (int row = 0; row < bands->rowCount(); ++row)
+                texts << bands->item(row, column)->text();
+            for (const QString& text : texts) {
+                QVERIFY2(metrics.horizontalAdvance(text) + padding <= bands->columnWidth(column),
+                         qPrintable(QStringLiteral("'%1' in a column of %2 pixels")
+                                        .arg(text)
+                                        .arg(bands->columnWidth(column))));
+            }
+        }
     }
 
     // The band table's height holds the most band parts from F to 5F.
@@ -540,18 +843,31 @@ class DesignWindowTest : public QObject {
 
     void NothingToRunForATextThatGivesNoFrequency_data() {
         QTest::addColumn<QString>("frequency");
-        QTest::newRow("comma") << "7,1";
-        QTest::newRow("zero") << "0";
-        QTest::newRow("overflow") << "1e400";
-        QTest::newRow("negative") << "-7";
+        QTest::addColumn<QString>("says");
+        QTest::newRow("comma") << "7,1"
+                               << "Pas de frequence : tapez une frequence en Mhz";
+        QTest::newRow("zero") << "0"
+                              << "Pas de frequence";
+        QTest::newRow("overflow") << "1e400"
+                                  << "Debordement en virgule flottante.";
+        QTest::newRow("negative") << "-7"
+                                  << "Pas de frequence";
+        QTest::newRow("below the range")
+            << "0.001"
+            << "0.001 Mhz est hors des frequences basses que la verification modelise, de "
+               "0.400 Mhz a 144.000 Mhz.";
+        QTest::newRow("above the range") << "150"
+                                         << "150.000 Mhz est hors des frequences basses";
     }
     void NothingToRunForATextThatGivesNoFrequency() {
         QFETCH(QString, frequency);
+        QFETCH(QString, says);
         auto fake = std::make_shared<FakeSolver>();
         DesignWindow window(RequestFor(frequency.toLatin1().constData()), Services(fake));
         QCOMPARE(window.state(), State::kFailed);
         QCOMPARE(fake->runs.load(), 0);
-        QVERIFY(!Find<QLabel>(window, "Status")->text().isEmpty());
+        const QString status = Find<QLabel>(window, "Status")->text();
+        QVERIFY2(status.startsWith(says), qPrintable(status));
     }
 
     void ClosingStopsARunningCheck() {

@@ -35,7 +35,7 @@ fail() {
     exit 1
 }
 
-title='Verification de la Vantor'
+title='Vantor design check'
 start=$(date +%s.%N)
 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$design" 7.1 >"$log" 2>&1 &
 pid=$!

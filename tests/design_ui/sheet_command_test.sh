@@ -1,9 +1,11 @@
 #!/bin/sh
 # The real program writes the sheet without a display and without the
-# solver: for 7.100 a one-page PDF whose text holds the eight result texts
-# and the drawing's loads, with --check the checked figures, an SVG whose results stay text, a 300 dpi PNG, and
+# solver: for 7.100 a one-page PDF whose text holds the eight result texts,
+# the drawing's loads and the wire the whole antenna takes, with --check the
+# checked figures, an SVG whose results stay text, a 300 dpi PNG, and
 # Letter paper for a US locale; for a frequency that gives no sheet, status
-# 1, a message, and no file.
+# 1, a message, and no file. The program speaks English under C, French
+# under fr_FR: its help, its messages and the sheet's own texts.
 # Usage: sheet_command_test.sh VANTOR_DESIGN
 # A program built for another processor runs in VANTOR_TEST_EMULATOR (qemu-user).
 # Exit 77 (skipped) when pdftotext or pdfinfo (poppler-utils) is missing.
@@ -44,7 +46,9 @@ Fil conducteur : 2 x 7.465 m,
 ou 14.930 m au total.
 650 ohms
 12 : 1
-minimum 35% de la puissance fournie
+at least 35% of the power fed
+Wire to cut for the whole antenna
+The whole antenna, 4B + 2A: 29.014 m
 TEXTS
 grep -q 'ft' "$work/sheet.txt" && fail "feet and inches without --units imperial"
 
@@ -75,7 +79,8 @@ for frequency in 7,1 0 '' 1e400; do
     [ -e "$work/none.pdf" ] && fail "--sheet '$frequency' wrote a file"
     rm -f "$work/none.pdf"
 done
-grep -qF 'Débordement en virgule flottante.' "$work/err" || fail "1e400: $(cat "$work/err")"
+grep -qF 'vantor-design: "1e400": floating-point overflow. No sheet written.' "$work/err" ||
+    fail "1e400: $(cat "$work/err")"
 
 # 6. With --check and nec2c: the checked pair and power instead of the
 #    drawing's note on the load's power.
@@ -83,10 +88,10 @@ if command -v nec2c >/dev/null 2>&1; then
     run --sheet 7.100 "$work/checked.pdf" --check --load 850 --balun 18 --power 400 2>"$work/err" ||
         fail "--check ended with $?: $(cat "$work/err")"
     pdftotext "$work/checked.pdf" "$work/checked.txt"
-    for text in 'verification NEC-2 (nec2c' '850 ohms, balun 18:1 (900 ohms)' 'pour 400 W' "jusqu'a"; do
+    for text in 'NEC-2 check (nec2c' '850 ohms, balun 18:1 (900 ohms)' 'for 400 W' 'up to'; do
         grep -qF -- "$text" "$work/checked.txt" || fail "the checked sheet lacks '$text'"
     done
-    grep -qF 'minimum 35%' "$work/checked.txt" && fail "the checked sheet keeps the drawing's 35% note"
+    grep -qF 'at least 35%' "$work/checked.txt" && fail "the checked sheet keeps the drawing's 35% note"
 else
     echo "nec2c not found: --check not tried"
 fi
@@ -99,5 +104,29 @@ status=0
 run --sheet 7.100 2>/dev/null || status=$?
 [ "$status" = 2 ] || fail "--sheet without a file ended with $status, not 2"
 
+# 8. In French under fr_FR: the help, a refusal, and the sheet's own texts.
+# shellcheck disable=SC2086
+french() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=fr_FR.UTF-8 LANGUAGE= $emulator "$design" "$@"; }
+french --help | head -n 1 | grep -q '^Usage : vantor-design' || fail "--help is not French under fr_FR"
+run --help | head -n 1 | grep -q '^Usage: vantor-design' || fail "--help is not English under C"
+status=0
+french --sheet 1e400 "$work/none.pdf" 2>"$work/err" || status=$?
+grep -qF 'vantor-design : "1e400" : debordement en virgule flottante. Pas de fiche ecrite.' "$work/err" ||
+    fail "1e400 under fr_FR: $(cat "$work/err")"
+french --sheet 7.100 "$work/french.pdf" || fail "--sheet under fr_FR ended with $?"
+pdftotext "$work/french.pdf" "$work/french.txt"
+while IFS= read -r text; do
+    grep -qF -- "$text" "$work/french.txt" || fail "the French PDF's text lacks '$text'"
+done <<'TEXTS'
+Fiche de construction de la Vantor
+minimum 35% de la puissance fournie
+Fil a couper pour toute l'antenne
+Toute l'antenne, 4B + 2A : 29.014 m
+vantor-design : calculs pour antennes Vantor
+TEXTS
+for text in 'Wire to cut' 'building sheet' 'calculations for'; do
+    grep -qF -- "$text" "$work/french.txt" && fail "the French PDF holds '$text'"
+done
+
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: PDF, SVG and PNG sheets; no sheet for 7,1, 0, '' and 1e400"
+echo "ok: PDF, SVG and PNG sheets; no sheet for 7,1, 0, '' and 1e400; English and French"

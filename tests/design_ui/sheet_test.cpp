@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <atomic>
 #include <cmath>
@@ -14,13 +15,17 @@
 #include "design_command.h"
 #include "label_bands.h"
 #include "result_labels.h"
+#include "sheet/sheet_check.h"
 #include "sheet/sheet_content.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_page.h"
 #include "sheet/sheet_painter.h"
+#include "speak.h"
 
 using vantor::design_ui::DesignRequest;
 using vantor::design_ui::Units;
+using vantor::design_ui::testing::Speak;
+using Language = vantor::design::Language;
 
 namespace {
 
@@ -41,6 +46,29 @@ QString ArgumentsRow(const std::vector<std::string>& arguments) {
     QString row;
     for (const std::string& argument : arguments) row += QString::fromStdString(argument) + ' ';
     return row;
+}
+
+// The texts of an SVG's <text> elements, in order.
+QStringList SvgTexts(const QByteArray& svg) {
+    QStringList texts;
+    QXmlStreamReader reader(svg);
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (reader.isStartElement() && reader.name() == QStringLiteral("text"))
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (!reader.isStartElement())
+            reader.readNext();
+    }
+    return texts;
+}
+
+// A stand-in solver: a smooth two-port, the same at every call.
+std::vector<vantor::design::TwoPortPoint> SmoothTwoPort(const vantor::design::NecModel&,
+                                                        const std::vector<double>& frequencies,
+                                                        const vantor::design::SolverControl&) {
+    std::vector<vantor::design::TwoPortPoint> points;
+    for (const double f : frequencies)
+        points.push_back({f, {300 + 10 * f, 50 - f}, {0, 200}, {0, 200}, {400, 0}});
+    return points;
 }
 
 int Difference(QRgb a, QRgb b) {
@@ -66,6 +94,146 @@ class SheetTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Every case speaks French unless it says otherwise.
+    void init() { Speak(Language::kFrench); }
+
+    // The sheet's own texts in the language installed, exactly as listed:
+    // the SVG's texts but for the calculator's ten labels (the drawing's own
+    // texts come as outlines). A text left in English under
+    // French, or left out of the translation, fails here.
+    void SpeaksTheLanguageInstalled_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList table = {"650 ohms", "600 ohms", "12 : 1",   "500 ohms", "450 ohms",
+                                   "9 : 1",    "390 ohms", "300 ohms", "6 : 1"};
+        QTest::newRow("English")
+            << Language::kEnglish
+            << QStringList{"Vantor building sheet",
+                           "Date: 2026-12-16",
+                           "Load and balun: the drawing's table (the NEC-2 check was not run)",
+                           "Load",
+                           "Impedance",
+                           "Balun",
+                           "Load's power: at least 35% of the power fed to the antenna",
+                           "Wire to cut for the whole antenna",
+                           "The calculator's \"Fil conducteur : 2 x 7.465 m, ou 14.930 m au "
+                           "total.\"",
+                           "is one conductor (2B) with its two end spacers (2A), not the whole "
+                           "antenna.",
+                           "Two conductors of 2B: 2 x 14.085 m; two end spacers of A: 2 x 0.423 m",
+                           "The whole antenna, 4B + 2A: 29.014 m",
+                           "The calculator's total taken twice, 4 x (A + B), leaves 2A = 0.845 m "
+                           "over for the joints.",
+                           "vantor-design: calculations for Vantor antennas"} +
+                   table;
+        QTest::newRow("French")
+            << Language::kFrench
+            << QStringList{"Fiche de construction de la Vantor",
+                           "Date : 2026-12-16",
+                           "Charge et balun : tableau du dessin (la verification NEC-2 n'a pas "
+                           "ete faite)",
+                           "Charge",
+                           "Impedance",
+                           "Balun",
+                           "Puissance de la charge :  minimum 35% de la puissance fournie a "
+                           "l'antenne",
+                           "Fil a couper pour toute l'antenne",
+                           "Le \"Fil conducteur : 2 x 7.465 m, ou 14.930 m au total.\" du "
+                           "calculateur",
+                           "est un conducteur (2B) avec ses deux fils d'extremite (2A), pas toute "
+                           "l'antenne.",
+                           "Deux conducteurs de 2B : 2 x 14.085 m ; deux fils d'extremite de A : 2 "
+                           "x 0.423 m",
+                           "Toute l'antenne, 4B + 2A : 29.014 m",
+                           "Le total du calculateur pris deux fois, 4 x (A + B), laisse 2A = "
+                           "0.845 m pour les jonctions.",
+                           "vantor-design : calculs pour antennes Vantor"} +
+                   table;
+    }
+    void SpeaksTheLanguageInstalled() {
+        QFETCH(Language, language);
+        QFETCH(QStringList, texts);
+        Speak(language);
+        const auto content = Content("7.100", Units::kMetric);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.svg"));
+        const QString problem =
+            vantor::design_ui::WriteSheetFile(path, content, QPageSize(QPageSize::A4));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QFile sheet(path);
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QStringList own = SvgTexts(sheet.readAll());
+
+        for (const auto& label : vantor::ui::kResultLabels) {
+            const QString text =
+                QString::fromStdString(vantor::ui::ResultFieldText(content.texts, label.shows));
+            QVERIFY2(own.removeOne(text),
+                     qPrintable(text + QStringLiteral(" is not on the sheet")));
+        }
+        own.sort();
+        texts.sort();
+        QCOMPARE(own, texts);
+    }
+
+    // Every section stays above the footer and within the drawing's width,
+    // on either paper, in either language, with the longest content.
+    void EverythingFitsThePage_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("checked");
+        for (const int paper : {int(QPageSize::A4), int(QPageSize::Letter)}) {
+            for (const Language language : {Language::kEnglish, Language::kFrench}) {
+                for (const bool checked : {false, true}) {
+                    QTest::addRow("%s, %s, %s", paper == QPageSize::A4 ? "A4" : "Letter",
+                                  language == Language::kFrench ? "French" : "English",
+                                  checked ? "checked" : "drawing's table")
+                        << paper << language << checked;
+                }
+            }
+        }
+    }
+    void EverythingFitsThePage() {
+        QFETCH(int, paper);
+        QFETCH(Language, language);
+        QFETCH(bool, checked);
+        Speak(language);
+        const QPageSize page(static_cast<QPageSize::PageSizeId>(paper));
+        auto content = Content("1.8", Units::kImperial);
+        if (checked) {
+            std::string why;
+            content.checked =
+                vantor::design_ui::CheckForSheet("1.8", {1200, 18, 1500}, SmoothTwoPort, why);
+            QVERIFY2(content.checked.has_value(), why.c_str());
+        }
+        constexpr double kDotsPerInch = 100;
+        const QSizeF units = vantor::design_ui::SheetPageUnits(page) *
+                             (kDotsPerInch / vantor::design_ui::kSheetUnitsPerInch);
+        QImage image(units.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        double bottom = 0;
+        {
+            QPainter painter(&image);
+            vantor::design_ui::UseSheetUnits(painter, kDotsPerInch);
+            bottom = vantor::design_ui::PaintSheet(painter, page, content);
+        }
+        QVERIFY2(bottom < vantor::design_ui::SheetFooterTop(page) - 20,
+                 qPrintable(QStringLiteral("the last section ends at %1, the footer begins at %2")
+                                .arg(bottom)
+                                .arg(vantor::design_ui::SheetFooterTop(page))));
+        // Nothing right of the drawing's frame.
+        const double scale = kDotsPerInch / vantor::design_ui::kSheetUnitsPerInch;
+        const int right =
+            int(std::ceil((vantor::design_ui::SheetDiagramRect(page).right() + 8) * scale));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = right; x < image.width(); ++x) {
+                if (Difference(image.pixel(x, y), qRgb(255, 255, 255)) > 24)
+                    QFAIL(qPrintable(QStringLiteral("ink at (%1, %2), right of the drawing's edge")
+                                         .arg(x)
+                                         .arg(y)));
+            }
+        }
+    }
+
     void PaperFollowsTheCountry_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("paper");
@@ -90,6 +258,12 @@ class SheetTest : public QObject {
         QCOMPARE(rows.size(), std::size_t(8));
         QCOMPARE(rows.front().value, QStringLiteral("1 ft 4 5/8 in"));  // A = 0.4225 m
         QCOMPARE(rows[2].value, QStringLiteral("48 ft 7 3/8 in"));      // T = 14.8164 m
+        // The wire: a conductor, 2B = 14.0845 m, and the whole antenna's,
+        // 4B + 2A = 29.0141 m, not the calculator's piece of A + B.
+        QCOMPARE(rows[6].name, QStringLiteral("Conducteurs (2B) : 2 x"));
+        QCOMPARE(rows[6].value, QStringLiteral("46 ft 2 1/2 in"));
+        QCOMPARE(rows[7].name, QStringLiteral("Fil pour toute l'antenne"));
+        QCOMPARE(rows[7].value, QStringLiteral("95 ft 2 1/4 in"));
     }
 
     void ReadsTheCommandLine() {
@@ -125,7 +299,8 @@ class SheetTest : public QObject {
             const DesignRequest request = vantor::design_ui::ParseDesignArguments(c.arguments);
             const QString row = ArgumentsRow(c.arguments);
             QVERIFY2(request.mode == c.mode, qPrintable(row));
-            QVERIFY2(request.mode != Mode::kUsageError || !request.error.empty(), qPrintable(row));
+            QVERIFY2(request.mode != Mode::kUsageError || request.error.source != nullptr,
+                     qPrintable(row));
             if (c.mode == Mode::kUsageError || c.mode == Mode::kHelp) continue;
             QCOMPARE(request.frequency, c.frequency);
             QCOMPARE(request.file, c.file);
@@ -166,7 +341,7 @@ class SheetTest : public QObject {
             const QString row = ArgumentsRow(c.arguments);
             QVERIFY2(request.mode == c.mode, qPrintable(row));
             if (c.mode == Mode::kUsageError) {
-                QVERIFY2(!request.error.empty(), qPrintable(row));
+                QVERIFY2(request.error.source != nullptr, qPrintable(row));
                 continue;
             }
             QVERIFY2(request.check.has_value(), qPrintable(row));
@@ -245,25 +420,25 @@ class SheetTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("comma") << "7,1"
                                << "sheet.pdf"
-                               << "no frequency";
+                               << "vantor-design : \"7,1\" : pas de frequence";
         QTest::newRow("zero") << "0"
                               << "sheet.png"
-                              << "no frequency";
+                              << "pas de frequence";
         QTest::newRow("empty") << ""
                                << "sheet.svg"
-                               << "no frequency";
+                               << "pas de frequence";
         QTest::newRow("overflow") << "1e400"
                                   << "sheet.pdf"
-                                  << "Débordement en virgule flottante.";
+                                  << "debordement en virgule flottante. Pas de fiche ecrite.";
         QTest::newRow("dimension overflow") << "5e-307"
                                             << "sheet.pdf"
-                                            << "Débordement";
+                                            << "debordement";
         QTest::newRow("other format") << "7.1"
                                       << "sheet.jpg"
-                                      << ".pdf, .svg or .png";
+                                      << ".pdf, .svg ou .png";
         QTest::newRow("no folder") << "7.1"
                                    << "missing/sheet.pdf"
-                                   << "cannot write";
+                                   << "impossible d'ecrire";
     }
     void RefusesWithoutWritingAFile() {
         QFETCH(QString, frequency);

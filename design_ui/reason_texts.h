@@ -1,0 +1,24 @@
+// The design library's reasons, worded in the language installed: a broken
+// NEC-2 rule, a refused load and balun, a frequency outside the range the
+// check models. The library gives each as a code with its figures.
+#pragma once
+
+#include <QString>
+
+#include "vantor/design/load_choices.h"
+#include "vantor/design/nec_checks.h"
+
+namespace vantor::design_ui {
+
+// "wire 1: segments of 0.002857 m are shorter than 8 wire radii (0.008 m)"
+QString RuleBreachText(const design::NecRuleBreach& breach);
+
+// "the load must be from 50 to 5000 ohms"
+QString PairProblemText(const design::PairProblem& problem);
+
+// Why a lowest frequency is not checked (design::PreparedCheck::kOutOfRange):
+//   0.001 -> "0.001 MHz is outside the lowest frequencies the check models,
+//             0.400 MHz to 144.000 MHz."
+QString OutOfRangeText(double lowest_mhz);
+
+}  // namespace vantor::design_ui
