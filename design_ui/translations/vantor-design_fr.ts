@@ -527,6 +527,25 @@ d&apos;ecrit), 2 arguments faux.
     </message>
 </context>
 <context>
+    <name>vantor::design_ui::CacheMenuButton</name>
+    <message>
+        <source>Solver cache</source>
+        <translation>Cache du calcul</translation>
+    </message>
+    <message>
+        <source>Clear the solver cache</source>
+        <translation>Vider le cache du calcul</translation>
+    </message>
+    <message>
+        <source>There is no solver cache to clear.</source>
+        <translation>Il n'y a pas de cache du calcul a vider.</translation>
+    </message>
+    <message>
+        <source>Solver cache cleared: the next check solves every frequency again.</source>
+        <translation>Cache du calcul vide : la prochaine verification recalcule chaque frequence.</translation>
+    </message>
+</context>
+<context>
     <name>vantor::design_ui::DesignWindow</name>
     <message>
         <source>Vantor design check</source>

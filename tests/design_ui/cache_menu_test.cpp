@@ -29,7 +29,8 @@ class CacheMenuTest : public QObject {
         QCOMPARE(entries.entryList(QDir::Files).size(), 2);
 
         vantor::design_ui::DesignWindowServices services{
-            [] { return false; }, vantor::design::SolveTwoPort, [] { return QDate(2026, 12, 17); }};
+            [] { return false; }, vantor::design::SolveTwoPort, [] { return QDate(2026, 12, 17); },
+            [](QWidget*, vantor::design_ui::SavedFile) { return QString(); }};
         vantor::design_ui::DesignWindow window({}, services);
         auto* button =
             window.findChild<vantor::design_ui::CacheMenuButton*>(QStringLiteral("CacheButton"));
