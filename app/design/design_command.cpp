@@ -171,7 +171,7 @@ int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate d
     const QString frequency = QString::fromLocal8Bit(request.frequency);
     if (!SheetFormatOf(file)) {
         Say(err, DesignCommand::tr("the sheet's file name must end in .pdf, .svg or .png"));
-        return 1;
+        return 2;  // a usage error, as vantor-cli's --plot x.pdf
     }
     std::optional<SheetContent> content;
     try {

@@ -103,6 +103,9 @@ run --sheet 7.100 "$work/none.pdf" --load 850 2>/dev/null || status=$?
 status=0
 run --sheet 7.100 2>/dev/null || status=$?
 [ "$status" = 2 ] || fail "--sheet without a file ended with $status, not 2"
+status=0
+run --sheet 7.100 "$work/sheet.txt" 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "--sheet to a .txt file ended with $status, not 2"
 
 # 8. In French under fr_FR: the help, a refusal, and the sheet's own texts.
 # shellcheck disable=SC2086
