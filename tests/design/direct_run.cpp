@@ -10,13 +10,7 @@
 
 namespace vantor::design {
 
-std::vector<testing_support::FeedImpedance> SolveDirect(const NecModel& model,
-                                                        const std::vector<double>& frequencies) {
-    std::string deck = FormatNecStructure(model) + FormatSourceCard(model.feed) +
-                       FormatCurrentPrintCard(std::nullopt);
-    for (double f : frequencies) deck += FormatFrequencyCard(f) + "XQ\n";
-    deck += "EN\n";
-
+std::string Nec2cListing(const std::string& deck) {
     const TempDirectory directory;
     directory.Write("antenna.nec", deck);
     const ProgramEnd end = RunProgram({{"nec2c", "-i", "antenna.nec", "-o", "antenna.out"},
@@ -27,7 +21,16 @@ std::vector<testing_support::FeedImpedance> SolveDirect(const NecModel& model,
     if (!end.found) throw NecRunError("nec2c was not found in PATH (Debian package nec2c)");
     if (end.exit_status != 0)
         throw NecRunError("nec2c failed: " + LastLine(directory.Read("errors.txt")));
-    const std::vector<NecSolution> solutions = ParseNecSolutions(directory.Read("antenna.out"));
+    return directory.Read("antenna.out");
+}
+
+std::vector<testing_support::FeedImpedance> SolveDirect(const NecModel& model,
+                                                        const std::vector<double>& frequencies) {
+    std::string deck = FormatNecStructure(model) + FormatSourceCard(model.feed) +
+                       FormatCurrentPrintCard(std::nullopt);
+    for (double f : frequencies) deck += FormatFrequencyCard(f) + "XQ\n";
+    deck += "EN\n";
+    const std::vector<NecSolution> solutions = ParseNecSolutions(Nec2cListing(deck));
     if (solutions.size() != frequencies.size())
         throw NecRunError("nec2c listed " + std::to_string(solutions.size()) + " solutions");
     std::vector<testing_support::FeedImpedance> impedances;

@@ -3,12 +3,17 @@
 // The library solves only the two-port; the tests compare it with this.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "impedance_curve.h"
 #include "vantor/design/nec_model.h"
 
 namespace vantor::design {
+
+// nec2c's listing for a deck, run in a directory of its own. Throws
+// NecRunError when nec2c is missing or fails.
+std::string Nec2cListing(const std::string& deck);
 
 // The impedance at the feed at each frequency (MHz, in the order given), by
 // one nec2c process. Throws NecRunError (solver.h) when nec2c is missing or

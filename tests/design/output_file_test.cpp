@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "full_disk.h"
 #include "program_environment.h"
 
 namespace vantor::design {
@@ -75,22 +76,15 @@ TEST(ReplaceFile, AFailedWriteKeepsTheFileThatWasThere) {
     const ScratchDirectory scratch;
     const fs::path file = scratch.Path() / "a.csv";
     ReplaceFile(file, "good\n");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit tiny{64, 64};
-        ::setrlimit(RLIMIT_FSIZE, &tiny);
-        try {
-            ReplaceFile(file, std::string(1000, 'x'));
-        } catch (const std::system_error& error) {
-            ::_exit(error.code() == std::errc::file_too_large ? 0 : 2);
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testing_support::ExitStatusOnAFullDisk([&] {
+                  try {
+                      ReplaceFile(file, std::string(1000, 'x'));
+                  } catch (const std::system_error& error) {
+                      return error.code() == std::errc::file_too_large ? 0 : 2;
+                  }
+                  return 1;
+              }),
+              0);
     EXPECT_EQ(Content(file), "good\n");
     EXPECT_EQ(Entries(scratch.Path()), 1u);
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "direct_run.h"
 #include "program_environment.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/nec_output.h"
@@ -54,30 +55,14 @@ TEST(RadiatedWatts, RefusesWhatIsNoHemisphere) {
         EXPECT_THROW(RadiatedWatts(*pattern), std::invalid_argument);
 }
 
-// nec2c run on a deck in a directory of its own; its solutions.
 std::vector<NecSolution> SolveDeck(const std::string& deck) {
-    const TempDirectory directory;
-    directory.Write("antenna.nec", deck);
-    const ProgramEnd end = RunProgram({{"nec2c", "-i", "antenna.nec", "-o", "antenna.out"},
-                                       directory.Path(),
-                                       "",
-                                       "console.txt",
-                                       "errors.txt"});
-    if (!end.found || end.exit_status != 0) throw NecRunError("nec2c failed");
-    return ParseNecSolutions(directory.Read("antenna.out"));
+    return ParseNecSolutions(Nec2cListing(deck));
 }
 
 // nec2c's own average of the power gain over the sky, read from its line
 // "AVERAGE POWER GAIN:  8.3918E-02 - SOLID ANGLE ... (+2.0000)*PI".
 double ListedAverageGain(const std::string& deck) {
-    const TempDirectory directory;
-    directory.Write("antenna.nec", deck);
-    RunProgram({{"nec2c", "-i", "antenna.nec", "-o", "antenna.out"},
-                directory.Path(),
-                "",
-                "console.txt",
-                "errors.txt"});
-    const std::string listing = directory.Read("antenna.out");
+    const std::string listing = Nec2cListing(deck);
     const std::size_t at = listing.find("AVERAGE POWER GAIN:");
     if (at == std::string::npos) throw NecRunError("no average gain listed");
     // '.' whatever the locale the tests run under (std::stod follows it).

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "full_disk.h"
+
 namespace vantor::design {
 namespace {
 namespace fs = std::filesystem;
@@ -169,19 +171,12 @@ TEST_F(CacheFolder, TwoProgramsWritingAtOnceLoseNothing) {
 // full disk would) leaves no entry and no temporary file, and the store
 // returns normally.
 TEST_F(CacheFolder, AFailedWriteLeavesNothingBehind) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit tiny{64, 64};
-        ::setrlimit(RLIMIT_FSIZE, &tiny);
-        TwoPortCache cache(folder);
-        cache.Store(kKey, {Point(7.1), Point(14.2)});
-        ::_exit(cache.Find(kKey, 7.1) ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(testing_support::ExitStatusOnAFullDisk([&] {
+                  TwoPortCache cache(folder);
+                  cache.Store(kKey, {Point(7.1), Point(14.2)});
+                  return cache.Find(kKey, 7.1) ? 1 : 0;
+              }),
+              0);
     EXPECT_TRUE(Files().empty());
     EXPECT_FALSE(TwoPortCache(folder).Find(kKey, 7.1));
 }
