@@ -418,41 +418,44 @@ class SheetTest : public QObject {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("status");
         QTest::newRow("comma") << "7,1"
                                << "sheet.pdf"
-                               << "vantor-design : \"7,1\" : pas de frequence";
+                               << "vantor-design : \"7,1\" : pas de frequence" << 1;
         QTest::newRow("zero") << "0"
                               << "sheet.png"
-                              << "pas de frequence";
+                              << "pas de frequence" << 1;
         QTest::newRow("empty") << ""
                                << "sheet.svg"
-                               << "pas de frequence";
+                               << "pas de frequence" << 1;
         QTest::newRow("overflow") << "1e400"
                                   << "sheet.pdf"
-                                  << "debordement en virgule flottante. Pas de fiche ecrite.";
+                                  << "debordement en virgule flottante. Pas de fiche ecrite." << 1;
         QTest::newRow("dimension overflow") << "5e-307"
                                             << "sheet.pdf"
-                                            << "debordement";
+                                            << "debordement" << 1;
         QTest::newRow("other format") << "7.1"
                                       << "sheet.jpg"
-                                      << ".pdf, .svg ou .png";
+                                      << ".pdf, .svg ou .png" << 2;
         QTest::newRow("no folder") << "7.1"
                                    << "missing/sheet.pdf"
-                                   << "impossible d'ecrire";
+                                   << "impossible d'ecrire" << 1;
     }
     void RefusesWithoutWritingAFile() {
         QFETCH(QString, frequency);
         QFETCH(QString, file);
         QFETCH(QString, message);
+        QFETCH(int, status);
         QTemporaryDir folder;
         DesignRequest request;
         request.mode = DesignRequest::Mode::kSheet;
         request.frequency = frequency.toStdString();
         request.file = folder.filePath(file).toStdString();
         std::ostringstream err;
-        const int status = vantor::design_ui::RunSheetRequest(request, QPageSize(QPageSize::A4),
-                                                              QDate(2026, 12, 16), err);
-        QCOMPARE(status, 1);
+        // A file of another kind is a usage error; the rest are refusals.
+        QCOMPARE(vantor::design_ui::RunSheetRequest(request, QPageSize(QPageSize::A4),
+                                                    QDate(2026, 12, 16), err),
+                 status);
         QVERIFY2(QString::fromStdString(err.str()).contains(message), err.str().c_str());
         QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     }
