@@ -61,7 +61,10 @@ QProgressBar* ProgressBar(QWidget* parent) {
     auto* progress = new QProgressBar(parent);
     progress->setObjectName(QStringLiteral("Progress"));
     progress->setTextVisible(true);
-    progress->setFormat(DesignControls::tr("%v / %m frequencies"));
+    // A share, not a count: the first pass's points are solved twice (alone
+    // for the first curve, then in their group), so the solver's runs
+    // outnumber the frequencies that the status line names.
+    progress->setFormat(QStringLiteral("%p %"));
     return progress;
 }
 

@@ -5,6 +5,7 @@
 
 #include "check_texts.h"
 #include "design_controls.h"
+#include "design_language.h"
 #include "pair_choice.h"
 #include "vantor/design/design_check.h"
 #include "vantor/design/figures.h"
@@ -79,9 +80,9 @@ void ShowPartialStudy(const design::PartialStudy& partial, SwrChart* chart, QTab
     const std::optional<design::StudyFigures> figures =
         PreviewFigures(partial, entry, load_text, balun_text, region);
     if (!figures) return;
-    chart->setPoints(PartialChartPoints(*figures, partial),
-                     QString::fromStdString(
-                         design::CurveTitle(lowest_mhz, figures->pair, design::Language::kFrench)));
+    chart->setPoints(
+        PartialChartPoints(*figures, partial),
+        QString::fromStdString(design::CurveTitle(lowest_mhz, figures->pair, ShownLanguage())));
     std::vector<QStringList> rows;
     for (const design::BandFigures& band : figures->bands) rows.push_back(BandRow(band));
     ShowBandRows(bands, rows);

@@ -213,10 +213,6 @@ d&apos;ecrit), 2 arguments faux.
 <context>
     <name>DesignControls</name>
     <message>
-        <source>%v / %m frequencies</source>
-        <translation>%v / %m frequences</translation>
-    </message>
-    <message>
         <source>Sheet in metres</source>
         <translation>Fiche en metres</translation>
     </message>
@@ -538,7 +534,7 @@ d&apos;ecrit), 2 arguments faux.
     </message>
     <message>
         <source>There is no solver cache to clear.</source>
-        <translation>Il n'y a pas de cache du calcul a vider.</translation>
+        <translation>Il n&apos;y a pas de cache du calcul a vider.</translation>
     </message>
     <message>
         <source>Solver cache cleared: the next check solves every frequency again.</source>

@@ -205,7 +205,7 @@ class DesignWindowTest : public QObject {
                                                 "To (MHz)",
                                                 "VSWR max",
                                                 "Load %",
-                                                "%v / %m frequencies",
+                                                "%p %",
                                                 "Pair"}
                                  << QStringList{"Check done for 7.100 MHz (nec2c, average ground).",
                                                 "Vantor antenna for 7.100 MHz: load 650 ohms",
@@ -242,7 +242,7 @@ class DesignWindowTest : public QObject {
                                                "A (Mhz)",
                                                "ROS max",
                                                "Part max",
-                                               "%v / %m frequences",
+                                               "%p %",
                                                "Paire"}
                                 << QStringList{
                                        "Verification faite pour 7.100 Mhz (nec2c, sol moyen).",

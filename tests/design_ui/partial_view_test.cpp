@@ -3,10 +3,12 @@
 // points and is left out until its points arrive, rather than failing.
 #include "partial_view.h"
 
+#include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
 
 #include "pair_choice.h"
+#include "swr_chart.h"
 #include "vantor/design/design_check.h"
 #include "vantor/design/sweep_order.h"
 
@@ -74,6 +76,17 @@ class PartialViewTest : public QObject {
         QCOMPARE(
             points[2].resistor_share,
             points[0].resistor_share + (points[8].resistor_share - points[0].resistor_share) / 4);
+    }
+
+    // The preview's caption speaks the window's language (English here, no
+    // translation installed), as the final one does.
+    void captionsInTheShownLanguage() {
+        vantor::design_ui::SwrChart chart;
+        QTableWidget bands;
+        vantor::design_ui::ShowPartialStudy(Partial(false, false), &chart, &bands,
+                                            vantor::design_ui::kBestPairEntry, {}, {}, 1, 7.1);
+        QVERIFY2(chart.caption().startsWith("Vantor antenna for 7.100 MHz: load "),
+                 qPrintable(chart.caption()));
     }
 };
 
