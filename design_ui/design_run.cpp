@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "reason_texts.h"
 #include "vantor/design/design_check.h"
 
 namespace vantor::design_ui {
@@ -64,7 +65,9 @@ int DesignRun::start(const design::NecModel& model, int shown_region) {
                 },
                 Qt::QueuedConnection);
         } catch (const std::exception& error) {
-            const QString reason = QString::fromStdString(error.what());
+            const auto* run_error = dynamic_cast<const design::NecRunError*>(&error);
+            const QString reason = run_error != nullptr ? RunErrorText(*run_error)
+                                                        : QString::fromStdString(error.what());
             QMetaObject::invokeMethod(
                 this,
                 [this, run, reason] {

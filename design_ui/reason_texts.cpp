@@ -91,4 +91,20 @@ QString OutOfRangeText(double lowest_mhz) {
              Frequency(design::kHighestCheckedMhz));
 }
 
+QString RunErrorText(const design::NecRunError& error) {
+    switch (error.kind()) {
+        case design::NecRunError::Kind::kNotFound:
+            return ReasonTexts::tr("nec2c was not found in PATH (Debian package nec2c)");
+        case design::NecRunError::Kind::kFailed:
+            return error.detail().empty()
+                       ? ReasonTexts::tr("nec2c failed (exit status %1)").arg(error.status())
+                       : ReasonTexts::tr("nec2c failed (exit status %1): %2")
+                             .arg(error.status())
+                             .arg(QString::fromLocal8Bit(error.detail()));
+        case design::NecRunError::Kind::kUnreadable:
+            break;
+    }
+    return ReasonTexts::tr("nec2c's listing does not read as asked");
+}
+
 }  // namespace vantor::design_ui

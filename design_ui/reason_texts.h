@@ -7,6 +7,7 @@
 
 #include "vantor/design/load_choices.h"
 #include "vantor/design/nec_checks.h"
+#include "vantor/design/solver.h"
 
 namespace vantor::design_ui {
 
@@ -20,5 +21,11 @@ QString PairProblemText(const design::PairProblem& problem);
 //   0.001 -> "0.001 MHz is outside the lowest frequencies the check models,
 //             0.400 MHz to 144.000 MHz."
 QString OutOfRangeText(double lowest_mhz);
+
+// Why nec2c gave no result: missing, failed (with its own last words), or a
+// listing that does not read as asked.
+//   kFailed, 1, "SEGMENT DATA ERROR" ->
+//   "nec2c failed (exit status 1): SEGMENT DATA ERROR"
+QString RunErrorText(const design::NecRunError& error);
 
 }  // namespace vantor::design_ui

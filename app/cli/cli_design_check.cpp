@@ -301,7 +301,10 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
         static const Message kStopped{"stopped", "arrete"};
         err << "vantor-cli: " << Say(kStopped, language) << '\n';
         return kExitInterrupted;
-    } catch (const std::exception& e) {  // nec2c's failures, and a system's refusals
+    } catch (const NecRunError& e) {
+        err << "vantor-cli: " << DescribeRunError(e, language) << '\n';
+        return kExitNoResult;
+    } catch (const std::exception& e) {  // a system's refusals
         err << "vantor-cli: " << e.what() << '\n';
         return kExitNoResult;
     }

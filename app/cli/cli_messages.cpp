@@ -198,4 +198,23 @@ std::string DescribeRefusal(const PreparedCheck& check, const std::string& shown
     return {};
 }
 
+std::string DescribeRunError(const design::NecRunError& error, Language language) {
+    if (language == Language::kEnglish) return error.what();
+    static constexpr Message kNotFound{"", "nec2c est introuvable dans PATH (paquet Debian nec2c)"};
+    static constexpr Message kFailed{"", "nec2c a echoue (etat de sortie {1})"};
+    static constexpr Message kFailedSaying{"", "nec2c a echoue (etat de sortie {1}) : {2}"};
+    static constexpr Message kUnreadable{"", "la sortie de nec2c ne se lit pas comme demande"};
+    switch (error.kind()) {
+        case design::NecRunError::Kind::kNotFound:
+            return Say(kNotFound, language);
+        case design::NecRunError::Kind::kFailed:
+            return error.detail().empty() ? Say(kFailed, language, {std::to_string(error.status())})
+                                          : Say(kFailedSaying, language,
+                                                {std::to_string(error.status()), error.detail()});
+        case design::NecRunError::Kind::kUnreadable:
+            break;
+    }
+    return Say(kUnreadable, language);
+}
+
 }  // namespace vantor::cli

@@ -11,6 +11,7 @@
 #include "vantor/design/figures.h"
 #include "vantor/design/load_choices.h"
 #include "vantor/design/nec_checks.h"
+#include "vantor/design/solver.h"
 
 namespace vantor::cli {
 
@@ -172,5 +173,10 @@ std::string DescribePairProblem(const design::PairProblem& problem, Language lan
 //   (kOverflow, "'1e400'") -> "'1e400': floating-point overflow."
 std::string DescribeRefusal(const design::PreparedCheck& check, const std::string& shown,
                             Language language);
+
+// Why nec2c gave no result; in English, what the error says:
+//   (kFailed, 1, "SEGMENT DATA ERROR", kFrench) ->
+//   "nec2c a echoue (etat de sortie 1) : SEGMENT DATA ERROR"
+std::string DescribeRunError(const design::NecRunError& error, Language language);
 
 }  // namespace vantor::cli

@@ -66,13 +66,17 @@ void CheckFrequency(double listed, double wanted) {
 // The solutions of a finished part, checked against what it asked.
 std::vector<NecSolution> ReadPart(const Part& part, const ProgramEnd& end,
                                   const std::vector<double>& frequencies) {
-    if (!end.found) throw NecRunError("nec2c was not found in PATH (Debian package nec2c)");
+    if (!end.found)
+        throw NecRunError(NecRunError::Kind::kNotFound,
+                          "nec2c was not found in PATH (Debian package nec2c)", 0, "");
     const std::string listing = part.directory->Read(kListingName);
     if (end.exit_status != 0) {
         const std::string errors = LastLine(part.directory->Read(kErrorsName));
         const std::string last = errors.empty() ? LastLine(listing) : errors;
-        throw NecRunError("nec2c failed (exit status " + std::to_string(end.exit_status) + ")" +
-                          (last.empty() ? "" : ": " + last));
+        throw NecRunError(NecRunError::Kind::kFailed,
+                          "nec2c failed (exit status " + std::to_string(end.exit_status) + ")" +
+                              (last.empty() ? "" : ": " + last),
+                          end.exit_status, last);
     }
     std::vector<NecSolution> solutions;
     try {

@@ -46,6 +46,9 @@ std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const Sheet
     design::DesignStudy study;
     try {
         study = design::SolveDesignStudy(prepared.model, {}, {}, solve);
+    } catch (const design::NecRunError& error) {
+        why = Local(SheetCheckTexts::tr("the NEC-2 check failed: %1").arg(RunErrorText(error)));
+        return std::nullopt;
     } catch (const std::exception& error) {
         why = Local(SheetCheckTexts::tr("the NEC-2 check failed: %1")
                         .arg(QString::fromLocal8Bit(error.what())));

@@ -398,6 +398,22 @@ d&apos;ecrit), 2 arguments faux.
         <source>%1 is outside the lowest frequencies the check models, %2 to %3.</source>
         <translation>%1 est hors des frequences basses que la verification modelise, de %2 a %3.</translation>
     </message>
+    <message>
+        <source>nec2c was not found in PATH (Debian package nec2c)</source>
+        <translation>nec2c est introuvable dans PATH (paquet Debian nec2c)</translation>
+    </message>
+    <message>
+        <source>nec2c failed (exit status %1)</source>
+        <translation>nec2c a echoue (etat de sortie %1)</translation>
+    </message>
+    <message>
+        <source>nec2c failed (exit status %1): %2</source>
+        <translation>nec2c a echoue (etat de sortie %1) : %2</translation>
+    </message>
+    <message>
+        <source>nec2c&apos;s listing does not read as asked</source>
+        <translation>la sortie de nec2c ne se lit pas comme demande</translation>
+    </message>
 </context>
 <context>
     <name>SheetCheckTexts</name>

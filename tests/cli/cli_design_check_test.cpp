@@ -186,10 +186,33 @@ TEST(CliDesignCheck, NamesEachBrokenRule) {
 TEST(CliSwr, SaysSoWhenNec2cIsMissing) {
     const ScratchDirectory empty;
     const ScopedVariable path("PATH", empty.Path().string());
+    const ScopedVariable lc_all("LC_ALL", "C");
     const CliRun run = RunWith({"--swr", "7.1"});
     EXPECT_EQ(run.status, kExitNoResult);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "vantor-cli: nec2c was not found in PATH (Debian package nec2c)\n");
+}
+
+// nec2c's failure in the user's language, with nec2c's own last words.
+TEST(CliSwr, WordsNec2csFailureInTheUsersLanguage) {
+    const ScratchDirectory bin;
+    const std::filesystem::path fake = bin.Path() / "nec2c";
+    std::ofstream(fake) << "#!/bin/sh\necho 'SEGMENT DATA ERROR' >&2\nexit 3\n";
+    std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+    const ScopedVariable path("PATH", bin.Path().string());
+    struct Row {
+        const char* locale;
+        const char* err;
+    };
+    for (const Row& row :
+         {Row{"C", "vantor-cli: nec2c failed (exit status 3): SEGMENT DATA ERROR\n"},
+          Row{"fr_FR.UTF-8",
+              "vantor-cli: nec2c a echoue (etat de sortie 3) : SEGMENT DATA ERROR\n"}}) {
+        const ScopedVariable lc_all("LC_ALL", row.locale);
+        const CliRun run = RunWith({"--swr", "7.1", "--no-cache"});
+        EXPECT_EQ(run.status, kExitNoResult) << row.locale;
+        EXPECT_EQ(run.err, row.err) << row.locale;
+    }
 }
 
 // A file that cannot be written, or gnuplot missing, is said before the

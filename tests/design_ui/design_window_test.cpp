@@ -78,7 +78,8 @@ vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fak
                 case Behaviour::kFail:
                     break;
             }
-            throw design::NecRunError("nec2c ended with status 1: ERROR: segment data error");
+            throw design::NecRunError(design::NecRunError::Kind::kFailed, "nec2c failed", 1,
+                                      "ERROR: segment data error");
         },
         [] { return QDate(2026, 12, 16); },
         [](QWidget*, SavedFile) { return QString(); },

@@ -72,6 +72,35 @@ class ReasonTextsTest : public QObject {
             QCOMPARE(vantor::design_ui::PairProblemText(c.problem), QString::fromUtf8(c.french));
         }
     }
+
+    void WordsNec2csFailure() {
+        using vantor::design::NecRunError;
+        struct Case {
+            NecRunError error;
+            const char* english;
+            const char* french;
+        };
+        const Case cases[] = {
+            {{NecRunError::Kind::kNotFound, "", 0, ""},
+             "nec2c was not found in PATH (Debian package nec2c)",
+             "nec2c est introuvable dans PATH (paquet Debian nec2c)"},
+            {{NecRunError::Kind::kFailed, "", 3, "SEGMENT DATA ERROR"},
+             "nec2c failed (exit status 3): SEGMENT DATA ERROR",
+             "nec2c a echoue (etat de sortie 3) : SEGMENT DATA ERROR"},
+            {{NecRunError::Kind::kFailed, "", 139, ""},
+             "nec2c failed (exit status 139)",
+             "nec2c a echoue (etat de sortie 139)"},
+            {NecRunError("nec2c listed 3 of the 4 solutions"),
+             "nec2c's listing does not read as asked",
+             "la sortie de nec2c ne se lit pas comme demande"},
+        };
+        for (const Case& c : cases) {
+            Speak(Language::kEnglish);
+            QCOMPARE(vantor::design_ui::RunErrorText(c.error), QString::fromUtf8(c.english));
+            Speak(Language::kFrench);
+            QCOMPARE(vantor::design_ui::RunErrorText(c.error), QString::fromUtf8(c.french));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(ReasonTextsTest)

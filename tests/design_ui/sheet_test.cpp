@@ -389,7 +389,8 @@ class SheetTest : public QObject {
                                const vantor::design::SolverControl&) {
             ++runs;
             if (solver_fails)
-                throw vantor::design::NecRunError("nec2c ended with status 1: segment data error");
+                throw vantor::design::NecRunError(vantor::design::NecRunError::Kind::kFailed,
+                                                  "nec2c failed", 1, "segment data error");
             std::vector<vantor::design::TwoPortPoint> points;
             for (const double f : fs)
                 points.push_back({f, {300 + 10 * f, 50 - f}, {0, 200}, {0, 200}, {400, 0}});

@@ -20,6 +20,8 @@
 #include <complex>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "vantor/design/nec_model.h"
@@ -29,9 +31,29 @@
 namespace vantor::design {
 
 // nec2c is missing, failed, or its listing does not match what was asked.
+// what() says it in English; a front end words it from kind(), status() and
+// detail() in its user's language.
 class NecRunError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    enum class Kind {
+        kNotFound,    // not in PATH
+        kFailed,      // it ended with status() != 0; detail(): its last words
+        kUnreadable,  // its listing is not what was asked; detail(): how (English)
+    };
+
+    // A listing that does not read as asked.
+    explicit NecRunError(const std::string& what) : NecRunError(Kind::kUnreadable, what, 0, what) {}
+    NecRunError(Kind kind, const std::string& what, int status, std::string detail)
+        : std::runtime_error(what), kind_(kind), status_(status), detail_(std::move(detail)) {}
+
+    Kind kind() const { return kind_; }
+    int status() const { return status_; }
+    const std::string& detail() const { return detail_; }
+
+  private:
+    Kind kind_;
+    int status_;
+    std::string detail_;
 };
 
 // The run was cancelled through its CancelFlag.
