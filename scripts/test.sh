@@ -18,8 +18,8 @@
 # Usage: scripts/test.sh [native|other-release]
 #   native: the native suites only;
 #   other-release: what the Debian 13 chroot runs: the optimised and the
-#   soft builds' suites and the fuzz targets for 20 s each; the sanitizer
-#   build runs on the machine's own release, where the same code is built.
+#   soft builds' suites; the sanitizer build and the fuzz targets run on the
+#   machine's own release, where the same code is built.
 set -eu
 cd "$(dirname "$0")/.."
 scope=${1:-all}
@@ -38,10 +38,10 @@ elapsed() {
 scripts/setup.sh
 elapsed "set-up"
 presets="default soft asan"
-fuzz_seconds=40
+fuzz=yes
 if [ "$scope" = other-release ]; then
     presets="default soft"
-    fuzz_seconds=20
+    fuzz=no
 fi
 for preset in $presets; do
     echo "== $preset build"
@@ -51,8 +51,10 @@ for preset in $presets; do
     elapsed "$preset"
 done
 # A fixed seed: the same inputs on every run, so a red run is a real finding.
-scripts/fuzz.sh "$fuzz_seconds" 1
-elapsed "fuzz"
+if [ "$fuzz" = yes ]; then
+    scripts/fuzz.sh 40 1
+    elapsed "fuzz"
+fi
 [ "$scope" = all ] || exit 0
 
 echo "== aarch64 cross build"
