@@ -67,7 +67,7 @@ void ReplaceFile(const fs::path& path, const std::string& bytes) {
     if (fd < 0) throw std::system_error(LastError(), "cannot write " + path.string());
     // The mode of the file it replaces, or rw-r--r-- (not mkstemp's rw-------);
     // reading the umask would change it for every thread for a moment.
-    struct stat old {};
+    struct stat old = {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
     bool written = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0;
     std::error_code error = written ? std::error_code() : LastError();

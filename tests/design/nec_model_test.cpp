@@ -140,9 +140,11 @@ INSTANTIATE_TEST_SUITE_P(Bands, AntennaGeometry, testing::Values(1.8, 3.5, 7.1, 
 // the tall mast's apex at the calculator's height for that tilt, and the
 // conductors rise at the tilt's angle.
 TEST(AntennaModel, TiltsToTheCalculatorsMastHeight) {
+    // One of the calculator's mast heights.
+    using Height = double AntennaDimensions::*;
     struct Row {
         int tilt;
-        double AntennaDimensions::*height;
+        Height height;
     };
     const Row rows[] = {{20, &AntennaDimensions::H20},
                         {30, &AntennaDimensions::H30},
