@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "design_controls.h"
 #include "pair_choice.h"
 #include "swr_chart.h"
 #include "vantor/design/design_check.h"
@@ -82,8 +83,9 @@ class PartialViewTest : public QObject {
     // translation installed), as the final one does.
     void captionsInTheShownLanguage() {
         vantor::design_ui::SwrChart chart;
-        QTableWidget bands;
-        vantor::design_ui::ShowPartialStudy(Partial(false, false), &chart, &bands,
+        QWidget window;
+        QTableWidget* bands = vantor::design_ui::BandTable(&window);
+        vantor::design_ui::ShowPartialStudy(Partial(false, false), &chart, bands,
                                             vantor::design_ui::kBestPairEntry, {}, {}, 1, 7.1);
         QVERIFY2(chart.caption().startsWith("Vantor antenna for 7.100 MHz: load "),
                  qPrintable(chart.caption()));
