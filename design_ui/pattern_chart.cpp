@@ -12,7 +12,6 @@
 namespace vantor::design_ui {
 namespace {
 
-constexpr double kRingStepDb = 10.0;
 constexpr int kSpokeStepDeg = 30;
 constexpr int kMargin = 8;
 
@@ -44,12 +43,7 @@ void PatternChart::clear(QString placeholder) {
     update();
 }
 
-double PatternChart::outerRingDbi() const {
-    double peak = -kRangeDb;
-    for (const design::CutPoint& point : points_) peak = std::max(peak, point.gain_dbi);
-    // + 0.0: a peak just under 0 dBi rounds to -0, written "0".
-    return std::ceil(peak / kRingStepDb) * kRingStepDb + 0.0;
-}
+double PatternChart::outerRingDbi() const { return design::PatternOuterRing(points_); }
 
 QPointF PatternChart::centre() const {
     // Under the caption: the ground line of the elevation cut, the middle of
@@ -70,8 +64,9 @@ double PatternChart::radius() const {
 }
 
 QPointF PatternChart::pointFor(double angle_deg, double gain_dbi) const {
-    const double fraction =
-        std::clamp((gain_dbi - (outerRingDbi() - kRangeDb)) / kRangeDb, 0.0, 1.0);
+    const double fraction = std::clamp(
+        (gain_dbi - (outerRingDbi() - design::kPatternRangeDb)) / design::kPatternRangeDb, 0.0,
+        1.0);
     const double r = fraction * radius();
     const QPointF c = centre();
     return {c.x() + r * std::cos(Radians(angle_deg)), c.y() - r * std::sin(Radians(angle_deg))};
@@ -101,8 +96,10 @@ void PatternChart::paintEvent(QPaintEvent*) {
     QPen grid(colours.color(QPalette::Mid), 1, Qt::DotLine);
     painter.setPen(grid);
     const double outer = outerRingDbi();
-    for (double ring = outer; ring > outer - kRangeDb; ring -= kRingStepDb) {
-        const double ring_r = (ring - (outer - kRangeDb)) / kRangeDb * r;
+    for (double ring = outer; ring > outer - design::kPatternRangeDb;
+         ring -= design::kPatternRingStepDb) {
+        const double ring_r =
+            (ring - (outer - design::kPatternRangeDb)) / design::kPatternRangeDb * r;
         const QRectF box(c.x() - ring_r, c.y() - ring_r, 2 * ring_r, 2 * ring_r);
         painter.drawArc(box, 0, static_cast<int>(span * 16));
         painter.setPen(colours.color(QPalette::Text));

@@ -29,11 +29,9 @@ class PatternChart : public QWidget {
     // The outer ring's gain, dBi: the peak rounded up to a multiple of 10.
     double outerRingDbi() const;
     // Where the chart puts a gain toward an angle of the cut, in widget
-    // coordinates; gains more than kRangeDb under the outer ring sit at
+    // coordinates; gains more than 40 dB under the outer ring sit at
     // the centre.
     QPointF pointFor(double angle_deg, double gain_dbi) const;
-
-    static constexpr double kRangeDb = 40.0;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;

@@ -84,6 +84,13 @@ PatternFigures FiguresOfPattern(const std::vector<FarFieldSample>& pattern, doub
     return figures;
 }
 
+double PatternOuterRing(const std::vector<CutPoint>& points) {
+    double peak = -kPatternRangeDb;
+    for (const CutPoint& point : points) peak = std::max(peak, point.gain_dbi);
+    // + 0.0: a peak just under 0 dBi rounds to -0, written "0".
+    return std::ceil(peak / kPatternRingStepDb) * kPatternRingStepDb + 0.0;
+}
+
 std::vector<CutPoint> ElevationCut(const std::vector<FarFieldSample>& pattern, double fed_watts,
                                    double azimuth_deg) {
     std::vector<CutPoint> front, back;

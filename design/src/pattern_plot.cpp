@@ -9,8 +9,6 @@
 namespace vantor::design {
 namespace {
 
-constexpr double kRangeDb = 40.0;
-constexpr double kRingStepDb = 10.0;
 constexpr int kSpokeStepDeg = 30;
 constexpr int kDataDigits = 6;
 
@@ -18,15 +16,8 @@ std::string Number(double value) { return FormatPlain(value, kDataDigits); }
 
 }  // namespace
 
-double PatternOuterRing(const std::vector<CutPoint>& points) {
-    double peak = -kRangeDb;
-    for (const CutPoint& point : points) peak = std::max(peak, point.gain_dbi);
-    // + 0.0: a peak just under 0 dBi rounds to -0, written "0".
-    return std::ceil(peak / kRingStepDb) * kRingStepDb + 0.0;
-}
-
 std::string PatternGnuplotData(PatternCut cut, const std::vector<CutPoint>& points) {
-    const double floor = PatternOuterRing(points) - kRangeDb;
+    const double floor = PatternOuterRing(points) - kPatternRangeDb;
     std::string data;
     const auto line = [&](const CutPoint& point) {
         data += Number(point.angle_deg) + ' ' + Number(std::max(floor, point.gain_dbi)) + '\n';
@@ -61,10 +52,10 @@ std::string PatternGnuplotScript(PatternCut cut, const std::vector<CutPoint>& po
            "unset ytics\n"
            "unset raxis\n"
            "set rrange [" +
-           Number(outer - kRangeDb) + ":" + Number(outer) +
+           Number(outer - kPatternRangeDb) + ":" + Number(outer) +
            "]\n"
            "set rtics " +
-           Number(kRingStepDb) +
+           Number(kPatternRingStepDb) +
            " format '%g dBi'\n"
            "set ttics 0," +
            std::to_string(kSpokeStepDeg) + (elevation ? ",180" : ",330") +
@@ -75,8 +66,9 @@ std::string PatternGnuplotScript(PatternCut cut, const std::vector<CutPoint>& po
            "set trange [0:" +
            (elevation ? "180" : "360") + "]\n" +
            // The radius drawn is the gain over the centre's: 0 to 40.
-           "set xrange [-" + Number(kRangeDb) + ":" + Number(kRangeDb) + "]\nset yrange [" +
-           (elevation ? "0" : "-" + Number(kRangeDb)) + ":" + Number(kRangeDb) + "]\n" +
+           "set xrange [-" + Number(kPatternRangeDb) + ":" + Number(kPatternRangeDb) +
+           "]\nset yrange [" + (elevation ? "0" : "-" + Number(kPatternRangeDb)) + ":" +
+           Number(kPatternRangeDb) + "]\n" +
            "unset key\n"
            "plot 'pattern.dat' using 1:2 with lines linewidth " +
            FormatPlain(style.width + 0.5, 3) + " linecolor rgb '" + HexColour(style.colour) +

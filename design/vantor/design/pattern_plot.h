@@ -16,9 +16,6 @@ enum class PatternCut {
     kAzimuth,    // 0 to 360 degrees, counter-clockwise from the tall mast's side
 };
 
-// The outer ring, dBi: the peak rounded up to a multiple of 10.
-double PatternOuterRing(const std::vector<CutPoint>& points);
-
 // "angle gain" lines, the gains floored 40 dB under the outer ring so that
 // nulls sit at the centre; the azimuth cut closes its circle.
 std::string PatternGnuplotData(PatternCut cut, const std::vector<CutPoint>& points);
