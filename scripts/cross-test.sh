@@ -22,7 +22,8 @@
 # (tests/cli/tsv_pipe_expected.tsv).
 #
 # Build trees: build/aarch64, build/windows-x87, build/windows-soft and
-# build/windows-deps (GMP and MPFR, kept between runs). Set
+# build/windows-deps (GMP and MPFR, kept between runs, and between clones
+# in /var/cache/vantor/mingw-gmp-mpfr). Set
 # CMAKE_CXX_COMPILER_LAUNCHER=ccache in the environment to reuse objects.
 set -eu
 cd "$(dirname "$0")/.."
@@ -181,6 +182,13 @@ mingw_mpfr() {
         return 0
     fi
     rm -rf "$deps"
+    kept=$(kept_mingw_mpfr)
+    if [ -n "$kept" ] && [ -f "$kept/prefix/lib/libmpfr.a" ]; then
+        mkdir -p "$deps"
+        cp -a "$kept/prefix" "$kept/src" "$deps/"
+        echo "== GMP and MPFR for MinGW-w64, built before on this machine: $kept"
+        return 0
+    fi
     mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" "$deps/src"
     # Debian's source archive for this release.
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
@@ -210,6 +218,33 @@ mingw_mpfr() {
     # shellcheck disable=SC2086
     (cd "$deps/mpfr" && "$deps/src/mpfr/configure" $host --with-gmp="$prefix" CC=x86_64-w64-mingw32-gcc-posix &&
         make -j2 -C src && make -C src install) >"$deps/mpfr.log" 2>&1 || { tail -n 30 "$deps/mpfr.log"; return 1; }
+    [ -z "$kept" ] || keep_mingw_mpfr "$kept"
+}
+
+# Where GMP and MPFR built for MinGW-w64 are kept on this machine between
+# clones (building them takes some 4 minutes): named after Debian's versions
+# of the two, the cross compiler's version and this recipe's, so a new
+# version of any builds them again. Nothing when the folder is not
+# writable or the versions are unknown.
+kept_mingw_mpfr() {
+    recipe=1
+    versions=$(dpkg-query -W -f='${source:Package}-${source:Version}\n' libgmp-dev libmpfr-dev 2>/dev/null | sort -u | tr '\n' ' ')
+    compiler=$(x86_64-w64-mingw32-gcc-posix -dumpfullversion 2>/dev/null || true)
+    [ -n "$versions" ] && [ -n "$compiler" ] || return 0
+    if [ -w /var/cache ]; then root=/var/cache/vantor; else root=${XDG_CACHE_HOME:-$HOME/.cache}/vantor-build; fi
+    mkdir -p "$root/mingw-gmp-mpfr" 2>/dev/null || return 0
+    echo "$root/mingw-gmp-mpfr/$(echo "recipe$recipe $versions gcc-$compiler" | tr -c 'A-Za-z0-9.+~\n-' '_')"
+}
+
+# keep_mingw_mpfr DIR: the built libraries and their licences, moved into
+# place whole (a run that stops half way leaves only a temporary folder).
+keep_mingw_mpfr() {
+    new=$(mktemp -d "$(dirname "$1")/.new.XXXXXX") || return 0
+    mkdir -p "$new/src/gmp" "$new/src/mpfr"
+    cp -a "$prefix" "$new/prefix"
+    cp "$deps/src/gmp/COPYING.LESSERv3" "$deps/src/gmp/COPYINGv3" "$deps/src/gmp/COPYINGv2" "$new/src/gmp/"
+    cp "$deps/src/mpfr/COPYING.LESSER" "$deps/src/mpfr/COPYING" "$new/src/mpfr/"
+    mv -T "$new" "$1" 2>/dev/null || rm -rf "$new"
 }
 
 run_windows() {
