@@ -1,12 +1,62 @@
 #include "vantor/design/design_check.h"
 
+#include <stdexcept>
+
 #include "vantor/calculation.h"
 #include "vantor/design/exports.h"
 #include "vantor/plain_number.h"
 
 namespace vantor::design {
+namespace {
+
+GroundChoice GroundOfKey(std::string_view key) {
+    const std::optional<GroundChoice> choice = FindGroundChoice(key);
+    if (!choice) throw std::invalid_argument("unknown ground: " + std::string(key));
+    return *choice;
+}
+
+void RequireTiltChoice(int tilt_degrees) {
+    if (!IsTiltChoice(tilt_degrees))
+        throw std::invalid_argument("the tilt must be 20, 30 or 40 degrees");
+}
+
+}  // namespace
+
+bool IsTiltChoice(int tilt_degrees) {
+    for (const TiltChoice& tilt : kTiltChoices)
+        if (tilt.degrees == tilt_degrees) return true;
+    return false;
+}
+
+std::optional<int> ReadTiltChoice(std::string_view text) {
+    for (const TiltChoice& tilt : kTiltChoices)
+        if (text == std::to_string(tilt.degrees)) return tilt.degrees;
+    return std::nullopt;
+}
+
+std::string TiltChoiceList() {
+    std::string tilts;
+    for (const TiltChoice& tilt : kTiltChoices)
+        tilts += (tilts.empty() ? "" : ", ") + std::to_string(tilt.degrees);
+    return tilts;
+}
+
+double MastHeightForTilt(const AntennaDimensions& dimensions, int tilt_degrees) {
+    switch (tilt_degrees) {
+        case 20:
+            return dimensions.H20;
+        case 30:
+            return dimensions.H30;
+        case 40:
+            return dimensions.H40;
+    }
+    throw std::invalid_argument("the tilt must be 20, 30 or 40 degrees");
+}
 
 PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& options) {
+    // Wrong options are the caller's fault, whatever the text.
+    const GroundChoice ground = GroundOfKey(options.ground_key);
+    RequireTiltChoice(options.tilt_degrees);
     PreparedCheck check;
     const Calculation calculation = Calculate(frequency_text);
     if (calculation.kind == Calculation::Kind::kOverflow) {
@@ -22,25 +72,39 @@ PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& 
         check.refusal = PreparedCheck::Refusal::kOutOfRange;
         return check;
     }
-    check.model = BuildAntennaModel(
-        check.dimensions, {.wire_radius = options.wire_radius, .load_ohms = options.load_ohms});
+    check.model = BuildAntennaModel(check.dimensions, {.wire_radius = options.wire_radius,
+                                                       .tilt_degrees = options.tilt_degrees,
+                                                       .load_ohms = options.load_ohms,
+                                                       .ground = ground.ground});
+    check.model.comments.push_back("Over " + GroundDescription(ground));
     check.broken_rules = CheckNecModel(check.model);
     if (!check.broken_rules.empty()) check.refusal = PreparedCheck::Refusal::kBrokenRules;
     return check;
 }
 
-std::string GroundDescription(const NecGround& ground) {
-    return "average ground (relative permittivity " + FormatPlain(ground.relative_permittivity, 6) +
-           ", " + FormatPlain(ground.conductivity, 6) + " S/m)";
+std::string GroundDescription(const GroundChoice& choice) {
+    // Free space has no figures, and a perfect ground's are not finite.
+    if (!choice.ground || choice.ground->perfect) return choice.english;
+    return std::string(choice.english) + " (relative permittivity " +
+           FormatPlain(choice.ground->relative_permittivity, 6) + ", " +
+           FormatPlain(choice.ground->conductivity, 6) + " S/m)";
 }
 
-std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair) {
-    return "Vantor antenna for " + FigureText(kFrequencyFigure, lowest_mhz) + ", load " +
-           DescribeLoadAndBalun(pair) + ", NEC-2 model (nec2c) over " + GroundDescription();
+std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair,
+                             std::string_view ground_key, int tilt_degrees) {
+    RequireTiltChoice(tilt_degrees);
+    std::string text = "Vantor antenna for " + FigureText(kFrequencyFigure, lowest_mhz) +
+                       ", load " + DescribeLoadAndBalun(pair) + ", NEC-2 model (nec2c) over " +
+                       GroundDescription(GroundOfKey(ground_key));
+    if (tilt_degrees != vantor::kTiltDegrees)
+        text += ", tilted " + std::to_string(tilt_degrees) + " degrees";
+    return text;
 }
 
-std::string TouchstoneOfCheck(const SwrCurve& curve, double lowest_mhz, const LoadAndBalun& pair) {
-    return FormatTouchstone(curve, pair.balun_ratio, CheckDescription(lowest_mhz, pair));
+std::string TouchstoneOfCheck(const SwrCurve& curve, double lowest_mhz, const LoadAndBalun& pair,
+                              std::string_view ground_key, int tilt_degrees) {
+    return FormatTouchstone(curve, pair.balun_ratio,
+                            CheckDescription(lowest_mhz, pair, ground_key, tilt_degrees));
 }
 
 std::string CurveTitle(double lowest_mhz, const LoadAndBalun& pair, Language language) {

@@ -8,4 +8,11 @@ std::optional<GroundChoice> FindGroundChoice(std::string_view key) {
     return std::nullopt;
 }
 
+std::string GroundKeyList() {
+    std::string keys;
+    for (const GroundChoice& choice : kGroundChoices)
+        keys += (keys.empty() ? "" : ", ") + std::string(choice.key);
+    return keys;
+}
+
 }  // namespace vantor::design

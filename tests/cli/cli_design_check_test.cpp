@@ -67,7 +67,9 @@ TEST(CliNec, PrintsTheDeckOfTheAntennaAsBuilt) {
     const CliRun run = RunWith({"--nec", "7.100"});
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, FormatNecDeck(BuildAntennaModel(ComputeDimensions(7.1))));
+    NecModel model = BuildAntennaModel(ComputeDimensions(7.1));
+    model.comments.push_back("Over average ground (relative permittivity 13, 0.005 S/m)");
+    EXPECT_EQ(run.out, FormatNecDeck(model));
 }
 
 TEST(CliNec, TakesAnyLoadWithItsBalun) {

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "vantor/design/cached_two_port.h"
+#include "vantor/design/nec_deck.h"
+
 namespace vantor::design {
 namespace {
 
@@ -68,6 +75,115 @@ TEST(PrepareCheck, BuildsTheModelOfTheComputedDimensions) {
     EXPECT_EQ(check.model.load->ohms, 850);
 }
 
+// The ground card follows the ground chosen, and both conductors rise at the
+// drawing's factor for the tilt chosen (0.342, 0.5, 0.643 of their length).
+TEST(PrepareCheck, BuildsTheGroundAndTheTiltChosen) {
+    struct Row {
+        const char* ground_key;
+        int tilt;
+        const char* ground_cards;
+        double rise_per_metre;
+    };
+    const Row rows[] = {
+        {"average", 30, "GE 1\nGN 2 0 0 0 13 0.005\n", 0.5},
+        {"free-space", 20, "GE 0\n", 0.342},
+        {"perfect", 40, "GE 1\nGN 1\n", 0.643},
+        {"sea", 30, "GE 1\nGN 2 0 0 0 70 5\n", 0.5},
+        {"very-dry", 20, "GE 1\nGN 2 0 0 0 3 0.0001\n", 0.342},
+    };
+    for (const Row& row : rows) {
+        const PreparedCheck check =
+            PrepareCheck("7.1", {.ground_key = row.ground_key, .tilt_degrees = row.tilt});
+        ASSERT_TRUE(check.Ready()) << row.ground_key;
+        const std::string structure = FormatNecStructure(check.model);
+        const std::size_t ge = structure.find("GE ");
+        ASSERT_NE(ge, std::string::npos);
+        std::string cards;
+        for (std::size_t at = ge; at < structure.size();) {
+            const std::size_t end = structure.find('\n', at) + 1;
+            if (structure.compare(at, 3, "LD ") != 0) cards += structure.substr(at, end - at);
+            at = end;
+        }
+        EXPECT_EQ(cards, row.ground_cards) << row.ground_key;
+        for (const NecWire& wire : check.model.wires) {
+            if (wire.tag != kUpperConductorTag && wire.tag != kLowerConductorTag) continue;
+            EXPECT_NEAR((wire.end.z - wire.start.z) / (2 * check.dimensions.B), row.rise_per_metre,
+                        1e-12)
+                << row.ground_key << " " << row.tilt;
+        }
+    }
+}
+
+TEST(PrepareCheck, NamesTheGroundAndTheTiltInTheDeck) {
+    const PreparedCheck sea = PrepareCheck("7.1", {.ground_key = "sea", .tilt_degrees = 40});
+    const std::string deck = FormatNecDeck(sea.model);
+    EXPECT_NE(deck.find("CM Over sea water (relative permittivity 70, 5 S/m)\n"), std::string::npos)
+        << deck;
+    EXPECT_NE(deck.find(", tilt 40 deg\n"), std::string::npos) << deck;
+    EXPECT_NE(FormatNecDeck(PrepareCheck("7.1").model)
+                  .find("CM Over average ground (relative permittivity 13, 0.005 S/m)\n"),
+              std::string::npos);
+}
+
+TEST(PrepareCheck, ThrowsForAGroundOrATiltThatTheChoicesLack) {
+    for (const char* key : {"", "Average", "dry", "average "})
+        EXPECT_THROW(PrepareCheck("7.1", {.ground_key = key}), std::invalid_argument) << key;
+    for (int tilt : {0, 25, 35, 45, -30})
+        EXPECT_THROW(PrepareCheck("7.1", {.tilt_degrees = tilt}), std::invalid_argument) << tilt;
+    // Wrong options are refused even where the text gives no model.
+    EXPECT_THROW(PrepareCheck("7,1", {.ground_key = "dry"}), std::invalid_argument);
+}
+
+// Each ground and tilt is its own deck, so its own entries in the cache: a
+// check over sea water never reads what was solved over average ground.
+TEST(PrepareCheck, GivesEachGroundAndTiltItsOwnCacheKey) {
+    std::set<std::string> keys;
+    for (const GroundChoice& ground : kGroundChoices) {
+        for (const TiltChoice& tilt : kTiltChoices) {
+            const CheckOptions options{.ground_key = ground.key, .tilt_degrees = tilt.degrees};
+            const std::string key = TwoPortKey("nec2c 1.3", PrepareCheck("7.1", options).model);
+            EXPECT_EQ(key, TwoPortKey("nec2c 1.3", PrepareCheck("7.1", options).model));
+            EXPECT_TRUE(keys.insert(key).second) << ground.key << " " << tilt.degrees;
+        }
+    }
+}
+
+TEST(MastHeightForTilt, GivesTheCalculatorsHeightForEachTilt) {
+    const AntennaDimensions d = PrepareCheck("7.1").dimensions;
+    EXPECT_EQ(MastHeightForTilt(d, 20), d.H20);
+    EXPECT_EQ(MastHeightForTilt(d, 30), d.H30);
+    EXPECT_EQ(MastHeightForTilt(d, 40), d.H40);
+    EXPECT_THROW(MastHeightForTilt(d, 25), std::invalid_argument);
+}
+
+TEST(GroundDescription, GivesTheFiguresOfAGroundThatHasThem) {
+    struct Row {
+        const char* key;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"average", "average ground (relative permittivity 13, 0.005 S/m)"},
+        {"free-space", "free space"},
+        {"perfect", "perfect ground"},
+        {"sea", "sea water (relative permittivity 70, 5 S/m)"},
+        {"very-dry", "very dry ground (relative permittivity 3, 0.0001 S/m)"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(GroundDescription(*FindGroundChoice(row.key)), row.description);
+}
+
+TEST(CheckDescription, NamesAnotherGroundAndTilt) {
+    const LoadAndBalun pair{650, 12};
+    EXPECT_EQ(CheckDescription(7.1, pair, "perfect", 30),
+              "Vantor antenna for 7.100 MHz, load 650 ohms, balun 12:1 (600 ohms), NEC-2 model "
+              "(nec2c) over perfect ground");
+    EXPECT_EQ(CheckDescription(7.1, pair, "sea", 20),
+              "Vantor antenna for 7.100 MHz, load 650 ohms, balun 12:1 (600 ohms), NEC-2 model "
+              "(nec2c) over sea water (relative permittivity 70, 5 S/m), tilted 20 degrees");
+    EXPECT_THROW(CheckDescription(7.1, pair, "dry", 30), std::invalid_argument);
+    EXPECT_THROW(CheckDescription(7.1, pair, "average", 25), std::invalid_argument);
+}
+
 TEST(CheckDescription, NamesTheModelTheLoadAndTheGround) {
     const LoadAndBalun pair{650, 12};
     EXPECT_EQ(CheckDescription(7.1, pair),
@@ -92,6 +208,11 @@ TEST(TouchstoneOfCheck, NamesThePairAndTheGround) {
               0u)
         << file;
     EXPECT_NE(file.find("\n# MHZ S RI R 50\n"), std::string::npos) << file;
+    EXPECT_EQ(TouchstoneOfCheck(curve, 7.1, {850, 18}, "free-space", 40)
+                  .rfind("! Vantor antenna for 7.100 MHz, load 850 ohms, balun 18:1 (900 ohms), "
+                         "NEC-2 model (nec2c) over free space, tilted 40 degrees\n",
+                         0),
+              0u);
 }
 
 // The stand-in solver sees each sweep and band point once, in the solving

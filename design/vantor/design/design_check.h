@@ -17,6 +17,7 @@
 #include "vantor/antenna_facts.h"
 #include "vantor/design/best_load.h"
 #include "vantor/design/figures.h"
+#include "vantor/design/grounds.h"
 #include "vantor/design/nec_checks.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/design/study.h"
@@ -37,7 +38,24 @@ struct CheckOptions {
     double wire_radius = kDefaultWireRadius;  // metres, above zero
     // The load written in the deck (--nec); the two-port takes it out.
     double load_ohms = kDefaultLoadOhms;
+    std::string ground_key{kDefaultGroundKey};  // a key of kGroundChoices
+    int tilt_degrees = vantor::kTiltDegrees;    // one of kTiltChoices
 };
+
+// The tall mast's height H for a tilt of kTiltChoices (H20, H30 or H40);
+// throws std::invalid_argument for any other tilt.
+//   (d, 30) -> d.H30     (d, 25) -> throws
+double MastHeightForTilt(const AntennaDimensions& dimensions, int tilt_degrees);
+
+// True for the tilts of kTiltChoices: 20, 30 and 40.
+bool IsTiltChoice(int tilt_degrees);
+
+// A tilt of kTiltChoices as typed after --tilt, a plain integer:
+//   "40" -> 40     "40.0", "25", " 40", "" -> nothing
+std::optional<int> ReadTiltChoice(std::string_view text);
+
+// Every tilt, for a usage message: "20, 30, 40".
+std::string TiltChoiceList();
 
 // The lowest frequencies F the check models, in MHz. Every F between them
 // has at least one whole amateur band in its sweep F to 5F, in every region:
@@ -66,24 +84,38 @@ struct PreparedCheck {
 };
 
 // Step 1. Never throws for any text; throws std::invalid_argument for a
-// wire radius that is not above zero.
+// wire radius that is not above zero, a ground key that kGroundChoices lacks
+// or a tilt that kTiltChoices lacks. The deck's comments name the ground
+// (GroundDescription); the tilt is in them already.
 //   "7.1" -> ready, dimensions.F 7.1, model swept from 7.1 to 35.5 MHz
 //   "7,1" -> kNoFrequency     "1e400" -> kOverflow     "0.001" -> kOutOfRange (0.4 to 144 MHz)
 PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& options = {});
 
-// "average ground (relative permittivity 13, 0.005 S/m)"
-std::string GroundDescription(const NecGround& ground = kAverageGround);
+// A ground in English, with its figures where it has a finite conductivity:
+//   "average" -> "average ground (relative permittivity 13, 0.005 S/m)"
+//   "sea" -> "sea water (relative permittivity 70, 5 S/m)"
+//   "free-space" -> "free space"     "perfect" -> "perfect ground"
+std::string GroundDescription(const GroundChoice& choice);
 
-// The model in one line, as the Touchstone file's comment names it:
-//   "Vantor antenna for 7.100 MHz, load 650 ohms, balun 12:1 (600 ohms),
+// The model in one line, as the Touchstone file's comment names it; the
+// drawing's own tilt of 30 degrees goes unsaid, so that the default reads as
+// it always has, and any other is named at the end. Throws
+// std::invalid_argument for a key or a tilt that the choices lack.
+//   (7.1, {650, 12}) -> "Vantor antenna for 7.100 MHz, load 650 ohms, balun 12:1 (600 ohms),
 //    NEC-2 model (nec2c) over average ground (relative permittivity 13, 0.005 S/m)"
-std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair);
+//   (7.1, {650, 12}, "free-space", 20) -> "..., NEC-2 model (nec2c) over free space,
+//    tilted 20 degrees"
+std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair,
+                             std::string_view ground_key = kDefaultGroundKey,
+                             int tilt_degrees = vantor::kTiltDegrees);
 
-// The Touchstone file of a checked pair, its comment naming the model and
-// the ground (CheckDescription), the same from every front end:
+// The Touchstone file of a checked pair, its comment naming the model, the
+// ground and the tilt (CheckDescription), the same from every front end:
 //   "! Vantor antenna for 7.100 MHz, load 650 ohms, balun 12:1 (600 ohms),
 //    NEC-2 model (nec2c) over average ground (...)" then FormatTouchstone's lines.
-std::string TouchstoneOfCheck(const SwrCurve& curve, double lowest_mhz, const LoadAndBalun& pair);
+std::string TouchstoneOfCheck(const SwrCurve& curve, double lowest_mhz, const LoadAndBalun& pair,
+                              std::string_view ground_key = kDefaultGroundKey,
+                              int tilt_degrees = vantor::kTiltDegrees);
 
 // The title over a VSWR curve:
 //   "Vantor antenna for 7.100 MHz: load 650 ohms, balun 12:1 (600 ohms)"

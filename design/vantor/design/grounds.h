@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "vantor/design/nec_model.h"
@@ -36,5 +37,8 @@ inline constexpr std::string_view kDefaultGroundKey = "average";
 
 // The choice of that key, or nothing:  "sea" -> sea water (70, 5 S/m).
 std::optional<GroundChoice> FindGroundChoice(std::string_view key);
+
+// Every key, for a usage message: "free-space, perfect, sea, ..., very-dry".
+std::string GroundKeyList();
 
 }  // namespace vantor::design
