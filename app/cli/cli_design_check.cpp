@@ -17,6 +17,7 @@
 #include "vantor/design/best_load.h"
 #include "vantor/design/design_check.h"
 #include "vantor/design/exports.h"
+#include "vantor/design/grounds.h"
 #include "vantor/design/load_choices.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/output_file.h"
@@ -47,6 +48,8 @@ struct Request {
     std::optional<std::string> csv;
     std::optional<std::string> touchstone;
     bool use_cache = true;
+    std::string ground_key{kDefaultGroundKey};
+    int tilt_degrees = kTiltDegrees;
 };
 
 // The whole text as a number, '.' whatever the locale.
@@ -75,6 +78,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
         return std::nullopt;
     };
     bool power_or_region = false;
+    bool ground_or_tilt = false;
     std::string mode_option;
     // No operands here, so "--" is an unknown option like any other.
     arguments::ArgumentReader reader(args, /*double_dash_ends_options=*/false);
@@ -117,6 +121,15 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
             if (!value || (*value != "1" && *value != "2" && *value != "3")) return fail(kRegion);
             request.region = (*value)[0] - '0';
             power_or_region = true;
+        } else if (option == "--ground") {
+            if (!value || !FindGroundChoice(*value)) return fail(kGroundKey, {GroundKeyList()});
+            request.ground_key = *value;
+            ground_or_tilt = true;
+        } else if (option == "--tilt") {
+            const std::optional<int> tilt = value ? ReadTiltChoice(*value) : std::nullopt;
+            if (!tilt) return fail(kTilt, {TiltChoiceList()});
+            request.tilt_degrees = *tilt;
+            ground_or_tilt = true;
         } else if (option == "--units") {
             if (!value || (*value != "imperial" && *value != "metric")) return fail(kUnits);
             request.imperial = *value == "imperial";
@@ -135,6 +148,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
     if (request.mode == Mode::kNec && !request.use_cache) return fail(kNoCache);
     if (!swr && (request.plot || request.csv || request.touchstone)) return fail(kFilesWithSwr);
     if (!swr && power_or_region) return fail(kPowerRegionWithSwr);
+    if (request.mode == Mode::kNec && ground_or_tilt) return fail(kGroundTiltWithSolve);
     if (request.mode == Mode::kBestLoad && (request.load || request.balun))
         return fail(kBestLoadSearches);
     if (request.plot && !PlotFormatOf(*request.plot)) return fail(kPlotName);
@@ -181,10 +195,12 @@ std::string Length(double metres, int decimals, bool imperial) {
            (imperial ? " (" + FeetAndInches(metres) + ")" : std::string());
 }
 
-std::string DimensionsLine(const AntennaDimensions& d, bool imperial, Language language) {
+std::string DimensionsLine(const AntennaDimensions& d, int tilt_degrees, bool imperial,
+                           Language language) {
     const auto length = [imperial](double metres) { return Length(metres, 2, imperial); };
     return Say(words::kAntennaLine, language,
-               {length(d.A), length(d.B), length(d.T), length(d.H30)}) +
+               {length(d.A), length(d.B), length(d.T), length(MastHeightForTilt(d, tilt_degrees)),
+                std::to_string(tilt_degrees)}) +
            '\n';
 }
 
@@ -200,10 +216,15 @@ std::string WireLines(const AntennaDimensions& d, bool imperial, Language langua
            '\n';
 }
 
-std::string Ground(Language language) {
+// The ground named in the user's language, with its figures where it has
+// them (as GroundDescription gives it in English).
+std::string Ground(std::string_view key, Language language) {
+    const GroundChoice choice = *FindGroundChoice(key);
+    const std::string name = language == Language::kFrench ? choice.french : choice.english;
+    if (!choice.ground || choice.ground->perfect) return name;
     return Say(words::kGround, language,
-               {FormatPlain(kAverageGround.relative_permittivity, 6),
-                FormatPlain(kAverageGround.conductivity, 6)});
+               {name, FormatPlain(choice.ground->relative_permittivity, 6),
+                FormatPlain(choice.ground->conductivity, 6)});
 }
 
 int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalun& pair,
@@ -216,8 +237,9 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
     const SwrCurve& curve = figures.curve;
 
     out << FormatSwrReport(
-        {d.F, study.high_mhz, pair, request.wire_radius, Ground(language),
-         DimensionsLine(d, request.imperial, language) + WireLines(d, request.imperial, language)},
+        {d.F, study.high_mhz, pair, request.wire_radius, Ground(request.ground_key, language),
+         DimensionsLine(d, request.tilt_degrees, request.imperial, language) +
+             WireLines(d, request.imperial, language)},
         curve, language);
     out << FormatResistorReport(figures.shares, request.transmitter_watts, language);
     out << FormatBandReport(figures.bands, request.region, language);
@@ -225,7 +247,9 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
     if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), language, err))
         return kExitWriteFailed;
     if (request.touchstone &&
-        !WriteFile(*request.touchstone, TouchstoneOfCheck(curve, d.F, pair), language, err))
+        !WriteFile(*request.touchstone,
+                   TouchstoneOfCheck(curve, d.F, pair, request.ground_key, request.tilt_degrees),
+                   language, err))
         return kExitWriteFailed;
     if (request.plot) {
         try {
@@ -246,9 +270,10 @@ int RunBestLoad(const Request& request, const PreparedCheck& check, Language lan
     for (const LoadChoice& choice : kLoadChoices)
         drawing.push_back(FiguresOfPair(study.sweep, {static_cast<double>(choice.load_ohms),
                                                       static_cast<double>(choice.balun_ratio)}));
-    out << FormatBestLoadReport({d.F, kRangeFactor * d.F, request.wire_radius, Ground(language),
-                                 DimensionsLine(d, request.imperial, language)},
-                                BestPairForEachBalun(study.sweep), drawing, language);
+    out << FormatBestLoadReport(
+        {d.F, kRangeFactor * d.F, request.wire_radius, Ground(request.ground_key, language),
+         DimensionsLine(d, request.tilt_degrees, request.imperial, language)},
+        BestPairForEachBalun(study.sweep), drawing, language);
     return kExitOk;
 }
 
@@ -271,8 +296,11 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
 
     // Step 2: the dimensions and the model, refused outside the range the
     // check models or when it breaks one of NEC-2's rules.
-    const PreparedCheck check = PrepareCheck(
-        request->text, {.wire_radius = request->wire_radius, .load_ohms = pair->load_ohms});
+    const PreparedCheck check =
+        PrepareCheck(request->text, {.wire_radius = request->wire_radius,
+                                     .load_ohms = pair->load_ohms,
+                                     .ground_key = request->ground_key,
+                                     .tilt_degrees = request->tilt_degrees});
     if (check.refusal == PreparedCheck::Refusal::kBrokenRules) {
         static const Message kBreaks{"the NEC-2 model breaks a rule: ",
                                      "le modele NEC-2 enfreint une regle : "};

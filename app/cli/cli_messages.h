@@ -35,10 +35,12 @@ inline constexpr Message kLoadLine{"Load {1} ohms, balun {2}: VSWR referred to {
                                    "Charge {1} ohms, balun {2} : ROS rapporte a {3} ohms"};
 inline constexpr Message kModelLine{"NEC-2 model (nec2c): {1}, copper wire of {2} mm radius",
                                     "Modele NEC-2 (nec2c) : {1}, fil de cuivre de {2} mm de rayon"};
-inline constexpr Message kGround{"average ground (relative permittivity {1}, {2} S/m)",
-                                 "sol moyen (permittivite relative {1}, {2} S/m)"};
-inline constexpr Message kAntennaLine{"Antenna: A {1}, B {2}, T {3}, H {4} for 30 degrees",
-                                      "Antenne : A {1}, B {2}, T {3}, H {4} pour 30 degres"};
+// A ground with figures, named as kGroundChoices names it.
+inline constexpr Message kGround{"{1} (relative permittivity {2}, {3} S/m)",
+                                 "{1} (permittivite relative {2}, {3} S/m)"};
+// H is the tall mast's height for the tilt {5}.
+inline constexpr Message kAntennaLine{"Antenna: A {1}, B {2}, T {3}, H {4} for {5} degrees",
+                                      "Antenne : A {1}, B {2}, T {3}, H {4} pour {5} degres"};
 // The wire the whole antenna takes, beside the calculator's figure.
 inline constexpr Message kWireLines{
     "Wire: the calculator's {1} (2 x {2}) is one conductor and its two end spacers.\n"
@@ -139,6 +141,12 @@ inline constexpr Message kBestLoadSearches{
     "--best-load cherche lui-meme la charge et le balun : omettez --load et --balun"};
 inline constexpr Message kPlotName{"the plot's file name must end in .png or .svg",
                                    "le nom du fichier du trace doit finir par .png ou .svg"};
+// The ground and the tilt the model is built with; {1} lists the choices.
+inline constexpr Message kGroundKey{"--ground takes one of: {1}", "--ground prend l'un de : {1}"};
+inline constexpr Message kTilt{"--tilt takes the tilt in degrees: {1}",
+                               "--tilt prend l'inclinaison en degres : {1}"};
+inline constexpr Message kGroundTiltWithSolve{"--ground and --tilt go with --swr and --best-load",
+                                              "--ground et --tilt vont avec --swr et --best-load"};
 inline constexpr Message kSeeHelp{" (see --help)", " (voir --help)"};
 }  // namespace usage
 

@@ -19,8 +19,9 @@ constexpr std::string_view kUsage =
        vantor-cli --nec TEXT [--load OHMS [--balun N]] [--radius MM]
        vantor-cli --swr TEXT [--load OHMS [--balun N]] [--radius MM] [--power W]
                   [--region 1|2|3] [--plot FILE] [--csv FILE] [--touchstone FILE]
+                  [--ground KEY] [--tilt 20|30|40] [--units imperial] [--no-cache]
+       vantor-cli --best-load TEXT [--radius MM] [--ground KEY] [--tilt 20|30|40]
                   [--units imperial] [--no-cache]
-       vantor-cli --best-load TEXT [--radius MM] [--units imperial] [--no-cache]
 
 Computes the dimensions of a Vantor antenna (a tilted, terminated folded
 dipole) from its lowest frequency in MHz, exactly as the window shows them.
@@ -75,6 +76,13 @@ Modes:
     --csv FILE   writes the curve as CSV: MHz, R, X, VSWR, resistor share %.
     --touchstone FILE  writes the curve as a one-port Touchstone file
                  (.s1p), S11 referred to 50 ohms after an ideal balun.
+    --ground KEY  the ground under the antenna (--swr and --best-load):
+                 average (relative permittivity 13, 5 mS/m; the default),
+                 free-space, perfect, or ITU-R P.527's sea, fresh-water,
+                 wet, medium-dry and very-dry, with ITU-R P.368's figures.
+    --tilt DEG   the tilt of the antenna, 20, 30 or 40 degrees (default
+                 30; --swr and --best-load): the tall mast's height is the
+                 calculator's H for it.
   --best-load TEXT  searches the load (200 to 1200 ohms in steps of 10) and
                  the balun (4, 6, 9, 12, 16 or 18:1) for the least largest
                  VSWR over F to 5F, and prints the best pairs with the

@@ -16,6 +16,7 @@
 #include "cli_run.h"
 #include "program_environment.h"
 #include "vantor/design/design_check.h"
+#include "vantor/design/grounds.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/plain_number.h"
@@ -122,6 +123,16 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--best-load", "7.1", "--region", "2"}, "--power and --region go with --swr"},
         {{"--best-load", "7.1", "--power", "100"}, "--power and --region go with --swr"},
         {{"--nec", "7.1", "--no-cache"}, "--no-cache goes with --swr and --best-load"},
+        {{"--nec", "7.1", "--ground", "sea"}, "--ground and --tilt go with --swr and --best-load"},
+        {{"--tilt", "20", "--nec", "7.1"}, "--ground and --tilt go with --swr and --best-load"},
+        {{"--swr", "7.1", "--ground", "dry"},
+         "--ground takes one of: free-space, perfect, sea, fresh-water, wet, average, medium-dry, "
+         "very-dry (see --help)\n"},
+        {{"--best-load", "7.1", "--ground", "Average"}, "--ground takes one of: free-space,"},
+        {{"--swr", "7.1", "--ground"}, "--ground takes one of: free-space,"},
+        {{"--swr", "7.1", "--tilt", "25"}, "--tilt takes the tilt in degrees: 20, 30, 40 (see"},
+        {{"--best-load", "7.1", "--tilt", "30.0"}, "--tilt takes the tilt in degrees: 20, 30, 40"},
+        {{"--swr", "7.1", "--tilt"}, "--tilt takes the tilt in degrees: 20, 30, 40"},
     };
     const ScopedVariable english("LC_ALL", "C");
     for (const Row& row : rows) {
@@ -129,6 +140,60 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         EXPECT_EQ(run.status, kExitUsage) << row.error;
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(Contains(run.err, std::string("vantor-cli: ") + row.error)) << run.err;
+    }
+}
+
+TEST(CliDesignCheck, ListsTheGroundsAndTiltsInTheUsersLanguage) {
+    const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+    const CliRun ground = RunWith({"--swr", "7.1", "--ground", "dry"});
+    EXPECT_EQ(ground.status, kExitUsage);
+    EXPECT_EQ(ground.err,
+              "vantor-cli: --ground prend l'un de : free-space, perfect, sea, fresh-water, wet, "
+              "average, medium-dry, very-dry (voir --help)\n");
+    const CliRun tilt = RunWith({"--best-load", "7.1", "--tilt", "45"});
+    EXPECT_EQ(tilt.status, kExitUsage);
+    EXPECT_EQ(tilt.err,
+              "vantor-cli: --tilt prend l'inclinaison en degres : 20, 30, 40 (voir --help)\n");
+}
+
+// --help names every ground that --ground takes.
+TEST(CliDesignCheck, HelpNamesEveryGround) {
+    const std::string help = RunWith({"--help"}).out;
+    for (const GroundChoice& choice : kGroundChoices)
+        EXPECT_TRUE(Contains(help, choice.key)) << choice.key;
+    EXPECT_TRUE(Contains(help, "[--ground KEY] [--tilt 20|30|40]")) << help;
+}
+
+// The report's heading names the ground and gives H for the tilt solved.
+TEST(CliBestLoad, NamesTheGroundAndTheTiltInItsHeading) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    const AntennaDimensions d = ComputeDimensions(144);
+    struct Row {
+        std::vector<std::string> args;
+        const char* locale;
+        std::string model_line;
+        std::string antenna_line;
+    };
+    const Row rows[] = {
+        {{"--best-load", "144", "--ground", "free-space", "--tilt", "40"},
+         "C",
+         "\nNEC-2 model (nec2c): free space, copper wire of 1 mm radius\n",
+         "m, H " + FormatDecimals(d.H40, 2) + " m for 40 degrees\n"},
+        {{"--best-load", "144", "--tilt", "20", "--ground", "sea"},
+         "fr_FR.UTF-8",
+         "\nModele NEC-2 (nec2c) : eau de mer (permittivite relative 70, 5 S/m), fil de cuivre",
+         "m, H " + FormatDecimals(d.H20, 2) + " m pour 20 degres\n"},
+        {{"--best-load", "144", "--ground", "perfect"},
+         "C",
+         "\nNEC-2 model (nec2c): perfect ground, copper wire",
+         "m, H " + FormatDecimals(d.H30, 2) + " m for 30 degrees\n"},
+    };
+    for (const Row& row : rows) {
+        const ScopedVariable locale("LC_ALL", row.locale);
+        const CliRun run = RunWith(row.args);
+        ASSERT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_TRUE(Contains(run.out, row.model_line)) << run.out;
+        EXPECT_TRUE(Contains(run.out, row.antenna_line)) << run.out;
     }
 }
 
