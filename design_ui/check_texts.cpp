@@ -5,6 +5,7 @@
 #include "design_language.h"
 #include "reason_texts.h"
 #include "vantor/design/figures.h"
+#include "vantor/design/grounds.h"
 #include "vantor/design/load_choices.h"
 #include "vantor/overflow.h"
 
@@ -68,9 +69,16 @@ QString RunningText(int frequencies, double lowest_mhz) {
              Text(design::kFrequencyFigure, kRangeFactor * lowest_mhz));
 }
 
-QString DoneText(double lowest_mhz) {
-    return CheckTexts::tr("Check done for %1 (nec2c, average ground).")
-        .arg(Text(design::kFrequencyFigure, lowest_mhz));
+QString GroundName(std::string_view ground_key) {
+    const std::optional<design::GroundChoice> ground = design::FindGroundChoice(ground_key);
+    if (!ground) return QString();
+    return QString::fromLatin1(ShownLanguage() == design::Language::kFrench ? ground->french
+                                                                            : ground->english);
+}
+
+QString DoneText(double lowest_mhz, std::string_view ground_key) {
+    return CheckTexts::tr("Check done for %1 (nec2c, %2).", "%2: the ground")
+        .arg(Text(design::kFrequencyFigure, lowest_mhz), GroundName(ground_key));
 }
 
 QStringList FigureLines(const design::StudyFigures& figures, double transmitter_watts,
@@ -125,10 +133,19 @@ std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate d
 }
 
 CheckedLoadLines SheetCheckedLines(const design::StudyFigures& figures, double low_mhz,
-                                   double high_mhz, double transmitter_watts) {
+                                   double high_mhz, double transmitter_watts,
+                                   std::string_view ground_key, int tilt_degrees) {
     const design::VswrSummary& summary = figures.curve.summary;
     CheckedLoadLines checked;
-    checked.heading = CheckTexts::tr("Load and balun: NEC-2 check (nec2c, average ground)");
+    // The drawing's own tilt goes unsaid, as in the Touchstone file's comment.
+    checked.heading =
+        tilt_degrees == kTiltDegrees
+            ? CheckTexts::tr("Load and balun: NEC-2 check (nec2c, %1)", "%1: the ground")
+                  .arg(GroundName(ground_key))
+            : CheckTexts::tr("Load and balun: NEC-2 check (nec2c, %1, tilted %2 degrees)",
+                             "%1: the ground")
+                  .arg(GroundName(ground_key))
+                  .arg(tilt_degrees);
     checked.lines = {
         CheckTexts::tr("Load and balun: %1").arg(Pair(figures.pair)),
         CheckTexts::tr("Largest VSWR from %1 to %2: %3; under 2:1 over %4 of the range")

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "sheet/sheet_content.h"
@@ -24,9 +25,14 @@ QString SolverMissingText();
 // Why the figures are not shown for the transmitter's power typed.
 QString PowerRefusalText();
 
-// The status while the solver runs, and once the figures are shown.
+// A ground of kGroundChoices by its key, in the language shown:
+//   "average" -> "average ground" (French "sol moyen").
+QString GroundName(std::string_view ground_key);
+
+// The status while the solver runs, and once the figures are shown over
+// the ground of `ground_key`.
 QString RunningText(int frequencies, double lowest_mhz);
-QString DoneText(double lowest_mhz);
+QString DoneText(double lowest_mhz, std::string_view ground_key);
 
 // The lines beside the chart: the pair, the VSWR over the range, the
 // resistor's share and rating for `transmitter_watts`, the best pair.
@@ -41,8 +47,12 @@ QStringList BandRow(const design::BandFigures& band);
 // gives none or overflows.
 std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate date);
 
-// What the sheet prints of a check over `low_mhz` to `high_mhz`.
+// What the sheet prints of a check over `low_mhz` to `high_mhz`, its
+// heading naming the ground and, when it is not the drawing's 30 degrees,
+// the tilt solved.
 CheckedLoadLines SheetCheckedLines(const design::StudyFigures& figures, double low_mhz,
-                                   double high_mhz, double transmitter_watts);
+                                   double high_mhz, double transmitter_watts,
+                                   std::string_view ground_key = design::kDefaultGroundKey,
+                                   int tilt_degrees = kTiltDegrees);
 
 }  // namespace vantor::design_ui

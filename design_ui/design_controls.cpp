@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include "key_hook_line_edit.h"
 #include "vantor/design/design_check.h"
 #include "vantor/design/figures.h"
+#include "vantor/design/grounds.h"
 #include "vantor/overflow.h"
 #include "vantor/result_texts.h"
 
@@ -99,6 +101,49 @@ QComboBox* RegionChoice(QWidget* parent) {
     choice->setCurrentIndex(choice->findData(design::kDefaultRegion));
     return choice;
 }
+
+QComboBox* GroundCombo(QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QStringLiteral("GroundChoice"));
+    choice->setAccessibleName(DesignControls::tr("Ground"));
+    for (const design::GroundChoice& ground : design::kGroundChoices)
+        choice->addItem(GroundName(ground.key), QString::fromLatin1(ground.key));
+    choice->setCurrentIndex(choice->findData(QString::fromLatin1(design::kDefaultGroundKey)));
+    return choice;
+}
+
+QComboBox* TiltCombo(QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QStringLiteral("TiltChoice"));
+    choice->setAccessibleName(DesignControls::tr("Tilt"));
+    for (const TiltChoice& tilt : kTiltChoices)
+        choice->addItem(DesignControls::tr("%1 degrees").arg(tilt.degrees), tilt.degrees);
+    choice->setCurrentIndex(choice->findData(kTiltDegrees));
+    return choice;
+}
+
+ModelChoices ModelChoiceRow(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const ModelChoices choices{row, GroundCombo(row), TiltCombo(row)};
+    // Alt+G and Alt+I reach them from the keyboard, as Tab does.
+    auto* ground_label = new QLabel(DesignControls::tr("&Ground:"), row);
+    ground_label->setBuddy(choices.ground);
+    auto* tilt_label = new QLabel(DesignControls::tr("T&ilt:"), row);
+    tilt_label->setBuddy(choices.tilt);
+    layout->addWidget(ground_label);
+    layout->addWidget(choices.ground);
+    layout->addWidget(tilt_label);
+    layout->addWidget(choices.tilt);
+    return choices;
+}
+
+std::string ChosenGroundKey(const QComboBox* ground) {
+    return ground->currentData().toString().toStdString();
+}
+
+int ChosenTilt(const QComboBox* tilt) { return tilt->currentData().toInt(); }
 
 QTableWidget* BandTable(QWidget* parent) {
     const auto name = [](const design::Figure& figure) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -46,6 +47,26 @@ std::optional<double> ReadNumber(const QString& text);
 
 // The ITU regions, the default one chosen.
 QComboBox* RegionChoice(QWidget* parent);
+
+// The ground under the model: kGroundChoices in their order, named in the
+// language shown, each item carrying its key; the default ground chosen.
+QComboBox* GroundCombo(QWidget* parent);
+
+// The drawing's tilts, "30 degrees" chosen; each item carries its degrees.
+QComboBox* TiltCombo(QWidget* parent);
+
+// The ground and the tilt that the window's two choices stand at, labelled,
+// in one row.
+struct ModelChoices {
+    QWidget* row;
+    QComboBox* ground;
+    QComboBox* tilt;
+};
+ModelChoices ModelChoiceRow(QWidget* parent);
+
+// The key and the tilt chosen in the combos above.
+std::string ChosenGroundKey(const QComboBox* ground);
+int ChosenTilt(const QComboBox* tilt);
 
 // The most band parts a range from F to 5F holds (60 m to 12 m, or 40 m to
 // 10 m): the band table is never lower than that many rows.

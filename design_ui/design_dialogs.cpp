@@ -42,9 +42,11 @@ QString AskSavePath(QWidget* parent, SavedFile what) {
     return {};
 }
 
-std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz, bool touchstone) {
+std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz, bool touchstone,
+                          std::string_view ground_key, int tilt_degrees) {
     if (!touchstone) return design::FormatCsv(figures.curve);
-    return design::TouchstoneOfCheck(figures.curve, lowest_mhz, figures.pair);
+    return design::TouchstoneOfCheck(figures.curve, lowest_mhz, figures.pair, ground_key,
+                                     tilt_degrees);
 }
 
 bool WriteTextFile(const QString& path, const std::string& text, QString& error) {

@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "sheet/sheet_content.h"
+#include "vantor/antenna_facts.h"
+#include "vantor/design/grounds.h"
 #include "vantor/design/study.h"
 
 class QWidget;
@@ -19,8 +22,11 @@ enum class SavedFile { kCsv, kTouchstone, kSheet };
 // Asks where to write `what`; empty when the user cancels.
 QString AskSavePath(QWidget* parent, SavedFile what);
 
-// The curve of a check over `lowest_mhz` as a file: Touchstone, or CSV.
-std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz, bool touchstone);
+// The curve of a check over `lowest_mhz` as a file: Touchstone (its comment
+// naming the ground and tilt solved), or CSV.
+std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz, bool touchstone,
+                          std::string_view ground_key = design::kDefaultGroundKey,
+                          int tilt_degrees = kTiltDegrees);
 
 // Writes `text` to `path` whole or not at all; false with `error` set.
 bool WriteTextFile(const QString& path, const std::string& text, QString& error);

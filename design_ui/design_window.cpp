@@ -90,6 +90,10 @@ void DesignWindow::buildControls() {
         frequency_field_->fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 16);
     top->addWidget(frequency_field_);
     top->addWidget(new QLabel(tr("MHz"), this));
+    const ModelChoices model_choices = ModelChoiceRow(this);
+    ground_choice_ = model_choices.ground;
+    tilt_choice_ = model_choices.tilt;
+    top->addWidget(model_choices.row);
     check_button_ = Button("CheckButton", tr("Check"), this);
     top->addWidget(check_button_);
     progress_ = ProgressBar(this);
@@ -175,6 +179,8 @@ void DesignWindow::buildControls() {
     });
     showPairFields();
     connect(region_choice_, &QComboBox::currentIndexChanged, this, &DesignWindow::showFigures);
+    for (QComboBox* choice : {ground_choice_, tilt_choice_})
+        connect(choice, &QComboBox::currentIndexChanged, this, &DesignWindow::rerunCheck);
     for (const bool touchstone : {false, true}) {
         connect(touchstone ? touchstone_button_ : csv_button_, &QPushButton::clicked, this,
                 [this, touchstone] { exportWithDialog(touchstone); });
@@ -238,8 +244,10 @@ void DesignWindow::startCheck() {
     showFigureLines(QString());
 
     // The load's place is the second port, whatever its value.
+    const design::CheckOptions options{.ground_key = ChosenGroundKey(ground_choice_),
+                                       .tilt_degrees = ChosenTilt(tilt_choice_)};
     const design::PreparedCheck check =
-        design::PrepareCheck(frequency_field_->text().toStdString());
+        design::PrepareCheck(frequency_field_->text().toStdString(), options);
     if (!check.Ready()) return setState(State::kFailed, RefusalText(check));
     if (!services_.solver_available()) {
         chart_->clear(SolverMissingText());
@@ -248,11 +256,16 @@ void DesignWindow::startCheck() {
 
     checked_mhz_ = check.dimensions.F;
     checked_text_ = frequency_field_->text().toStdString();
+    checked_options_ = options;
     const int total = run_->start(check.model, region_choice_->currentData().toInt());
     progress_->setRange(0, total);
     progress_->setValue(0);
     chart_->clear(tr("NEC-2 solving..."));
     setState(State::kRunning, RunningText(total, checked_mhz_));
+}
+
+void DesignWindow::rerunCheck() {
+    if (state_ != State::kIdle) startCheck();
 }
 
 void DesignWindow::cancelCheck() {
@@ -323,7 +336,7 @@ void DesignWindow::showFigures() {
     std::vector<QStringList> rows;
     for (const design::BandFigures& band : view_->bands) rows.push_back(BandRow(band));
     ShowBandRows(band_table_, rows);
-    setState(State::kDone, DoneText(checked_mhz_));
+    setState(State::kDone, DoneText(checked_mhz_, checked_options_.ground_key));
 }
 
 bool DesignWindow::exportCsv(const QString& path, QString& error) const {
@@ -339,7 +352,10 @@ bool DesignWindow::exportCurve(bool touchstone, const QString& path, QString& er
         error = tr("Nothing to export: run the check.");
         return false;
     }
-    return WriteTextFile(path, CurveFileText(*view_, checked_mhz_, touchstone), error);
+    return WriteTextFile(path,
+                         CurveFileText(*view_, checked_mhz_, touchstone,
+                                       checked_options_.ground_key, checked_options_.tilt_degrees),
+                         error);
 }
 
 std::optional<SheetContent> DesignWindow::sheetContent() const {
@@ -349,7 +365,8 @@ std::optional<SheetContent> DesignWindow::sheetContent() const {
     std::optional<SheetContent> content = SheetFor(text, units, services_.today());
     if (content && view_)
         content->checked =
-            SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_, shown_watts_);
+            SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_, shown_watts_,
+                              checked_options_.ground_key, checked_options_.tilt_degrees);
     return content;
 }
 
@@ -368,7 +385,9 @@ void DesignWindow::exportWithDialog(bool touchstone) {
     const QString path =
         services_.ask_save_path(this, touchstone ? SavedFile::kTouchstone : SavedFile::kCsv);
     if (!path.isEmpty())
-        showOutcome(SaveCurve(path, CurveFileText(*view_, checked_mhz_, touchstone)));
+        showOutcome(SaveCurve(
+            path, CurveFileText(*view_, checked_mhz_, touchstone, checked_options_.ground_key,
+                                checked_options_.tilt_degrees)));
 }
 
 void DesignWindow::saveSheetWithDialog() {

@@ -99,6 +99,8 @@ class DesignWindow : public QWidget {
 
   private:
     void buildControls();
+    // A new ground or tilt: the check runs again, once one has been asked for.
+    void rerunCheck();
     void setState(State state, const QString& message);
     void finishRun(const design::DesignStudy& study);
     void failRun(State state, const QString& message);
@@ -117,8 +119,9 @@ class DesignWindow : public QWidget {
     DesignWindowServices services_;
     State state_ = State::kIdle;
     DesignRun* run_;
-    double checked_mhz_ = 0;    // the lowest frequency of the study below
-    std::string checked_text_;  // and the field's text it was read from
+    double checked_mhz_ = 0;                // the lowest frequency of the study below
+    std::string checked_text_;              // and the field's text it was read from
+    design::CheckOptions checked_options_;  // and the ground and tilt it was solved with
     std::optional<design::DesignStudy> study_;
     std::optional<design::PairFigures> best_;
     std::optional<design::StudyFigures> view_;
@@ -136,6 +139,8 @@ class DesignWindow : public QWidget {
     vantor::ui::KeyHookLineEdit* power_field_;
     QLabel* figures_;
     QComboBox* region_choice_;
+    QComboBox* ground_choice_;
+    QComboBox* tilt_choice_;
     QTableWidget* band_table_;
     QComboBox* units_choice_;
     QPushButton* csv_button_;

@@ -13,6 +13,7 @@
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_page.h"
 #include "vantor/design/cached_two_port.h"
+#include "vantor/design/grounds.h"
 #include "vantor/overflow.h"
 
 namespace vantor::design_ui {
@@ -27,7 +28,8 @@ const char* const kDesignUsage =
     QT_TRANSLATE_NOOP("DesignCommand",
                       R"(Usage: vantor-design [--units metric|imperial] [--no-cache] [FREQUENCY]
        vantor-design --sheet FREQUENCY FILE [--units metric|imperial]
-                     [--check [--load OHMS] [--balun N] [--power W]]
+                     [--check [--load OHMS] [--balun N] [--power W]
+                              [--ground KEY] [--tilt 20|30|40]]
 
 Without --sheet, opens the window that checks the Vantor antenna for the
 lowest frequency FREQUENCY in MHz with the NEC-2 solver nec2c: VSWR, the
@@ -49,6 +51,11 @@ resistor's share of the power, load and balun, per-band figures, exports.
   --balun N               with --check: an N:1 balun (a plain number).
   --power W               with --check: the transmitter's power for the
                           resistor's rating (default 100).
+  --ground KEY            with --check: the ground under the antenna:
+                          average (the default), free-space, perfect, sea,
+                          fresh-water, wet, medium-dry or very-dry.
+  --tilt DEG              with --check: the tilt, 20, 30 or 40 degrees
+                          (default 30).
   --units imperial        adds the lengths in feet and inches.
   --no-cache              solves everything again: what nec2c solved is kept
                           in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor) and
@@ -96,6 +103,7 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
     bool check = false;
     SheetCheck asked;
     bool check_options = false;  // --load, --balun or --power given
+    bool model_options = false;  // --ground or --tilt given
     vantor::arguments::ArgumentReader reader(arguments);
     while (const std::optional<vantor::arguments::Argument> read = reader.Next()) {
         const std::string& argument = read->text;
@@ -124,6 +132,22 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
                 asked.transmitter_watts = *number;
             }
             check_options = true;
+        } else if (argument == "--ground") {
+            const std::optional<std::string> value = reader.Value();
+            if (!value || !design::FindGroundChoice(*value))
+                return Refused(QT_TRANSLATE_NOOP("DesignCommand", "--ground takes one of: %1"),
+                               design::GroundKeyList());
+            asked.ground_key = *value;
+            model_options = true;
+        } else if (argument == "--tilt") {
+            const std::optional<std::string> value = reader.Value();
+            const std::optional<int> tilt = value ? design::ReadTiltChoice(*value) : std::nullopt;
+            if (!tilt)
+                return Refused(
+                    QT_TRANSLATE_NOOP("DesignCommand", "--tilt takes the tilt in degrees: %1"),
+                    design::TiltChoiceList());
+            asked.tilt_degrees = *tilt;
+            model_options = true;
         } else if (argument == "--units") {
             const std::optional<std::string> value = reader.Value();
             if (!value)
@@ -147,6 +171,8 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
     if (check_options && !check)
         return Refused(
             QT_TRANSLATE_NOOP("DesignCommand", "--load, --balun and --power go with --check"));
+    if (model_options && !check)
+        return Refused(QT_TRANSLATE_NOOP("DesignCommand", "--ground and --tilt go with --check"));
     if (check && !sheet)
         return Refused(QT_TRANSLATE_NOOP("DesignCommand", "--check goes with --sheet"));
     if (check) request.check = asked;

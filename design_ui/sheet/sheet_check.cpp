@@ -27,7 +27,8 @@ QString Clause(QString sentence) {
 std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const SheetCheck& check,
                                               const design::TwoPortSolver& solve,
                                               std::string& why) {
-    const design::PreparedCheck prepared = design::PrepareCheck(text);
+    const design::PreparedCheck prepared = design::PrepareCheck(
+        text, {.ground_key = check.ground_key, .tilt_degrees = check.tilt_degrees});
     if (!prepared.Ready()) {
         why = Local(Clause(RefusalText(prepared)));
         return std::nullopt;
@@ -57,7 +58,8 @@ std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const Sheet
     const double lowest = prepared.dimensions.F;
     const design::StudyFigures figures =
         design::FiguresForPair(study, *pair, std::vector<design::AmateurBand>{});
-    return SheetCheckedLines(figures, lowest, kRangeFactor * lowest, check.transmitter_watts);
+    return SheetCheckedLines(figures, lowest, kRangeFactor * lowest, check.transmitter_watts,
+                             check.ground_key, check.tilt_degrees);
 }
 
 }  // namespace vantor::design_ui

@@ -17,6 +17,8 @@ struct SheetCheck {
     std::optional<double> load_ohms;    // nothing: the drawing's load
     std::optional<double> balun_ratio;  // nothing: the drawing's balun for the load
     double transmitter_watts = design::kDefaultTransmitterWatts;
+    std::string ground_key{design::kDefaultGroundKey};  // a key of kGroundChoices
+    int tilt_degrees = kTiltDegrees;                    // one of kTiltChoices
 };
 
 // Solves with `solve` (design::SolveTwoPort, or a test's stand-in) on the

@@ -28,10 +28,6 @@
         <translation>Calcul NEC-2 de %1 frequences, de %2 a %3...</translation>
     </message>
     <message>
-        <source>Check done for %1 (nec2c, average ground).</source>
-        <translation>Verification faite pour %1 (nec2c, sol moyen).</translation>
-    </message>
-    <message>
         <source>Largest VSWR: %1; under 2:1 over %2 of the range, under 3:1 over %3</source>
         <translation>ROS le plus fort : %1 ; sous 2:1 sur %2 de la gamme, sous 3:1 sur %3</translation>
     </message>
@@ -46,10 +42,6 @@
     <message>
         <source>Best pair: %1, largest VSWR %2</source>
         <translation>Meilleure paire : %1, ROS le plus fort %2</translation>
-    </message>
-    <message>
-        <source>Load and balun: NEC-2 check (nec2c, average ground)</source>
-        <translation>Charge et balun : verification NEC-2 (nec2c, sol moyen)</translation>
     </message>
     <message>
         <source>Load and balun: %1</source>
@@ -71,6 +63,21 @@
         <source>%1 (part)</source>
         <comment>a band cut by F or 5F</comment>
         <translation>%1 (partie)</translation>
+    </message>
+    <message>
+        <source>Check done for %1 (nec2c, %2).</source>
+        <comment>%2: the ground</comment>
+        <translation>Verification faite pour %1 (nec2c, %2).</translation>
+    </message>
+    <message>
+        <source>Load and balun: NEC-2 check (nec2c, %1)</source>
+        <comment>%1: the ground</comment>
+        <translation>Charge et balun : verification NEC-2 (nec2c, %1)</translation>
+    </message>
+    <message>
+        <source>Load and balun: NEC-2 check (nec2c, %1, tilted %2 degrees)</source>
+        <comment>%1: the ground</comment>
+        <translation>Charge et balun : verification NEC-2 (nec2c, %1, inclinaison %2 degres)</translation>
     </message>
 </context>
 <context>
@@ -138,7 +145,8 @@
     <message>
         <source>Usage: vantor-design [--units metric|imperial] [--no-cache] [FREQUENCY]
        vantor-design --sheet FREQUENCY FILE [--units metric|imperial]
-                     [--check [--load OHMS] [--balun N] [--power W]]
+                     [--check [--load OHMS] [--balun N] [--power W]
+                              [--ground KEY] [--tilt 20|30|40]]
 
 Without --sheet, opens the window that checks the Vantor antenna for the
 lowest frequency FREQUENCY in MHz with the NEC-2 solver nec2c: VSWR, the
@@ -160,6 +168,11 @@ resistor&apos;s share of the power, load and balun, per-band figures, exports.
   --balun N               with --check: an N:1 balun (a plain number).
   --power W               with --check: the transmitter&apos;s power for the
                           resistor&apos;s rating (default 100).
+  --ground KEY            with --check: the ground under the antenna:
+                          average (the default), free-space, perfect, sea,
+                          fresh-water, wet, medium-dry or very-dry.
+  --tilt DEG              with --check: the tilt, 20, 30 or 40 degrees
+                          (default 30).
   --units imperial        adds the lengths in feet and inches.
   --no-cache              solves everything again: what nec2c solved is kept
                           in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor) and
@@ -172,7 +185,8 @@ sheet. Exit status: 0 done, 1 no sheet (nothing written), 2 wrong arguments.
 </source>
         <translation>Usage : vantor-design [--units metric|imperial] [--no-cache] [FREQUENCE]
         vantor-design --sheet FREQUENCE FICHIER [--units metric|imperial]
-                      [--check [--load OHMS] [--balun N] [--power W]]
+                      [--check [--load OHMS] [--balun N] [--power W]
+                               [--ground CLE] [--tilt 20|30|40]]
 
 Sans --sheet, ouvre la fenetre qui verifie l&apos;antenne Vantor pour la
 frequence la plus basse FREQUENCE en Mhz avec le calculateur NEC-2 nec2c :
@@ -197,6 +211,11 @@ bande, exports.
   --balun N               avec --check : un balun N:1 (un nombre simple).
   --power W               avec --check : la puissance de l&apos;emetteur pour celle
                           de la resistance (100 par defaut).
+  --ground CLE            avec --check : le sol sous l&apos;antenne : average
+                          (sol moyen, par defaut), free-space, perfect, sea,
+                          fresh-water, wet, medium-dry ou very-dry.
+  --tilt DEG              avec --check : l&apos;inclinaison, 20, 30 ou 40 degres
+                          (30 par defaut).
   --units imperial        ajoute les cotes en pieds et pouces.
   --no-cache              calcule tout de nouveau : ce que nec2c a calcule est
                           garde dans $XDG_CACHE_HOME/vantor (ou
@@ -208,6 +227,18 @@ decimales : un texte qui vaut zero ou n&apos;est pas un nombre (&quot;&quot;, &q
 ne donne pas de fiche. Code de sortie : 0 fait, 1 pas de fiche (rien
 d&apos;ecrit), 2 arguments faux.
 </translation>
+    </message>
+    <message>
+        <source>--ground takes one of: %1</source>
+        <translation>--ground prend l&apos;un de : %1</translation>
+    </message>
+    <message>
+        <source>--tilt takes the tilt in degrees: %1</source>
+        <translation>--tilt prend l&apos;inclinaison en degres : %1</translation>
+    </message>
+    <message>
+        <source>--ground and --tilt go with --check</source>
+        <translation>--ground et --tilt vont avec --check</translation>
     </message>
 </context>
 <context>
@@ -248,6 +279,26 @@ d&apos;ecrit), 2 arguments faux.
         <source>%1 max</source>
         <comment>the largest VSWR</comment>
         <translation>%1 max</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 degres</translation>
+    </message>
+    <message>
+        <source>&amp;Ground:</source>
+        <translation>&amp;Sol :</translation>
+    </message>
+    <message>
+        <source>T&amp;ilt:</source>
+        <translation>&amp;Inclinaison :</translation>
     </message>
 </context>
 <context>

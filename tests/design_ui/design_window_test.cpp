@@ -21,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "design_controls.h"
@@ -47,6 +48,16 @@ struct FakeSolver {
     bool available = true;
     std::atomic<int> runs{0};
     std::atomic<std::size_t> frequencies{0};
+    // The comments of the last deck solved, which name its ground and tilt.
+    std::mutex deck_lock;
+    std::vector<std::string> comments;
+
+    QString LastComments() {
+        const std::lock_guard<std::mutex> hold(deck_lock);
+        QStringList lines;
+        for (const std::string& line : comments) lines << QString::fromStdString(line);
+        return lines.join(QLatin1Char('\n'));
+    }
 };
 
 // A smooth two-port whose input impedance has a positive real part at every
@@ -58,8 +69,12 @@ design::TwoPortPoint TwoPortAt(double f) {
 vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fake) {
     return {
         [fake] { return fake->available; },
-        [fake](const design::NecModel&, const std::vector<double>& frequencies,
+        [fake](const design::NecModel& model, const std::vector<double>& frequencies,
                const design::SolverControl& control) {
+            {
+                const std::lock_guard<std::mutex> hold(fake->deck_lock);
+                fake->comments = model.comments;
+            }
             ++fake->runs;
             fake->frequencies = frequencies.size();
             const int total = int(frequencies.size());
@@ -207,7 +222,20 @@ class DesignWindowTest : public QObject {
                                                 "VSWR max",
                                                 "Load %",
                                                 "%p %",
-                                                "Pair"}
+                                                "Pair",
+                                                "&Ground:",
+                                                "free space",
+                                                "perfect ground",
+                                                "sea water",
+                                                "fresh water",
+                                                "wet ground",
+                                                "average ground",
+                                                "medium dry ground",
+                                                "very dry ground",
+                                                "T&ilt:",
+                                                "20 degrees",
+                                                "30 degrees",
+                                                "40 degrees"}
                                  << QStringList{"Check done for 7.100 MHz (nec2c, average ground).",
                                                 "Vantor antenna for 7.100 MHz: load 650 ohms",
                                                 "Largest VSWR: ",
@@ -244,7 +272,20 @@ class DesignWindowTest : public QObject {
                                                "ROS max",
                                                "Part max",
                                                "%p %",
-                                               "Paire"}
+                                               "Paire",
+                                               "&Sol :",
+                                               "espace libre",
+                                               "sol parfait",
+                                               "eau de mer",
+                                               "eau douce",
+                                               "sol humide",
+                                               "sol moyen",
+                                               "sol moyennement sec",
+                                               "sol tres sec",
+                                               "&Inclinaison :",
+                                               "20 degres",
+                                               "30 degres",
+                                               "40 degres"}
                                 << QStringList{
                                        "Verification faite pour 7.100 Mhz (nec2c, sol moyen).",
                                        "Vantor pour 7.100 Mhz, charge 650 ohms",
@@ -278,6 +319,76 @@ class DesignWindowTest : public QObject {
         QCOMPARE(lines.size(), 5);
         for (int line = 1; line < 5; ++line)
             QVERIFY2(lines[line].startsWith(beginnings[line + 1]), qPrintable(lines[line]));
+    }
+
+    // The ground and the tilt start at average ground and 30 degrees, named
+    // for screen readers and reached by the keyboard; choosing another runs
+    // the check again over it, and every text of the check names it.
+    void ChoosingAGroundOrATiltRunsTheCheckAgain() {
+        Speak(Language::kEnglish);
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* ground = Find<QComboBox>(window, "GroundChoice");
+        auto* tilt = Find<QComboBox>(window, "TiltChoice");
+        QCOMPARE(ground->currentText(), QStringLiteral("average ground"));
+        QCOMPARE(tilt->currentText(), QStringLiteral("30 degrees"));
+        QCOMPARE(ground->accessibleName(), QStringLiteral("Ground"));
+        QCOMPARE(tilt->accessibleName(), QStringLiteral("Tilt"));
+        QCOMPARE(ground->count(), int(design::kGroundChoices.size()));
+        QVERIFY(ground->focusPolicy() & Qt::TabFocus);
+        QVERIFY(tilt->focusPolicy() & Qt::TabFocus);
+        QVERIFY2(fake->LastComments().contains(
+                     "Over average ground (relative permittivity 13, 0.005 S/m)"),
+                 qPrintable(fake->LastComments()));
+        QVERIFY(fake->LastComments().contains(", tilt 30 deg"));
+
+        int runs = fake->runs;
+        ground->setCurrentIndex(ground->findData(QStringLiteral("sea")));
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        QVERIFY(fake->runs > runs);
+        QVERIFY2(fake->LastComments().contains("Over sea water (relative permittivity 70, 5 S/m)"),
+                 qPrintable(fake->LastComments()));
+        QCOMPARE(Find<QLabel>(window, "Status")->text(),
+                 QStringLiteral("Check done for 7.100 MHz (nec2c, sea water)."));
+
+        // From the keyboard: the next tilt down the list.
+        runs = fake->runs;
+        tilt->setFocus();
+        QTest::keyClick(tilt, Qt::Key_Down);
+        QCOMPARE(tilt->currentText(), QStringLiteral("40 degrees"));
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        QVERIFY(fake->runs > runs);
+        QVERIFY2(fake->LastComments().contains(", tilt 40 deg"), qPrintable(fake->LastComments()));
+
+        QTemporaryDir folder;
+        QString error;
+        const QString s1p = folder.filePath(QStringLiteral("vantor.s1p"));
+        QVERIFY2(window.exportTouchstone(s1p, error), qPrintable(error));
+        QFile s1p_file(s1p);
+        QVERIFY(s1p_file.open(QIODevice::ReadOnly));
+        const QByteArray touchstone = s1p_file.readAll();
+        QVERIFY2(touchstone.contains("over sea water (relative permittivity 70, 5 S/m), tilted 40 "
+                                     "degrees\n"),
+                 touchstone.left(400).constData());
+        const auto sheet = window.sheetContent();
+        QVERIFY(sheet && sheet->checked);
+        QCOMPARE(
+            sheet->checked->heading,
+            QStringLiteral("Load and balun: NEC-2 check (nec2c, sea water, tilted 40 degrees)"));
+    }
+
+    // Before any check is asked for, a new ground or tilt waits for one.
+    void ChoosingBeforeACheckRunsNothing() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(DesignRequest{}, Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Find<QComboBox>(window, "GroundChoice")->setCurrentIndex(0);
+        Find<QComboBox>(window, "TiltChoice")->setCurrentIndex(0);
+        QCOMPARE(window.state(), State::kIdle);
+        QCOMPARE(fake->runs.load(), 0);
     }
 
     void TitleAndFieldAsTheCalculator() {

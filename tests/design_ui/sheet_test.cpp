@@ -352,6 +352,68 @@ class SheetTest : public QObject {
         QVERIFY(!vantor::design_ui::ParseDesignArguments({s, "7.1", "a.pdf"}).check.has_value());
     }
 
+    // --ground and --tilt choose the checked model, with --check only; the
+    // refusals list what they take.
+    void ReadsTheGroundAndTheTilt() {
+        Speak(Language::kEnglish);
+        using Mode = DesignRequest::Mode;
+        struct Case {
+            std::vector<std::string> arguments;
+            Mode mode;
+            const char* ground_key;
+            int tilt;
+            const char* error;  // the usage error, with its list
+        };
+        const std::string s = "--sheet";
+        const Case cases[] = {
+            {{s, "7.1", "a.pdf", "--check"}, Mode::kSheet, "average", 30, ""},
+            {{s, "7.1", "a.pdf", "--check", "--ground", "sea", "--tilt", "20"},
+             Mode::kSheet,
+             "sea",
+             20,
+             ""},
+            {{"--tilt", "40", s, "7.1", "a.pdf", "--check"}, Mode::kSheet, "average", 40, ""},
+            {{s, "7.1", "a.pdf", "--ground", "sea"},
+             Mode::kUsageError,
+             "",
+             0,
+             "--ground and --tilt go with --check"},
+            {{"--tilt", "20", "7.1"},
+             Mode::kUsageError,
+             "",
+             0,
+             "--ground and --tilt go with --check"},
+            {{s, "7.1", "a.pdf", "--check", "--ground", "dry"},
+             Mode::kUsageError,
+             "",
+             0,
+             "--ground takes one of: free-space, perfect, sea, fresh-water, wet, average, "
+             "medium-dry, very-dry"},
+            {{s, "7.1", "a.pdf", "--check", "--tilt", "25"},
+             Mode::kUsageError,
+             "",
+             0,
+             "--tilt takes the tilt in degrees: 20, 30, 40"},
+            {{s, "7.1", "a.pdf", "--check", "--tilt"},
+             Mode::kUsageError,
+             "",
+             0,
+             "--tilt takes the tilt in degrees: 20, 30, 40"},
+        };
+        for (const Case& c : cases) {
+            const DesignRequest request = vantor::design_ui::ParseDesignArguments(c.arguments);
+            const QString row = ArgumentsRow(c.arguments);
+            QVERIFY2(request.mode == c.mode, qPrintable(row));
+            if (c.mode == Mode::kUsageError) {
+                QCOMPARE(request.error.Text(), QString::fromLatin1(c.error));
+                continue;
+            }
+            QVERIFY2(request.check.has_value(), qPrintable(row));
+            QCOMPARE(request.check->ground_key, std::string(c.ground_key));
+            QCOMPARE(request.check->tilt_degrees, c.tilt);
+        }
+    }
+
     // With --check the sheet gives the checked pair and power; a refused
     // pair or a failed solver writes no sheet.
     void ChecksBeforeWritingTheSheet_data() {
