@@ -477,6 +477,35 @@ class SheetTest : public QObject {
         QVERIFY(!svg.contains("minimum 35%"));
     }
 
+    // --ground and --tilt reach the model solved and the sheet's heading.
+    void ChecksOverTheGroundAndTiltAsked() {
+        QTemporaryDir folder;
+        const DesignRequest request = vantor::design_ui::ParseDesignArguments(
+            {"--sheet", "7.1", folder.filePath("sheet.svg").toStdString(), "--check", "--ground",
+             "sea", "--tilt", "20"});
+        QVERIFY(request.mode == DesignRequest::Mode::kSheet);
+        std::vector<std::string> comments;
+        const auto solve = [&](const vantor::design::NecModel& model, const std::vector<double>& fs,
+                               const vantor::design::SolverControl&) {
+            comments = model.comments;
+            std::vector<vantor::design::TwoPortPoint> points;
+            for (const double f : fs)
+                points.push_back({f, {300 + 10 * f, 50 - f}, {0, 200}, {0, 200}, {400, 0}});
+            return points;
+        };
+        std::ostringstream err;
+        QCOMPARE(vantor::design_ui::RunSheetRequest(request, QPageSize(QPageSize::A4),
+                                                    QDate(2026, 12, 16), err, solve),
+                 0);
+        QCOMPARE(QString::fromStdString(comments.back()),
+                 QStringLiteral("Over sea water (relative permittivity 70, 5 S/m)"));
+        QVERIFY2(comments.at(1).ends_with(", tilt 20 deg"), comments.at(1).c_str());
+        QFile file(folder.filePath("sheet.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(
+            "Charge et balun : verification NEC-2 (nec2c, eau de mer, inclinaison 20 degres)"));
+    }
+
     void RefusesWithoutWritingAFile_data() {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("file");
