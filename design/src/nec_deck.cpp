@@ -47,6 +47,15 @@ std::string FormatNecDeck(const NecModel& model) {
     return deck;
 }
 
+std::string FormatNecDeckWithPattern(const NecModel& model, int step_degrees) {
+    std::string deck = FormatNecDeck(model);
+    deck.erase(deck.rfind("XQ\n"));
+    std::string pattern = FormatPatternCardFor(model, step_degrees);
+    // XNDA 1001: as 1000, with the average gain over the pattern listed.
+    pattern.replace(pattern.find(" 1000 "), 6, " 1001 ");
+    return deck + pattern + "EN\n";
+}
+
 std::string FormatFrequencyCard(double mhz) {
     return Card("FR", {Int(kLinearSweep), "1", "0", "0", Number(mhz), "0"});
 }

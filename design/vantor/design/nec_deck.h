@@ -23,6 +23,11 @@ namespace vantor::design {
 // A comment's line breaks are written as spaces.
 std::string FormatNecDeck(const NecModel& model);
 
+// The same deck asking for the pattern over the sweep: the RP card
+// (FormatPatternCardFor, with nec2c's average gain) in place of XQ, before
+// EN; another NEC-2 program lists the impedances and the pattern from it.
+std::string FormatNecDeckWithPattern(const NecModel& model, int step_degrees);
+
 // The deck's first part, the structure: the comments, CE, the wires, GE, the
 // conductivity, the load and the ground, as FormatNecDeck writes them. The
 // solver's runner follows it with cards of its own (below) and "EN".

@@ -38,9 +38,9 @@ struct TwoPortEntry {
 
 class TwoPortCache {
   public:
-    // An entry with a 10 degree pattern takes about 100 kB, 10 MB for a
-    // study of 100 frequencies (the 5 degree ones at the band centres add
-    // about 4 MB): room for some ten studies.
+    // An entry with a 10 degree pattern takes about 65 kB, one with a
+    // 5 degree pattern about 260 kB: a study (some 100 frequencies, a few
+    // of them band centres) about 8 MB. Room for some twenty studies.
     static constexpr std::uintmax_t kDefaultLimitBytes = 160u << 20;
 
     explicit TwoPortCache(std::filesystem::path folder,
