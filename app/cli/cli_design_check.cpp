@@ -293,17 +293,17 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
         for (std::size_t i = 0; i < figures.radiation.size(); ++i) {
             if (!band || bands[i].name != band->name) continue;
             const BandRadiation& r = figures.radiation[i];
-            const std::string title = CurveTitle(d.F, pair, Language::kEnglish) + ", " +
-                                      band->name + " at " + FormatDecimals(r.centre_mhz, 3) +
-                                      " MHz";
+            // Short enough for the chart's width: the band, the load, the cut.
+            const std::string title = band->name + " at " + FormatDecimals(r.centre_mhz, 3) +
+                                      " MHz, load " + FormatPlain(pair.load_ohms, 6) + " ohms";
             try {
                 PlotPatternCut(PatternCut::kElevation, r.elevation_cut,
-                               title + ", elevation at azimuth " +
-                                   FormatDecimals(r.figures.peak_azimuth_deg, 0),
+                               title + ": elevation at azimuth " +
+                                   FormatDecimals(r.figures.peak_azimuth_deg, 0) + " deg",
                                request.pattern->file);
                 PlotPatternCut(PatternCut::kAzimuth, r.azimuth_cut,
-                               title + ", azimuth at elevation " +
-                                   FormatDecimals(r.figures.peak_elevation_deg, 0),
+                               title + ": azimuth at elevation " +
+                                   FormatDecimals(r.figures.peak_elevation_deg, 0) + " deg",
                                AzimuthCutFile(request.pattern->file));
             } catch (const std::exception& e) {
                 err << "vantor-cli: " << e.what() << '\n';
