@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "vantor/design/load_choices.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/output_file.h"
+#include "vantor/design/pattern_plot.h"
 #include "vantor/design/solver.h"
 #include "vantor/design/study.h"
 #include "vantor/design/swr_plot.h"
@@ -50,6 +52,13 @@ struct Request {
     bool use_cache = true;
     std::string ground_key{kDefaultGroundKey};
     int tilt_degrees = kTiltDegrees;
+    // The radiation's outputs.
+    std::optional<std::string> bands_csv;
+    struct Pattern {
+        std::string band;  // "40m" or "40 m"
+        std::string file;  // the elevation cut; the azimuth cut beside it
+    };
+    std::optional<Pattern> pattern;
 };
 
 // The whole text as a number, '.' whatever the locale.
@@ -138,6 +147,13 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
             (option == "--plot"  ? request.plot
              : option == "--csv" ? request.csv
                                  : request.touchstone) = *value;
+        } else if (option == "--bands-csv") {
+            if (!value || value->empty()) return fail(kNeedsFile, {option});
+            request.bands_csv = *value;
+        } else if (option == "--pattern") {
+            const std::optional<std::string> file = reader.Value();
+            if (!value || value->empty() || !file || file->empty()) return fail(kPatternNeedsBand);
+            request.pattern = Request::Pattern{*value, *file};
         } else {
             return fail(kUnknown, {EscapeForLine(option)});
         }
@@ -152,6 +168,8 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
     if (request.mode == Mode::kBestLoad && (request.load || request.balun))
         return fail(kBestLoadSearches);
     if (request.plot && !PlotFormatOf(*request.plot)) return fail(kPlotName);
+    if (!swr && (request.bands_csv || request.pattern)) return fail(kRadiationWithSwr);
+    if (request.pattern && !PlotFormatOf(request.pattern->file)) return fail(kPlotName);
     return request;
 }
 
@@ -169,13 +187,42 @@ bool WriteFile(const std::string& name, const std::string& text, Language langua
     }
 }
 
+// The azimuth cut's file beside the elevation cut's: "cuts.png" ->
+// "cuts-azimuth.png".
+std::string AzimuthCutFile(const std::string& elevation_file) {
+    const std::filesystem::path path(elevation_file);
+    return (path.parent_path() / (path.stem().string() + "-azimuth" + path.extension().string()))
+        .string();
+}
+
+// A band's name without its spaces: "40 m" and "40m" are the same band.
+std::string Squeezed(std::string_view name) {
+    std::string squeezed;
+    for (const char c : name)
+        if (c != ' ') squeezed += c;
+    return squeezed;
+}
+
+// The band part named `name` among `bands`, or nothing.
+std::optional<AmateurBand> BandNamed(const std::vector<AmateurBand>& bands, std::string_view name) {
+    for (const AmateurBand& band : bands)
+        if (Squeezed(band.name) == Squeezed(name)) return band;
+    return std::nullopt;
+}
+
 // Every file asked for can be written, and gnuplot is there for --plot:
 // said before the sweep, not after it.
 bool OutputsCanBeWritten(const Request& request, Language language, std::ostream& err) {
     static const Message kNoPlotter{"{1}",
                                     "gnuplot est introuvable dans PATH (paquet Debian "
                                     "gnuplot-nox)"};
-    for (const std::optional<std::string>& name : {request.csv, request.touchstone, request.plot}) {
+    std::vector<std::optional<std::string>> names = {request.csv, request.touchstone, request.plot,
+                                                     request.bands_csv};
+    if (request.pattern) {
+        names.push_back(request.pattern->file);
+        names.push_back(AzimuthCutFile(request.pattern->file));
+    }
+    for (const std::optional<std::string>& name : names) {
         if (!name) continue;
         if (const std::error_code problem = OutputPathProblem(*name)) {
             err << "vantor-cli: "
@@ -183,7 +230,7 @@ bool OutputsCanBeWritten(const Request& request, Language language, std::ostream
             return false;
         }
     }
-    if (request.plot && !FindPlotter()) {
+    if ((request.plot || request.pattern) && !FindPlotter()) {
         err << "vantor-cli: " << Say(kNoPlotter, language, {kPlotterMissing}) << '\n';
         return false;
     }
@@ -231,8 +278,8 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
            Language language, std::ostream& out, std::ostream& err) {
     const AntennaDimensions& d = check.dimensions;
     const int regions[] = {request.region};
-    const DesignStudy study =
-        SolveOnTerminal(check.model, regions, request.use_cache, err, language);
+    const DesignStudy study = SolveOnTerminal(check.model, regions, request.use_cache, err,
+                                              language, /*with_patterns=*/true);
     const StudyFigures figures = FiguresForPair(study, pair, request.region);
     const SwrCurve& curve = figures.curve;
 
@@ -243,8 +290,13 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
         curve, language);
     out << FormatResistorReport(figures.shares, request.transmitter_watts, language);
     out << FormatBandReport(figures.bands, request.region, language);
+    out << FormatRadiationReport(figures.bands, figures.radiation, curve, figures.budget, language);
 
-    if (request.csv && !WriteFile(*request.csv, FormatCsv(curve), language, err))
+    if (request.csv && !WriteFile(*request.csv, FormatCsv(curve, figures.budget), language, err))
+        return kExitWriteFailed;
+    if (request.bands_csv &&
+        !WriteFile(*request.bands_csv, FormatBandsCsv(figures.bands, figures.radiation), language,
+                   err))
         return kExitWriteFailed;
     if (request.touchstone &&
         !WriteFile(*request.touchstone,
@@ -257,6 +309,30 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
         } catch (const std::exception& e) {
             err << "vantor-cli: " << e.what() << '\n';
             return kExitNoResult;
+        }
+    }
+    if (request.pattern) {
+        const std::vector<AmateurBand> bands = StudyBands(study, request.region);
+        const std::optional<AmateurBand> band = BandNamed(bands, request.pattern->band);
+        for (std::size_t i = 0; i < figures.radiation.size(); ++i) {
+            if (!band || bands[i].name != band->name) continue;
+            const BandRadiation& r = figures.radiation[i];
+            // Short enough for the chart's width: the band, the load, the cut.
+            const std::string title = band->name + " at " + FormatDecimals(r.centre_mhz, 3) +
+                                      " MHz, load " + FormatPlain(pair.load_ohms, 6) + " ohms";
+            try {
+                PlotPatternCut(PatternCut::kElevation, r.elevation_cut,
+                               title + ": elevation at azimuth " +
+                                   FormatDecimals(r.figures.peak_azimuth_deg, 0) + " deg",
+                               request.pattern->file);
+                PlotPatternCut(PatternCut::kAzimuth, r.azimuth_cut,
+                               title + ": azimuth at elevation " +
+                                   FormatDecimals(r.figures.peak_elevation_deg, 0) + " deg",
+                               AzimuthCutFile(request.pattern->file));
+            } catch (const std::exception& e) {
+                err << "vantor-cli: " << e.what() << '\n';
+                return kExitNoResult;
+            }
         }
     }
     return kExitOk;
@@ -317,8 +393,21 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
     // Step 3: the deck, or its solution, once the files asked for can be
     // written.
     if (request->mode == Request::Mode::kNec) {
-        out << FormatNecDeck(check.model);
+        out << FormatNecDeckWithPattern(check.model, kSweepPatternStep);
         return kExitOk;
+    }
+    if (request->pattern) {
+        const std::vector<AmateurBand> bands =
+            BandsInRange(request->region, check.model.sweep.start_mhz, check.model.sweep.Last());
+        if (!BandNamed(bands, request->pattern->band)) {
+            std::string names;
+            for (const AmateurBand& band : bands) names += (names.empty() ? "" : ", ") + band.name;
+            err << "vantor-cli: "
+                << Say(usage::kUnknownBand, language,
+                       {EscapeForLine(request->pattern->band), names})
+                << Say(usage::kSeeHelp, language) << '\n';
+            return kExitUsage;
+        }
     }
     if (!OutputsCanBeWritten(*request, language, err)) return kExitWriteFailed;
     try {

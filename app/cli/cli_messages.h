@@ -100,6 +100,23 @@ inline constexpr Message kSmallestBalun{"the smallest balun searched",
 inline constexpr Message kLargestBalun{"the largest balun searched", "le plus grand balun cherche"};
 inline constexpr Message kAnd{" and ", " et "};
 inline constexpr Message kDrawingsLoads{"The drawing's loads:", "Les charges du dessin :"};
+
+// Where the power goes and how the antenna radiates (--swr).
+inline constexpr Message kBudgetTitle{
+    "Power budget at each band's centre (shares of the power fed to the antenna):",
+    "Bilan de puissance au centre de chaque bande (parts de la puissance fournie a "
+    "l'antenne) :"};
+inline constexpr Message kCentreMhz{"Centre MHz", "Centre Mhz"};
+inline constexpr Message kBudgetRange{
+    "Across the range: radiated from {1} at {2} MHz to {3} at {4} MHz",
+    "Sur la gamme : rayonne de {1} a {2} Mhz a {3} a {4} Mhz"};
+inline constexpr Message kGainsTitle{
+    "Gains at each band's centre (dBi, the largest over azimuth at each elevation):",
+    "Gains au centre de chaque bande (dBi, le plus fort en azimut a chaque elevation) :"};
+inline constexpr Message kAtElevation{"{1} deg", "{1} deg"};
+inline constexpr Message kPeak{"Peak", "Max"};
+inline constexpr Message kElevation{"Elev.", "Elev."};
+inline constexpr Message kAzimuth{"Azim.", "Azim."};
 }  // namespace words
 
 // The design check's usage errors; vantor-cli adds " (see --help)".
@@ -139,6 +156,14 @@ inline constexpr Message kPowerRegionWithSwr{"--power and --region go with --swr
 inline constexpr Message kBestLoadSearches{
     "--best-load searches the load and the balun itself: leave out --load and --balun",
     "--best-load cherche lui-meme la charge et le balun : omettez --load et --balun"};
+// The radiation's outputs (--bands-csv, --pattern).
+inline constexpr Message kRadiationWithSwr{"--bands-csv and --pattern go with --swr",
+                                           "--bands-csv et --pattern vont avec --swr"};
+inline constexpr Message kPatternNeedsBand{
+    "--pattern takes a band and a file name (--pattern 40m pattern.png)",
+    "--pattern prend une bande et un nom de fichier (--pattern 40m diagramme.png)"};
+inline constexpr Message kUnknownBand{"no band '{1}' in the range; the bands: {2}",
+                                      "pas de bande '{1}' dans la gamme ; les bandes : {2}"};
 inline constexpr Message kPlotName{"the plot's file name must end in .png or .svg",
                                    "le nom du fichier du trace doit finir par .png ou .svg"};
 // The ground and the tilt the model is built with; {1} lists the choices.

@@ -20,6 +20,7 @@ constexpr std::string_view kUsage =
        vantor-cli --swr TEXT [--load OHMS [--balun N]] [--radius MM] [--power W]
                   [--region 1|2|3] [--plot FILE] [--csv FILE] [--touchstone FILE]
                   [--ground KEY] [--tilt 20|30|40] [--units imperial] [--no-cache]
+                  [--bands-csv FILE] [--pattern BAND FILE]
        vantor-cli --best-load TEXT [--radius MM] [--ground KEY] [--tilt 20|30|40]
                   [--units imperial] [--no-cache]
 
@@ -52,6 +53,7 @@ Modes:
                  tilted 30 degrees over average ground, copper wire, the
                  load on the upper conductor, the feed on the lower one,
                  swept from F to 5F.
+                 Its RP card, before EN, asks for the pattern (10 degrees).
   --swr TEXT     solves the antenna with nec2c as a two-port between the
                  feed and the load (two solutions per frequency) and prints,
                  for each of 81 frequencies from F to 5F, R + jX at the feed,
@@ -61,6 +63,11 @@ Modes:
                  the resistor's largest and smallest share with its power
                  rating, and a table of the amateur bands in the range
                  (each solved at its edges and centre as well).
+                 Then, at each band's centre, where the power goes (radiated,
+                 resistor, ground and wire, in %), the radiated share's
+                 lowest and highest over the range, and the gains in dBi at
+                 10, 20 and 30 degrees, the peak with its elevation and
+                 azimuth, and the front-to-side ratio.
     --load OHMS  the load resistor, 50 to 5000 ohms (default 650). The
                  drawing's loads keep their baluns: 650 (12:1, 600 ohms),
                  500 (9:1, 450 ohms), 390 (6:1, 300 ohms); any other load
@@ -73,7 +80,8 @@ Modes:
     --region R   the ITU region whose band edges are used: 1 (Europe,
                  Africa; the default), 2 (the Americas) or 3 (Asia-Pacific).
     --plot FILE  draws the VSWR curve with gnuplot into FILE (.png or .svg).
-    --csv FILE   writes the curve as CSV: MHz, R, X, VSWR, resistor share %.
+    --csv FILE   writes the curve as CSV: MHz, R, X, VSWR, resistor share %,
+                 then the radiated, resistor and ground-and-wire shares %.
     --touchstone FILE  writes the curve as a one-port Touchstone file
                  (.s1p), S11 referred to 50 ohms after an ideal balun.
     --ground KEY  the ground under the antenna (--swr and --best-load):
@@ -83,6 +91,12 @@ Modes:
     --tilt DEG   the tilt of the antenna, 20, 30 or 40 degrees (default
                  30; --swr and --best-load): the tall mast's height is the
                  calculator's H for it.
+    --bands-csv FILE  writes one CSV row per band: its edges and centre,
+                 largest VSWR, the power's shares and the gains at the centre.
+    --pattern BAND FILE  draws the pattern at the band's centre ("40m" or
+                 "40 m") with gnuplot: the elevation cut through the peak
+                 into FILE (.png or .svg), the azimuth cut at the peak's
+                 elevation beside it (FILE-azimuth.png).
   --best-load TEXT  searches the load (200 to 1200 ohms in steps of 10) and
                  the balun (4, 6, 9, 12, 16 or 18:1) for the least largest
                  VSWR over F to 5F, and prints the best pairs with the
@@ -92,7 +106,7 @@ Modes:
 A sweep that lasts more than a second shows its progress on standard error
 when that is a terminal; Ctrl+C stops it and removes its temporary folders.
 What nec2c solved is kept in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor),
-at most 32 MB, so that a frequency checked before is read back at once;
+at most 160 MB, so that a frequency checked before is read back at once;
 --no-cache neither reads nor writes it.
 
 The design check takes F from 0.4 to 144 MHz: below, the tall mast passes

@@ -151,6 +151,64 @@ std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int 
     return text;
 }
 
+std::string FormatRadiationReport(const std::vector<design::BandFigures>& bands,
+                                  const std::vector<design::BandRadiation>& radiation,
+                                  const SwrCurve& curve,
+                                  const std::vector<design::PowerShares>& budget,
+                                  Language language) {
+    using namespace words;
+    if (radiation.empty() || radiation.size() != bands.size()) return {};
+    const auto name = [language](const design::Figure& figure) {
+        return FigureName(figure, language);
+    };
+    std::string text = '\n' + Say(kBudgetTitle, language) + '\n';
+    text += RightAligned(Say(kBand, language), 8) + RightAligned(Say(kCentreMhz, language), 12) +
+            RightAligned(name(design::kRadiatedShareFigure), 12) +
+            RightAligned(name(design::kBudgetResistorFigure), 14) +
+            RightAligned(name(design::kGroundShareFigure), 19) + '\n';
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const design::PowerShares& s = radiation[i].shares;
+        text +=
+            RightAligned(bands[i].band.name, 8) + RightAligned(Mhz(radiation[i].centre_mhz), 12) +
+            RightAligned(FigureNumber(design::kRadiatedShareFigure, s.radiated), 12) +
+            RightAligned(FigureNumber(design::kBudgetResistorFigure, s.resistor), 14) +
+            RightAligned(FigureNumber(design::kGroundShareFigure, s.ground_and_wire), 19) + '\n';
+    }
+    if (!budget.empty() && budget.size() == curve.points.size()) {
+        std::size_t low = 0, high = 0;
+        for (std::size_t i = 0; i < budget.size(); ++i) {
+            if (budget[i].radiated < budget[low].radiated) low = i;
+            if (budget[i].radiated > budget[high].radiated) high = i;
+        }
+        const auto share = [&](std::size_t i) {
+            return FigureText(design::kRadiatedShareFigure, budget[i].radiated);
+        };
+        text += Say(kBudgetRange, language,
+                    {share(low), Mhz(curve.points[low].frequency_mhz), share(high),
+                     Mhz(curve.points[high].frequency_mhz)}) +
+                '\n';
+    }
+    text += '\n' + Say(kGainsTitle, language) + '\n';
+    text += RightAligned(Say(kBand, language), 8);
+    for (const int elevation : design::kTakeOffElevations)
+        text += RightAligned(Say(kAtElevation, language, {std::to_string(elevation)}), 9);
+    text += RightAligned(Say(kPeak, language), 8) + RightAligned(Say(kElevation, language), 7) +
+            RightAligned(Say(kAzimuth, language), 7) +
+            RightAligned(name(design::kFrontToSideFigure), 9) + '\n';
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const design::PatternFigures& f = radiation[i].figures;
+        text += RightAligned(bands[i].band.name, 8);
+        for (const double gain : f.take_off_dbi)
+            text += RightAligned(FigureNumber(design::kGainFigure, gain), 9);
+        text += RightAligned(FigureNumber(design::kGainFigure, f.peak_dbi), 8) +
+                RightAligned(FigureNumber(design::kAngleFigure, f.peak_elevation_deg), 7) +
+                RightAligned(FigureNumber(design::kAngleFigure, f.peak_azimuth_deg), 7) +
+                RightAligned(FigureNumber(design::kFrontToSideFigure, f.front_to_side_db), 9) +
+                '\n';
+    }
+    return text;
+}
+
 namespace {
 
 std::string SearchedBaluns(Language language) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_messages.h"
+#include "vantor/design/band_radiation.h"
 #include "vantor/design/bands.h"
 #include "vantor/design/best_load.h"
 #include "vantor/design/load_choices.h"
@@ -45,6 +46,19 @@ std::string FormatResistorReport(const design::ShareSummary& shares, double tran
 // says so, with the whole band's edges: "  (part of 7.000-7.200)".
 std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int region,
                              Language language = Language::kEnglish);
+
+// Where the power goes and the gains, per band part (`radiation` parallel
+// to `bands`): the radiated, resistor and ground-and-wire shares at its
+// centre in percent with 1 decimal, then one line for the radiated share
+// across the sweep (`budget` parallel to `curve`'s points: its lowest and
+// highest), then the gains at 10, 20 and 30 degrees and the peak in dBi
+// with 1 decimal, the peak's elevation and azimuth in degrees and the
+// front-to-side ratio in dB. Empty when `radiation` is.
+std::string FormatRadiationReport(const std::vector<design::BandFigures>& bands,
+                                  const std::vector<design::BandRadiation>& radiation,
+                                  const design::SwrCurve& curve,
+                                  const std::vector<design::PowerShares>& budget,
+                                  Language language = Language::kEnglish);
 
 // What the heading of the --best-load report says about the model.
 struct BestLoadHeading {

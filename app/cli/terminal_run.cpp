@@ -76,12 +76,14 @@ class ProgressLine {
 }  // namespace
 
 design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<const int> regions,
-                                    bool use_cache, std::ostream& err, design::Language language) {
+                                    bool use_cache, std::ostream& err, design::Language language,
+                                    bool with_patterns) {
     const InterruptCatcher catcher;
     ProgressLine progress(err, language);
     SolverControl control;
     control.cancel = &g_interrupted;
     control.progress = [&progress](int done, int total) { progress.Report(done, total); };
+    if (with_patterns) control.pattern_step = design::StudyPatternSteps(model, regions);
     return design::SolveDesignStudy(
         model, regions, control, use_cache ? design::SolverWithUserCache() : design::SolveTwoPort);
 }

@@ -15,9 +15,11 @@ namespace vantor::cli {
 // is std::cerr on a terminal and the run lasts more than a second (the line
 // is wiped at the end), and SIGINT caught for the run's length: Ctrl+C stops
 // nec2c, removes its folders and throws design::SolverCancelled. With
-// `use_cache`, through the user's cache of solved points.
+// `use_cache`, through the user's cache of solved points; with
+// `with_patterns`, the study's patterns too (design::StudyPatternSteps).
 design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<const int> regions,
                                     bool use_cache, std::ostream& err,
-                                    design::Language language = design::Language::kEnglish);
+                                    design::Language language = design::Language::kEnglish,
+                                    bool with_patterns = false);
 
 }  // namespace vantor::cli

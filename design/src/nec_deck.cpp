@@ -47,6 +47,15 @@ std::string FormatNecDeck(const NecModel& model) {
     return deck;
 }
 
+std::string FormatNecDeckWithPattern(const NecModel& model, int step_degrees) {
+    std::string deck = FormatNecDeck(model);
+    deck.erase(deck.rfind("XQ\n"));
+    std::string pattern = FormatPatternCardFor(model, step_degrees);
+    // XNDA 1001: as 1000, with the average gain over the pattern listed.
+    pattern.replace(pattern.find(" 1000 "), 6, " 1001 ");
+    return deck + pattern + "EN\n";
+}
+
 std::string FormatFrequencyCard(double mhz) {
     return Card("FR", {Int(kLinearSweep), "1", "0", "0", Number(mhz), "0"});
 }
@@ -65,6 +74,16 @@ std::string FormatHemispherePatternCard(int step_degrees) {
     // power gain, no averaging (RadiatedWatts integrates the field).
     return Card("RP", {"0", Int(90 / step_degrees + 1), Int(360 / step_degrees + 1), "1000", "0",
                        "0", Int(step_degrees), Int(step_degrees)});
+}
+
+std::string FormatSpherePatternCard(int step_degrees) {
+    return Card("RP", {"0", Int(180 / step_degrees + 1), Int(360 / step_degrees + 1), "1000", "0",
+                       "0", Int(step_degrees), Int(step_degrees)});
+}
+
+std::string FormatPatternCardFor(const NecModel& model, int step_degrees) {
+    return model.ground ? FormatHemispherePatternCard(step_degrees)
+                        : FormatSpherePatternCard(step_degrees);
 }
 
 std::string FormatNecStructure(const NecModel& model) {

@@ -76,4 +76,13 @@ std::string PatternGnuplotScript(PatternCut cut, const std::vector<CutPoint>& po
            "set output\n";
 }
 
+void PlotPatternCut(PatternCut cut, const std::vector<CutPoint>& points, const std::string& title,
+                    const std::filesystem::path& destination) {
+    const std::optional<PlotFormat> format = PlotFormatOf(destination);
+    if (!format) throw PlotError("the plot's file name must end in .png or .svg");
+    RunGnuplot(PatternGnuplotScript(cut, points, *format, title), "pattern.dat",
+               PatternGnuplotData(cut, points),
+               *format == PlotFormat::kPng ? "pattern.png" : "pattern.svg", destination);
+}
+
 }  // namespace vantor::design

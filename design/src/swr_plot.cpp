@@ -125,21 +125,26 @@ void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
                   const std::filesystem::path& destination) {
     const std::optional<PlotFormat> format = PlotFormatOf(destination);
     if (!format) throw PlotError("the plot's file name must end in .png or .svg");
+    RunGnuplot(GnuplotScript(curve, *format, title), kDataName, GnuplotData(curve),
+               PictureName(*format), destination);
+}
 
+void RunGnuplot(const std::string& script, const std::string& data_name, const std::string& data,
+                const std::string& picture_name, const std::filesystem::path& destination) {
     const TempDirectory directory;
-    directory.Write(kDataName, GnuplotData(curve));
-    directory.Write(kScriptName, GnuplotScript(curve, *format, title));
+    directory.Write(data_name, data);
+    directory.Write(kScriptName, script);
     const ProgramEnd end =
         RunProgram({{kPlotter}, directory.Path(), kScriptName, kConsoleName, kErrorsName});
     if (!end.found) throw PlotError(kPlotterMissing);
-    const std::filesystem::path picture = directory.Path() / PictureName(*format);
+    const std::filesystem::path picture = directory.Path() / picture_name;
     if (end.exit_status != 0 || !std::filesystem::exists(picture)) {
         const std::string last = LastLine(directory.Read(kErrorsName));
         throw PlotError("gnuplot failed (exit status " + std::to_string(end.exit_status) + ")" +
                         (last.empty() ? "" : ": " + last));
     }
     try {
-        ReplaceFile(destination, directory.Read(PictureName(*format)));
+        ReplaceFile(destination, directory.Read(picture_name));
     } catch (const std::system_error& error) {
         throw PlotError(error.what());
     }

@@ -64,13 +64,16 @@ TEST(CliDesignCheck, HelpStatesTheModelledRange) {
     EXPECT_TRUE(Contains(run.out, range)) << run.out;
 }
 
+// The deck as built, its pattern asked for at the end, in place of XQ.
 TEST(CliNec, PrintsTheDeckOfTheAntennaAsBuilt) {
     const CliRun run = RunWith({"--nec", "7.100"});
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.err, "");
     NecModel model = BuildAntennaModel(ComputeDimensions(7.1));
     model.comments.push_back("Over average ground (relative permittivity 13, 0.005 S/m)");
-    EXPECT_EQ(run.out, FormatNecDeck(model));
+    std::string expected = FormatNecDeck(model);
+    expected.replace(expected.rfind("XQ\nEN\n"), 6, "RP 0 10 37 1001 0 0 10 10\nEN\n");
+    EXPECT_EQ(run.out, expected);
 }
 
 TEST(CliNec, TakesAnyLoadWithItsBalun) {
@@ -133,6 +136,16 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--swr", "7.1", "--tilt", "25"}, "--tilt takes the tilt in degrees: 20, 30, 40 (see"},
         {{"--best-load", "7.1", "--tilt", "30.0"}, "--tilt takes the tilt in degrees: 20, 30, 40"},
         {{"--swr", "7.1", "--tilt"}, "--tilt takes the tilt in degrees: 20, 30, 40"},
+        {{"--nec", "7.1", "--bands-csv", "b.csv"}, "--bands-csv and --pattern go with --swr"},
+        {{"--best-load", "7.1", "--pattern", "40m", "p.png"},
+         "--bands-csv and --pattern go with --swr"},
+        {{"--swr", "7.1", "--pattern", "40m"}, "--pattern takes a band and a file name"},
+        {{"--swr", "7.1", "--pattern", "40m", "p.jpg"},
+         "the plot's file name must end in .png or .svg"},
+        {{"--swr", "7.1", "--bands-csv"}, "--bands-csv needs a file name"},
+        // Known before the sweep: the bands in 7.1 to 35.5 MHz, region 1.
+        {{"--swr", "7.1", "--pattern", "80m", "p.png"},
+         "no band '80m' in the range; the bands: 40 m, 30 m, 20 m, 17 m, 15 m, 12 m, 10 m"},
     };
     const ScopedVariable english("LC_ALL", "C");
     for (const Row& row : rows) {
@@ -303,6 +316,12 @@ TEST(CliSwr, ChecksTheFilesAndGnuplotBeforeSolving) {
         {{"--touchstone", folder}, "vantor-cli: cannot write " + folder + ": " + directory + "\n"},
         {{"--csv", folder + "/a.csv", "--plot", folder + "/a.png"},
          "vantor-cli: gnuplot was not found in PATH (Debian package gnuplot-nox)\n"},
+        {{"--bands-csv", folder + "/nodir/b.csv"},
+         "vantor-cli: cannot write " + folder + "/nodir/b.csv: " + missing + "\n"},
+        {{"--pattern", "40m", folder + "/nodir/p.png"},
+         "vantor-cli: cannot write " + folder + "/nodir/p.png: " + missing + "\n"},
+        {{"--pattern", "40 m", folder + "/p.png"},
+         "vantor-cli: gnuplot was not found in PATH (Debian package gnuplot-nox)\n"},
     };
     for (const Row& row : rows) {
         std::vector<std::string> args = {"--swr", "7.1"};
@@ -430,10 +449,14 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
     const std::filesystem::path csv = scratch.Path() / "out.csv";
     const std::filesystem::path s1p = scratch.Path() / "out.s1p";
     const std::filesystem::path plot = scratch.Path() / "swr 7.1.png";
-    std::vector<std::string> args = {"--swr",      "7.1",     "--csv", csv.string(), "--touchstone",
-                                     s1p.string(), "--power", "400",   "--units",    "imperial"};
+    const std::filesystem::path bands_csv = scratch.Path() / "bands.csv";
+    const std::filesystem::path cuts = scratch.Path() / "cuts.svg";
+    std::vector<std::string> args = {
+        "--swr",   "7.1", "--csv",   csv.string(), "--touchstone", s1p.string(),
+        "--power", "400", "--units", "imperial",   "--bands-csv",  bands_csv.string()};
     const bool with_plot = FindInPath("gnuplot").has_value();
-    if (with_plot) args.insert(args.end(), {"--plot", plot.string()});
+    if (with_plot)
+        args.insert(args.end(), {"--plot", plot.string(), "--pattern", "20 m", cuts.string()});
     const ScopedVariable english("LC_ALL", "C");
     const CliRun run = RunWith(args);
     ASSERT_EQ(run.status, kExitOk) << run.err;
@@ -486,13 +509,18 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
     // CSV: a header and the 81 rows, each share between 0 and 100 %.
     const std::vector<std::string> rows = ReadLines(csv);
     ASSERT_EQ(rows.size(), 82u);
-    EXPECT_EQ(rows[0], "MHz,R ohms,X ohms,VSWR,Resistor share %");
+    EXPECT_EQ(rows[0],
+              "MHz,R ohms,X ohms,VSWR,Resistor share %,Radiated %,Resistor %,Ground and wire %");
     std::vector<double> vswr;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const std::vector<double> numbers = CsvNumbers(rows[i]);
-        ASSERT_EQ(numbers.size(), 5u) << rows[i];
+        ASSERT_EQ(numbers.size(), 8u) << rows[i];
         EXPECT_GT(numbers[4], 0.0) << rows[i];
         EXPECT_LT(numbers[4], 100.0) << rows[i];
+        // The budget's resistor is the resistor's share; the three add up.
+        EXPECT_EQ(numbers[6], numbers[4]) << rows[i];
+        EXPECT_GT(numbers[5], 0.0) << rows[i];
+        EXPECT_NEAR(numbers[5] + numbers[6] + numbers[7], 100.0, 1e-6) << rows[i];
         vswr.push_back(numbers[3]);
     }
     // The printed table's VSWR (2 decimals) and the CSV's agree.
@@ -517,11 +545,44 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
     }
     EXPECT_EQ(point, vswr.size());
 
+    // The bands' CSV: one row per band of the report, each row as the
+    // report's budget and gains say, to their decimals.
+    const std::vector<std::string> band_rows = ReadLines(bands_csv);
+    ASSERT_EQ(band_rows.size(), 8u);
+    EXPECT_EQ(band_rows[0],
+              "Band,Low MHz,High MHz,Centre MHz,Largest VSWR,Radiated %,Resistor %,"
+              "Ground and wire %,Gain 10 dBi,Gain 20 dBi,Gain 30 dBi,Peak dBi,"
+              "Peak elevation deg,Peak azimuth deg,Front to side dB");
+    for (std::size_t i = 1; i < band_rows.size(); ++i) {
+        const std::string name = band_rows[i].substr(0, band_rows[i].find(','));
+        const std::vector<double> n = CsvNumbers(band_rows[i].substr(name.size() + 1));
+        ASSERT_EQ(n.size(), 14u) << band_rows[i];
+        EXPECT_NEAR(n[2], (n[0] + n[1]) / 2, 1e-6) << band_rows[i];
+        EXPECT_NEAR(n[4] + n[5] + n[6], 100.0, 1e-6) << band_rows[i];
+        const auto d = [](double value) { return FormatDecimals(value, 1); };
+        EXPECT_TRUE(Contains(run.out, std::string(8 - name.size(), ' ') + name +
+                                          std::string(12 - FormatDecimals(n[2], 3).size(), ' ') +
+                                          FormatDecimals(n[2], 3)))
+            << name;
+        std::string gains;
+        for (const double g : {n[7], n[8], n[9]}) gains += std::string(9 - d(g).size(), ' ') + d(g);
+        EXPECT_TRUE(Contains(run.out, std::string(8 - name.size(), ' ') + name + gains))
+            << name << gains;
+    }
+    EXPECT_TRUE(Contains(run.out, "\nAcross the range: radiated from ")) << run.out;
+
     if (with_plot) {
         std::ifstream file(plot, std::ios::binary);
         std::string magic(8, '\0');
         file.read(magic.data(), 8);
         EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+        for (const std::filesystem::path& cut : {cuts, scratch.Path() / "cuts-azimuth.svg"}) {
+            const std::vector<std::string> lines = ReadLines(cut);
+            ASSERT_FALSE(lines.empty()) << cut;
+            EXPECT_TRUE(Contains(lines[0] + (lines.size() > 1 ? lines[1] : ""), "<?xml") ||
+                        Contains(lines[0], "<svg"))
+                << cut;
+        }
     }
 }
 

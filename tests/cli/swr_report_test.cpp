@@ -114,6 +114,39 @@ TEST(FormatBandReport, MarksABandThatTheRangeCuts) {
               "  aucune\n");
 }
 
+// The whole report in both languages, the sweep's line naming where the
+// radiated share is lowest and highest; nothing without patterns.
+TEST(FormatRadiationReport, PrintsTheBudgetAndTheGainsPerBand) {
+    const std::vector<BandFigures> bands = {{{"40 m", 7.0, 7.2}, 1.82, 0.89},
+                                            {{"10 m", 28.0, 29.7}, 1.64, 0.71}};
+    const std::vector<design::BandRadiation> radiation = {
+        {7.1, {0.042, 0.888, 0.07}, {{-13.94, -10.6, -9.1}, -7.2, 80, 165, 0.1}, {}, {}},
+        {28.85, {0.197, 0.674, 0.129}, {{-2.5, -0.4, -1.8}, 1.9, 60, 155, 3.125}, {}, {}}};
+    SwrCurve curve;
+    curve.points = {{7.0, {600, 0}, 1, 0.9}, {18.0, {600, 0}, 1, 0.5}, {29.7, {600, 0}, 1, 0.6}};
+    const std::vector<design::PowerShares> budget = {
+        {0.05, 0.9, 0.05}, {0.3, 0.5, 0.2}, {0.2, 0.6, 0.2}};
+    EXPECT_EQ(FormatRadiationReport(bands, radiation, curve, budget),
+              "\nPower budget at each band's centre (shares of the power fed to the antenna):\n"
+              "    Band  Centre MHz  Radiated %    Resistor %  Ground and wire %\n"
+              "    40 m       7.100         4.2          88.8                7.0\n"
+              "    10 m      28.850        19.7          67.4               12.9\n"
+              "Across the range: radiated from 5.0 % at 7.000 MHz to 30.0 % at 18.000 MHz\n"
+              "\nGains at each band's centre (dBi, the largest over azimuth at each elevation):\n"
+              "    Band   10 deg   20 deg   30 deg    Peak  Elev.  Azim.   F/S dB\n"
+              "    40 m    -13.9    -10.6     -9.1    -7.2     80    165      0.1\n"
+              "    10 m     -2.5     -0.4     -1.8     1.9     60    155      3.1\n");
+    const std::string french =
+        FormatRadiationReport(bands, radiation, curve, budget, Language::kFrench);
+    EXPECT_NE(french.find("\n   Bande  Centre Mhz   Rayonne %  Resistance %       Sol et fil %\n"),
+              std::string::npos)
+        << french;
+    EXPECT_NE(french.find("Sur la gamme : rayonne de 5.0 % a 7.000 Mhz a 30.0 % a 18.000 Mhz\n"),
+              std::string::npos)
+        << french;
+    EXPECT_EQ(FormatRadiationReport(bands, {}, curve, {}), "");
+}
+
 // A best pair at an edge of the search may have a better one beyond it.
 TEST(FormatBestLoadReport, SaysWhenTheBestPairLiesAtAnEdgeOfTheSearch) {
     struct Row {

@@ -6,7 +6,9 @@
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "vantor/plain_number.h"
 
@@ -31,6 +33,39 @@ TEST(FormatCsv, WritesAHeaderAndOneRowPerPoint) {
                   FormatPlain(Vswr({300, -300}, 600), 9) +
                   ",50\n"
                   "14.2,0,50,inf,0\n");
+}
+
+// The budget's three columns come last, so that a reader of the first
+// five keeps working; without a budget, the file is as it was.
+TEST(FormatCsv, AppendsTheBudgetsThreeShares) {
+    const std::vector<PowerShares> budget = {
+        {0.042, 0.874, 0.084}, {0.25, 0.5, 0.25}, {0.1, 0.0, 0.9}};
+    EXPECT_EQ(FormatCsv(SmallCurve(), budget),
+              "MHz,R ohms,X ohms,VSWR,Resistor share %,Radiated %,Resistor %,Ground and wire %\n"
+              "7.1,643.12,120.1," +
+                  FormatPlain(Vswr({643.12, 120.1}, 600), 9) +
+                  ",87.4,4.2,87.4,8.4\n"
+                  "10.65,300,-300," +
+                  FormatPlain(Vswr({300, -300}, 600), 9) +
+                  ",50,25,50,25\n"
+                  "14.2,0,50,inf,0,10,0,90\n");
+    EXPECT_EQ(FormatCsv(SmallCurve(), {}), FormatCsv(SmallCurve()));
+    EXPECT_THROW(FormatCsv(SmallCurve(), {budget[0]}), std::invalid_argument);
+}
+
+TEST(FormatBandsCsv, WritesOneRowPerBand) {
+    const std::vector<BandFigures> bands = {{{"40 m", 7.0, 7.2}, 1.82, 0.89},
+                                            {{"10 m", 28.0, 29.7}, 1.64, 0.71}};
+    const std::vector<BandRadiation> radiation = {
+        {7.1, {0.042, 0.888, 0.07}, {{-13.9, -10.6, -9.1}, -7.2, 80, 165, 0.1}, {}, {}},
+        {28.85, {0.197, 0.674, 0.129}, {{-2.5, -0.4, -1.8}, 1.9, 60, 155, 3.125}, {}, {}}};
+    EXPECT_EQ(FormatBandsCsv(bands, radiation),
+              "Band,Low MHz,High MHz,Centre MHz,Largest VSWR,Radiated %,Resistor %,"
+              "Ground and wire %,Gain 10 dBi,Gain 20 dBi,Gain 30 dBi,Peak dBi,"
+              "Peak elevation deg,Peak azimuth deg,Front to side dB\n"
+              "40 m,7,7.2,7.1,1.82,4.2,88.8,7,-13.9,-10.6,-9.1,-7.2,80,165,0.1\n"
+              "10 m,28,29.7,28.85,1.64,19.7,67.4,12.9,-2.5,-0.4,-1.8,1.9,60,155,3.125\n");
+    EXPECT_THROW(FormatBandsCsv(bands, {radiation[0]}), std::invalid_argument);
 }
 
 // Read back as analyser software reads it, S11 gives the curve's VSWR: the

@@ -107,5 +107,24 @@ TEST(NecDeck, LeavesOutWhatTheModelDoesNotHave) {
               "EN\n");
 }
 
+// The pattern that holds all the power: over ground the sky alone, in
+// free space the whole sphere; the deck for another program asks for it
+// in place of XQ, with the average gain listed (XNDA 1001).
+TEST(NecDeck, AsksForThePatternThatHoldsAllThePower) {
+    NecModel model;
+    model.wires = {{1, 11, {0, 0, -0.5}, {0, 0, 0.5}, 1e-5}};
+    model.feed = {1, 6};
+    model.sweep = {7.1, 0.1, 2};
+    EXPECT_EQ(FormatHemispherePatternCard(5), "RP 0 19 73 1000 0 0 5 5\n");
+    EXPECT_EQ(FormatSpherePatternCard(10), "RP 0 19 37 1000 0 0 10 10\n");
+    EXPECT_EQ(FormatPatternCardFor(model, 10), "RP 0 19 37 1000 0 0 10 10\n");
+    EXPECT_TRUE(FormatNecDeckWithPattern(model, 10).ends_with(
+        "FR 0 2 0 0 7.1 0.1\nRP 0 19 37 1001 0 0 10 10\nEN\n"));
+    model.ground = kAverageGround;
+    EXPECT_EQ(FormatPatternCardFor(model, 10), "RP 0 10 37 1000 0 0 10 10\n");
+    EXPECT_TRUE(FormatNecDeckWithPattern(model, 5).ends_with(
+        "FR 0 2 0 0 7.1 0.1\nRP 0 19 73 1001 0 0 5 5\nEN\n"));
+}
+
 }  // namespace
 }  // namespace vantor::design

@@ -23,6 +23,11 @@ namespace vantor::design {
 // A comment's line breaks are written as spaces.
 std::string FormatNecDeck(const NecModel& model);
 
+// The same deck asking for the pattern over the sweep: the RP card
+// (FormatPatternCardFor, with nec2c's average gain) in place of XQ, before
+// EN; another NEC-2 program lists the impedances and the pattern from it.
+std::string FormatNecDeckWithPattern(const NecModel& model, int step_degrees);
+
 // The deck's first part, the structure: the comments, CE, the wires, GE, the
 // conductivity, the load and the ground, as FormatNecDeck writes them. The
 // solver's runner follows it with cards of its own (below) and "EN".
@@ -44,5 +49,14 @@ std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at);
 // with vertical and horizontal gains. Like XQ, it runs the solution.
 // `step_degrees` must divide 90.
 std::string FormatHemispherePatternCard(int step_degrees);
+
+// "RP 0 19 37 1000 0 0 10 10" for a step of 10 degrees: the same over the
+// whole sphere, theta 0 to 180.
+std::string FormatSpherePatternCard(int step_degrees);
+
+// The pattern that holds all the radiated power of the model: the upper
+// hemisphere over ground, the whole sphere in free space (where as much may
+// leave below the horizon as above).
+std::string FormatPatternCardFor(const NecModel& model, int step_degrees);
 
 }  // namespace vantor::design

@@ -3,6 +3,7 @@
 // 40 dB under the outer one, spokes every 30 degrees.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,10 @@ std::string PatternGnuplotData(PatternCut cut, const std::vector<CutPoint>& poin
 // "pattern.svg" in gnuplot's working directory.
 std::string PatternGnuplotScript(PatternCut cut, const std::vector<CutPoint>& points,
                                  PlotFormat format, const std::string& title);
+
+// Draws the cut with gnuplot into `destination` (.png or .svg), as
+// PlotSwrCurve draws the curve; throws PlotError as it does.
+void PlotPatternCut(PatternCut cut, const std::vector<CutPoint>& points, const std::string& title,
+                    const std::filesystem::path& destination);
 
 }  // namespace vantor::design

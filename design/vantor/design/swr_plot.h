@@ -58,4 +58,10 @@ inline constexpr const char* kPlotterMissing =
 void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
                   const std::filesystem::path& destination);
 
+// The same for any chart: the script and its data file under their names
+// in gnuplot's directory, and the picture the script writes there.
+// Throws PlotError as PlotSwrCurve does.
+void RunGnuplot(const std::string& script, const std::string& data_name, const std::string& data,
+                const std::string& picture_name, const std::filesystem::path& destination);
+
 }  // namespace vantor::design
