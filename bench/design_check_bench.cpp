@@ -1,7 +1,8 @@
 // The design check as the window runs it, timed through the library: how
 // long until a whole curve exists (the first delivery of the study so far),
 // and until the check is done. bench/design_check_bench.sh runs it beside
-// its peer, one nec2c process on the loaded deck, which `peer-deck` writes.
+// its peer, one nec2c process on the loaded deck, which `peer-deck` writes;
+// both solve the patterns the power budget and the bands' gains need.
 //
 //   design_check_bench check TEXT [cache]   prints "first_curve_s full_s"
 //   design_check_bench peer-deck TEXT       prints the peer's deck
@@ -28,7 +29,9 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 int Check(const PreparedCheck& check, bool cached) {
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> first_curve;
-    SolveDesignStudy(check.model, kRegions, {}, cached ? SolverWithUserCache() : SolveTwoPort,
+    SolverControl control;
+    control.pattern_step = StudyPatternSteps(check.model, kRegions);
+    SolveDesignStudy(check.model, kRegions, control, cached ? SolverWithUserCache() : SolveTwoPort,
                      [&first_curve](const PartialStudy&) {
                          if (!first_curve) first_curve = Clock::now();
                      });
@@ -38,14 +41,16 @@ int Check(const PreparedCheck& check, bool cached) {
 }
 
 // The loaded antenna's own deck, its sweep card replaced by one card per
-// frequency of the check: what a user would run by hand.
+// frequency of the check, each with the pattern the check asks there (which
+// runs the solution): what a user would run by hand for the same figures.
 int PeerDeck(const PreparedCheck& check) {
     NecModel model = check.model;
     std::string deck = FormatNecDeck(model);
     const std::size_t sweep_card = deck.rfind("\nFR ");
     deck.erase(sweep_card + 1);
+    const auto step = StudyPatternSteps(model, kRegions);
     for (const double f : StudyFrequencies(model, kRegions))
-        deck += FormatFrequencyCard(f) + "XQ\n";
+        deck += FormatFrequencyCard(f) + FormatPatternCardFor(model, step(f));
     std::cout << deck << "EN\n";
     return 0;
 }
