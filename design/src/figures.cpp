@@ -8,7 +8,11 @@ namespace vantor::design {
 
 std::string FigureNumber(const Figure& figure, double value, Language language) {
     if (!std::isfinite(value)) return language == Language::kFrench ? "infini" : "inf";
-    return FormatDecimals(value * figure.scale, figure.decimals);
+    std::string text = FormatDecimals(value * figure.scale, figure.decimals);
+    // A figure that rounds to zero reads as zero: a gain of -0.03 dBi is
+    // "0.0", not "-0.0".
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
 }
 
 std::string FigureText(const Figure& figure, double value, Language language) {

@@ -40,6 +40,14 @@ TEST(FigureNumber, LeavesOutTheUnit) {
     EXPECT_EQ(FigureNumber(kVswrFigure, std::numeric_limits<double>::quiet_NaN()), "inf");
 }
 
+// A small negative figure rounds to zero without a sign; a real one keeps it.
+TEST(FigureNumber, WritesZeroWithoutASign) {
+    EXPECT_EQ(FigureNumber(kGainFigure, -0.03), "0.0");
+    EXPECT_EQ(FigureNumber(kGainFigure, -0.05001), "-0.1");
+    EXPECT_EQ(FigureNumber(kReactanceFigure, -117.4), "-117.4");
+    EXPECT_EQ(FigureNumber(kGainFigure, -999.99), "-1000.0");
+}
+
 TEST(FigureName, SpeaksBothLanguages) {
     EXPECT_STREQ(FigureName(kVswrFigure, Language::kEnglish), "VSWR");
     EXPECT_STREQ(FigureName(kVswrFigure, Language::kFrench), "ROS");
