@@ -316,8 +316,11 @@ void DesignWindow::showFigures() {
     std::vector<ChartPoint> points;
     for (const design::SwrPoint& point : view_->curve.points)
         points.push_back({point.frequency_mhz, point.vswr, point.resistor_share});
+    std::vector<design::AmateurBand> band_parts;
+    for (const design::BandFigures& band : view_->bands) band_parts.push_back(band.band);
     chart_->setPoints(std::move(points),
-                      Text(design::CurveTitle(checked_mhz_, *pair, ShownLanguage())));
+                      Text(design::CurveTitle(checked_mhz_, *pair, ShownLanguage())),
+                      std::move(band_parts));
     showFigureLines(FigureLines(*view_, shown_watts_, best_).join(QStringLiteral("<br>")));
 
     std::vector<QStringList> rows;

@@ -32,6 +32,8 @@ QPen PreviewPen(const design::CurveStyle& style) {
 
 const QColor kVswrColour = Colour(design::kVswrCurveStyle);
 const QColor kShareColour = Colour(design::kShareCurveStyle);
+const QColor kBandShade(design::kBandShade.Red(), design::kBandShade.Green(),
+                        design::kBandShade.Blue());
 
 // Round steps for the frequency axis: 1, 2 or 5 times a power of ten.
 double FrequencyStep(double span, int most_ticks) {
@@ -58,14 +60,17 @@ SwrChart::SwrChart(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-void SwrChart::setPoints(std::vector<ChartPoint> points, QString caption) {
+void SwrChart::setPoints(std::vector<ChartPoint> points, QString caption,
+                         std::vector<design::AmateurBand> bands) {
     points_ = std::move(points);
+    bands_ = std::move(bands);
     caption_ = std::move(caption);
     update();
 }
 
 void SwrChart::clear(QString placeholder) {
     points_.clear();
+    bands_.clear();
     caption_.clear();
     placeholder_ = std::move(placeholder);
     update();
@@ -129,6 +134,22 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
     const auto share_y = [&](double share) {
         return share_box.bottom() - std::clamp(share, 0.0, 1.0) * share_box.height();
     };
+
+    // The bands first, so that the grid and the curves are drawn over them.
+    // A narrow band (30 m is 50 kHz) keeps a few pixels, so that it shows.
+    constexpr double kNarrowestBand = 3;
+    for (const design::AmateurBand& band : bands_) {
+        const double low = std::max(band.low_mhz, f_low);
+        const double high = std::min(band.high_mhz, f_high);
+        if (!(low < high)) continue;
+        const double middle = (x_of(low) + x_of(high)) / 2;
+        const double half = std::max(kNarrowestBand, x_of(high) - x_of(low)) / 2;
+        const double from = std::max(middle - half, double(vswr_box.left()));
+        const double to = std::min(middle + half, double(vswr_box.right()));
+        for (const QRect& box : {vswr_box, share_box})
+            painter.fillRect(QRectF(QPointF(from, box.top()), QPointF(to, box.bottom())),
+                             kBandShade);
+    }
 
     // Caption, grids, axes' numbers.
     painter.setPen(text);

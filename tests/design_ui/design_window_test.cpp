@@ -425,6 +425,32 @@ class DesignWindowTest : public QObject {
         QCOMPARE(sheet->texts.TextTitre, std::string("Vantor pour 7.100 Mhz a 35.500 Mhz."));
     }
 
+    // The chart shades the band parts of the region chosen, the same parts as
+    // the band table's rows, and follows the region's choice.
+    void ShadesTheBandsOfTheRegionChosen() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* chart = Find<vantor::design_ui::SwrChart>(window, "SwrChart");
+        auto* table = Find<QTableWidget>(window, "BandTable");
+        auto* region = Find<QComboBox>(window, "RegionChoice");
+        for (const int chosen : {1, 2, 3}) {
+            region->setCurrentIndex(region->findData(chosen));
+            const std::vector<design::AmateurBand>& bands = chart->bands();
+            QCOMPARE(int(bands.size()), table->rowCount());
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const design::AmateurBand& band = bands[std::size_t(row)];
+                QCOMPARE(QString::number(band.low_mhz, 'f', 3), table->item(row, 1)->text());
+                QCOMPARE(QString::number(band.high_mhz, 'f', 3), table->item(row, 2)->text());
+            }
+            // 40 m cut by F: shaded from 7.1 MHz up to the region's edge.
+            QCOMPARE(bands.front().low_mhz, 7.1);
+            QCOMPARE(bands.front().high_mhz, chosen == 2 ? 7.3 : 7.2);
+            QCOMPARE(bands.back().high_mhz, 29.7);
+        }
+    }
+
     // A band that F or 5F cuts is named as a part: its figures are those of
     // the part inside the range only.
     void MarksABandCutByTheRange_data() {

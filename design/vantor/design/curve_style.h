@@ -31,4 +31,8 @@ inline constexpr CurveStyle kShareCurveStyle{{0xb05a00}, 2.0, false};
 inline constexpr CurveStyle kTwoToOneStyle{{0x2a9d3a}, 1.5, true};
 inline constexpr CurveStyle kThreeToOneStyle{{0xd0402a}, 1.5, true};
 
+// The amateur bands' shading behind the curves: light enough that the curves
+// and the grid stay readable over it, on screen and in print.
+inline constexpr Rgb kBandShade{0xe3ebf5};
+
 }  // namespace vantor::design
