@@ -76,6 +76,11 @@ void SwrChart::clear(QString placeholder) {
     update();
 }
 
+bool SwrChart::hasBudget() const {
+    return std::any_of(points_.begin(), points_.end(),
+                       [](const ChartPoint& point) { return point.radiated_share >= 0; });
+}
+
 double SwrChart::vswrTop() const {
     // The same axis as the command line's plot.
     double largest = 1;
@@ -205,6 +210,8 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
     };
     Paths vswr_paths;
     Paths share_paths;
+    Paths radiated_paths;
+    Paths ground_paths;
     const auto add = [](Paths& paths, QPointF from, QPointF to, bool preview) {
         QPainterPath& path = preview ? paths.preview : paths.solved;
         if (path.isEmpty() || path.currentPosition() != from) path.moveTo(from);
@@ -216,13 +223,19 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
         const bool preview = a.interpolated || b.interpolated;
         add(vswr_paths, {x_of(a.frequency_mhz), vswr_y(a.vswr)},
             {x_of(b.frequency_mhz), vswr_y(b.vswr)}, preview);
-        if (a.resistor_share >= 0 && b.resistor_share >= 0)
-            add(share_paths, {x_of(a.frequency_mhz), share_y(a.resistor_share)},
-                {x_of(b.frequency_mhz), share_y(b.resistor_share)}, preview);
+        for (const auto& [paths, share] : {std::pair{&share_paths, &ChartPoint::resistor_share},
+                                           std::pair{&radiated_paths, &ChartPoint::radiated_share},
+                                           std::pair{&ground_paths, &ChartPoint::ground_share}}) {
+            if (a.*share >= 0 && b.*share >= 0)
+                add(*paths, {x_of(a.frequency_mhz), share_y(a.*share)},
+                    {x_of(b.frequency_mhz), share_y(b.*share)}, preview);
+        }
     }
     for (const auto& [paths, box, style] :
          {std::tuple{&vswr_paths, vswr_box, design::kVswrCurveStyle},
-          std::tuple{&share_paths, share_box, design::kShareCurveStyle}}) {
+          std::tuple{&share_paths, share_box, design::kShareCurveStyle},
+          std::tuple{&radiated_paths, share_box, design::kRadiatedCurveStyle},
+          std::tuple{&ground_paths, share_box, design::kGroundCurveStyle}}) {
         painter.save();
         painter.setClipRect(box);
         painter.setPen(Pen(style));
@@ -235,9 +248,25 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
     // Panel names, inside the top-left corners.
     painter.setPen(kVswrColour);
     painter.drawText(vswr_box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop, tr("VSWR"));
-    painter.setPen(kShareColour);
-    painter.drawText(share_box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
-                     tr("Share of the power in the resistor"));
+    const QRect share_name = share_box.adjusted(6, 2, -6, -2);
+    if (!hasBudget()) {
+        painter.setPen(kShareColour);
+        painter.drawText(share_name, Qt::AlignLeft | Qt::AlignTop,
+                         tr("Share of the power in the resistor"));
+        return;
+    }
+    // With the budget, the panel's name is its key: each share in its
+    // curve's colour.
+    int x = share_name.left();
+    for (const auto& [name, style] :
+         {std::pair{tr("Radiated"), design::kRadiatedCurveStyle},
+          std::pair{tr("Resistor"), design::kShareCurveStyle},
+          std::pair{tr("Ground and wire"), design::kGroundCurveStyle}}) {
+        painter.setPen(Colour(style));
+        painter.drawText(QRect(x, share_name.top(), share_name.right() - x, line),
+                         Qt::AlignLeft | Qt::AlignTop, name);
+        x += metrics.horizontalAdvance(name) + metrics.horizontalAdvance(QStringLiteral("   "));
+    }
 }
 
 }  // namespace vantor::design_ui

@@ -58,6 +58,20 @@ QImage Drawn(std::vector<ChartPoint> points, std::vector<vantor::design::Amateur
     return chart.grab().toImage();
 }
 
+// Pixels within a few steps of a curve style's colour over the whole image.
+int StylePixels(const QImage& image, const vantor::design::CurveStyle& style) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += std::abs(pixel.red() - style.colour.Red()) +
+                         std::abs(pixel.green() - style.colour.Green()) +
+                         std::abs(pixel.blue() - style.colour.Blue()) <
+                     40;
+        }
+    return count;
+}
+
 // Pixels of exactly the bands' shade in the columns from `from` to `to`.
 int ShadedPixels(const QImage& image, double from, double to) {
     const QColor shade(vantor::design::kBandShade.Red(), vantor::design::kBandShade.Green(),
@@ -85,6 +99,22 @@ class SwrChartTest : public QObject {
         QVERIFY(BluishPixels(preview, 0.45, 0.55) > 10);
         // Near the low end the points are solved: drawn as before.
         QCOMPARE(CurvePixels(preview, 0.12, 0.18), CurvePixels(solved, 0.12, 0.18));
+    }
+
+    // With the budget, the share panel draws the radiated and the ground
+    // and wire shares beside the resistor's; without it, the resistor's alone.
+    void drawsTheBudgetWhenThePointsCarryIt() {
+        std::vector<ChartPoint> budget = FlatCurve(-1, -1);
+        for (ChartPoint& point : budget) {
+            point.radiated_share = 0.2;
+            point.ground_share = 0.3;
+        }
+        const QImage with = Drawn(budget);
+        const QImage without = Drawn(FlatCurve(-1, -1));
+        QCOMPARE(StylePixels(without, vantor::design::kRadiatedCurveStyle), 0);
+        QVERIFY(StylePixels(with, vantor::design::kRadiatedCurveStyle) > 400);
+        QVERIFY(StylePixels(with, vantor::design::kGroundCurveStyle) > 200);
+        QVERIFY(StylePixels(with, vantor::design::kShareCurveStyle) > 400);
     }
 
     // 10 m (28 to 29.7 MHz) lies about three quarters along the axis; above
