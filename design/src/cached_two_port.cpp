@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,8 @@ std::optional<std::string> SolverIdentity() {
            std::to_string(facts.st_mtim.tv_sec) + "." + std::to_string(facts.st_mtim.tv_nsec);
 }
 
-std::string TwoPortKey(const std::string& solver_identity, const NecModel& model) {
+std::string TwoPortKey(const std::string& solver_identity, const NecModel& model,
+                       int pattern_step) {
     NecModel open = model;
     open.load.reset();
     std::string key = solver_identity + "\n" + FormatNecStructure(open);
@@ -33,6 +35,7 @@ std::string TwoPortKey(const std::string& solver_identity, const NecModel& model
         key += FormatSourceCard(model.feed) + FormatCurrentPrintCard(model.load->at);
         key += FormatSourceCard(model.load->at) + FormatCurrentPrintCard(model.feed);
     }
+    if (pattern_step > 0) key += FormatPatternCardFor(model, pattern_step);
     return key;
 }
 
@@ -41,16 +44,22 @@ std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
                                              const SolverControl& control, TwoPortCache* cache) {
     const std::optional<std::string> identity = cache != nullptr ? SolverIdentity() : std::nullopt;
     if (!identity || !model.load) return SolveTwoPort(model, frequencies, control);
-    const std::string key = TwoPortKey(*identity, model);
+    std::vector<int> steps(frequencies.size(), 0);
+    if (control.pattern_step)
+        for (std::size_t i = 0; i < frequencies.size(); ++i)
+            steps[i] = control.pattern_step(frequencies[i]);
+    std::map<int, std::string> keys;  // by pattern step
+    for (const int step : steps)
+        if (!keys.contains(step)) keys[step] = TwoPortKey(*identity, model, step);
 
     // 1. What the cache holds. With part sizes given, a part that lacks a
     // point goes to the solver whole, so that each point is solved in the
     // company its caller chose.
-    std::vector<TwoPortPoint> points(frequencies.size());
+    std::vector<TwoPortEntry> entries(frequencies.size());
     std::vector<bool> found_at(frequencies.size(), false);
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
-        if (std::optional<TwoPortPoint> found = cache->Find(key, frequencies[i])) {
-            points[i] = *found;
+        if (std::optional<TwoPortEntry> found = cache->FindEntry(keys[steps[i]], frequencies[i])) {
+            entries[i] = std::move(*found);
             found_at[i] = true;
         }
     }
@@ -73,16 +82,23 @@ std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
     for (const std::size_t i : missing_at) missing.push_back(frequencies[i]);
     const int total = static_cast<int>(frequencies.size());
     const int held = total - static_cast<int>(missing.size());
-    if (control.solved)
+    if (control.solved || control.solved_patterns)
         for (std::size_t i = 0, j = 0; i < frequencies.size(); ++i) {
             if (j < missing_at.size() && missing_at[j] == i) {
                 ++j;
                 continue;
             }
-            control.solved(i, points[i]);
+            if (control.solved_patterns && steps[i] > 0)
+                control.solved_patterns(i, entries[i].patterns);
+            if (control.solved) control.solved(i, entries[i].point);
         }
     if (control.progress && held > 0) control.progress(held, total);
-    if (missing.empty()) return points;
+    const auto points_of = [&entries] {
+        std::vector<TwoPortPoint> points;
+        for (const TwoPortEntry& entry : entries) points.push_back(entry.point);
+        return points;
+    };
+    if (missing.empty()) return points_of();
 
     // 2. The rest from the solver, stored as one batch.
     SolverControl rest = control;
@@ -95,10 +111,23 @@ std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
         rest.solved = [&control, &missing_at](std::size_t j, const TwoPortPoint& point) {
             control.solved(missing_at[j], point);
         };
+    // The patterns are kept for the store whoever else wants them.
+    std::vector<TwoPortPatterns> patterns(missing.size());
+    rest.solved_patterns = [&](std::size_t j, const TwoPortPatterns& solved_patterns) {
+        patterns[j] = solved_patterns;
+        if (control.solved_patterns) control.solved_patterns(missing_at[j], solved_patterns);
+    };
     const std::vector<TwoPortPoint> solved = SolveTwoPort(model, missing, rest);
-    for (std::size_t j = 0; j < solved.size(); ++j) points[missing_at[j]] = solved[j];
-    cache->Store(key, solved);
-    return points;
+    std::map<int, std::vector<TwoPortEntry>> to_store;  // by pattern step
+    for (std::size_t j = 0; j < solved.size(); ++j) {
+        const std::size_t i = missing_at[j];
+        entries[i] = {solved[j], std::move(patterns[j])};
+        // An entry under a pattern's key always holds its pattern.
+        if (steps[i] == 0 || !entries[i].patterns.feed.empty())
+            to_store[steps[i]].push_back(entries[i]);
+    }
+    for (const auto& [step, batch] : to_store) cache->Store(keys[step], batch);
+    return points_of();
 }
 
 TwoPortSolver SolverWithUserCache() {

@@ -28,10 +28,11 @@ bool EquallySpaced(const std::vector<double>& values) {
     return step > 0;
 }
 
-// The solid angle that the theta row `theta` stands for, per radian of phi.
-double ThetaCell(double theta, double step) {
+// The solid angle that the theta row `theta` stands for, per radian of phi,
+// in a grid that ends at `last` degrees.
+double ThetaCell(double theta, double step, double last) {
     const double from = std::max(0.0, theta - step / 2);
-    const double to = std::min(90.0, theta + step / 2);
+    const double to = std::min(last, theta + step / 2);
     return std::cos(from * kDegree) - std::cos(to * kDegree);
 }
 
@@ -48,8 +49,9 @@ double RadiatedWatts(const std::vector<FarFieldSample>& pattern) {
     if (!EquallySpaced(thetas) || !EquallySpaced(phis) ||
         thetas.size() * phis.size() != pattern.size() ||
         std::abs(thetas.front()) > kAngleTolerance ||
-        std::abs(thetas.back() - 90) > kAngleTolerance)
-        throw std::invalid_argument("the pattern is not a full grid over the upper hemisphere");
+        (std::abs(thetas.back() - 90) > kAngleTolerance &&
+         std::abs(thetas.back() - 180) > kAngleTolerance))
+        throw std::invalid_argument("the pattern is not a full grid over a hemisphere or sphere");
     const double theta_step = thetas[1] - thetas[0];
     const double phi_step = phis[1] - phis[0];
     const double span = phis.back() - phis.front();
@@ -63,8 +65,8 @@ double RadiatedWatts(const std::vector<FarFieldSample>& pattern) {
         const bool at_end = std::abs(s.phi_deg - phis.front()) < kAngleTolerance ||
                             std::abs(s.phi_deg - phis.back()) < kAngleTolerance;
         const double phi_cell = phi_step * kDegree * (end_repeated && at_end ? 0.5 : 1.0);
-        sum += (std::norm(s.e_theta) + std::norm(s.e_phi)) * ThetaCell(s.theta_deg, theta_step) *
-               phi_cell;
+        sum += (std::norm(s.e_theta) + std::norm(s.e_phi)) *
+               ThetaCell(s.theta_deg, theta_step, thetas.back()) * phi_cell;
     }
     // The power density is |E|^2 / 2 eta0 for peak phasors.
     return sum / (2 * kFreeSpaceImpedance);

@@ -67,6 +67,16 @@ std::string FormatHemispherePatternCard(int step_degrees) {
                        "0", Int(step_degrees), Int(step_degrees)});
 }
 
+std::string FormatSpherePatternCard(int step_degrees) {
+    return Card("RP", {"0", Int(180 / step_degrees + 1), Int(360 / step_degrees + 1), "1000", "0",
+                       "0", Int(step_degrees), Int(step_degrees)});
+}
+
+std::string FormatPatternCardFor(const NecModel& model, int step_degrees) {
+    return model.ground ? FormatHemispherePatternCard(step_degrees)
+                        : FormatSpherePatternCard(step_degrees);
+}
+
 std::string FormatNecStructure(const NecModel& model) {
     std::string deck;
     for (const std::string& comment : model.comments) deck += "CM " + OneLine(comment) + '\n';

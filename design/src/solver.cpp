@@ -41,18 +41,40 @@ struct Part {
     std::unique_ptr<RunningProgram> program;
 };
 
-// The load comes out of the deck; its place is the second port.
-std::string DeckOf(const NecModel& model, const std::vector<double>& frequencies, std::size_t begin,
-                   std::size_t end) {
+// The pattern step of each frequency (0: none), checked.
+std::vector<int> PatternSteps(const std::vector<double>& frequencies,
+                              const SolverControl& control) {
+    std::vector<int> steps(frequencies.size(), 0);
+    if (!control.pattern_step) return steps;
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        steps[i] = control.pattern_step(frequencies[i]);
+        if (steps[i] < 0 || (steps[i] > 0 && 90 % steps[i] != 0))
+            throw std::invalid_argument("a pattern's step must divide 90 degrees");
+    }
+    return steps;
+}
+
+// The directions of the model's pattern with this step (FormatPatternCardFor).
+std::size_t PatternSize(const NecModel& model, int step) {
+    const int theta_span = model.ground ? 90 : 180;
+    return step == 0 ? 0 : std::size_t(theta_span / step + 1) * std::size_t(360 / step + 1);
+}
+
+// The load comes out of the deck; its place is the second port. A pattern
+// request (RP) runs the solution as XQ would, and lists the same currents
+// before its pattern.
+std::string DeckOf(const NecModel& model, const std::vector<double>& frequencies,
+                   const std::vector<int>& steps, std::size_t begin, std::size_t end) {
     NecModel open = model;
     open.load.reset();
     const NecSegment feed = model.feed;
     const NecSegment load = model.load->at;
     std::string deck = FormatNecStructure(open);
     for (std::size_t i = begin; i < end; ++i) {
+        const std::string run = steps[i] > 0 ? FormatPatternCardFor(model, steps[i]) : "XQ\n";
         deck += FormatFrequencyCard(frequencies[i]);
-        deck += FormatSourceCard(feed) + FormatCurrentPrintCard(load) + "XQ\n";
-        deck += FormatSourceCard(load) + FormatCurrentPrintCard(feed) + "XQ\n";
+        deck += FormatSourceCard(feed) + FormatCurrentPrintCard(load) + run;
+        deck += FormatSourceCard(load) + FormatCurrentPrintCard(feed) + run;
     }
     return deck + "EN\n";
 }
@@ -64,8 +86,9 @@ void CheckFrequency(double listed, double wanted) {
 }
 
 // The solutions of a finished part, checked against what it asked.
-std::vector<NecSolution> ReadPart(const Part& part, const ProgramEnd& end,
-                                  const std::vector<double>& frequencies) {
+std::vector<NecSolution> ReadPart(const NecModel& model, const Part& part, const ProgramEnd& end,
+                                  const std::vector<double>& frequencies,
+                                  const std::vector<int>& steps) {
     if (!end.found)
         throw NecRunError(NecRunError::Kind::kNotFound,
                           "nec2c was not found in PATH (Debian package nec2c)", 0, "");
@@ -88,9 +111,14 @@ std::vector<NecSolution> ReadPart(const Part& part, const ProgramEnd& end,
     if (solutions.size() != wanted)
         throw NecRunError("nec2c listed " + std::to_string(solutions.size()) + " of the " +
                           std::to_string(wanted) + " solutions");
-    for (std::size_t i = 0; i < solutions.size(); ++i)
-        CheckFrequency(solutions[i].frequency_mhz,
-                       frequencies[part.begin + i / kSolutionsPerFrequency]);
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+        const std::size_t at = part.begin + i / kSolutionsPerFrequency;
+        CheckFrequency(solutions[i].frequency_mhz, frequencies[at]);
+        if (solutions[i].far_field.size() != PatternSize(model, steps[at]))
+            throw NecRunError("nec2c listed " + std::to_string(solutions[i].far_field.size()) +
+                              " directions of a pattern of " +
+                              std::to_string(PatternSize(model, steps[at])));
+    }
     return solutions;
 }
 
@@ -98,6 +126,16 @@ std::complex<double> CurrentAt(const NecSolution& solution, int tag) {
     for (const SegmentCurrent& row : solution.currents)
         if (row.tag == tag) return row.current;
     throw NecRunError("nec2c's listing lacks the current on wire " + std::to_string(tag));
+}
+
+// The solution's field for 1 V at its source (written 1 V, listed as read).
+std::vector<FarFieldSample> FieldPerVolt(const NecSolution& solution) {
+    std::vector<FarFieldSample> field = solution.far_field;
+    for (FarFieldSample& sample : field) {
+        sample.e_theta /= solution.voltage;
+        sample.e_phi /= solution.voltage;
+    }
+    return field;
 }
 
 // Runs the parts, `workers` at a time, and hands each finished part's
@@ -111,6 +149,7 @@ void RunParts(const NecModel& model, const std::vector<double>& frequencies,
     const std::size_t per_part =
         static_cast<std::size_t>(std::max(1, control.frequencies_per_part));
     const std::size_t workers = static_cast<std::size_t>(std::max(1, control.workers));
+    const std::vector<int> steps = PatternSteps(frequencies, control);
     const auto cancelled = [&control] {
         return control.cancel != nullptr && control.cancel->IsCancelled();
     };
@@ -136,7 +175,8 @@ void RunParts(const NecModel& model, const std::vector<double>& frequencies,
         while (running.size() < workers && next < frequencies.size()) {
             Part part{next, part_end(next), nullptr, nullptr};
             part.directory = std::make_unique<TempDirectory>();
-            part.directory->Write(kDeckName, DeckOf(model, frequencies, part.begin, part.end));
+            part.directory->Write(kDeckName,
+                                  DeckOf(model, frequencies, steps, part.begin, part.end));
             part.program = std::make_unique<RunningProgram>(
                 ProgramCall{{kSolver, "-i", kDeckName, "-o", kListingName},
                             part.directory->Path(),
@@ -171,7 +211,7 @@ void RunParts(const NecModel& model, const std::vector<double>& frequencies,
         if (!cancelled()) start_parts();
         // 3. Their solutions.
         for (const auto& [part, end] : ended) {
-            take(part.begin, ReadPart(part, end, frequencies));
+            take(part.begin, ReadPart(model, part, end, frequencies, steps));
             done += static_cast<int>(part.end - part.begin);
             if (control.progress) control.progress(done, total);
         }
@@ -203,6 +243,8 @@ std::vector<TwoPortPoint> SolveTwoPort(const NecModel& model,
                 const std::complex<double> y22 = on_load.current / on_load.voltage;
                 const std::size_t at = begin + i / 2;
                 points[at] = TwoPortFromAdmittances(frequencies[at], y11, y12, y21, y22);
+                if (control.solved_patterns && !on_feed.far_field.empty())
+                    control.solved_patterns(at, {FieldPerVolt(on_feed), FieldPerVolt(on_load)});
                 if (control.solved) control.solved(at, points[at]);
             }
         });

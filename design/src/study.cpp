@@ -31,6 +31,21 @@ std::vector<double> StudyFrequencies(const NecModel& model, std::span<const int>
     return StudyFrequencies(model.sweep, bands);
 }
 
+std::function<int(double mhz)> StudyPatternSteps(const NecModel& model,
+                                                 std::span<const int> regions) {
+    std::vector<double> centres;
+    for (const int region : regions)
+        for (const AmateurBand& band :
+             BandsInRange(region, model.sweep.start_mhz, model.sweep.Last()))
+            centres.push_back(BandFrequencies(band)[1]);
+    return [centres](double mhz) {
+        // The centres are solved at exactly these doubles.
+        return std::find(centres.begin(), centres.end(), mhz) != centres.end()
+                   ? kBandCentrePatternStep
+                   : kSweepPatternStep;
+    };
+}
+
 StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions, bool preview) {
     const std::vector<double> all = StudyFrequencies(model, regions);
     const std::size_t sweep_points = std::min<std::size_t>(model.sweep.points, all.size());
@@ -164,6 +179,15 @@ DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions
                 partial(so_far.Deliver(study.low_mhz, study.high_mhz));
         };
     }
+    // The patterns by their place in `asked`.
+    std::vector<TwoPortPatterns> patterns;
+    if (control.pattern_step) {
+        patterns.resize(asked.size());
+        watched.solved_patterns = [&](std::size_t index, const TwoPortPatterns& solved_patterns) {
+            patterns[index] = solved_patterns;
+            if (control.solved_patterns) control.solved_patterns(index, solved_patterns);
+        };
+    }
     const std::vector<TwoPortPoint> solved = solve(model, asked, watched);
 
     // 3. Back in the study's order: the sweep, then the band points; each
@@ -173,6 +197,20 @@ DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions
         in_order[order[k]] = solved[k];
     study.sweep.assign(in_order.begin(), in_order.begin() + std::ptrdiff_t(sweep_points));
     study.band_points.assign(in_order.begin() + std::ptrdiff_t(sweep_points), in_order.end());
+    if (!patterns.empty()) {
+        std::vector<TwoPortPatterns> patterns_in_order(all.size());
+        bool whole = true;
+        for (std::size_t k = plan.previews; k < solved.size() && k < order.size(); ++k) {
+            whole = whole && !patterns[k].feed.empty();
+            patterns_in_order[order[k]] = std::move(patterns[k]);
+        }
+        if (whole) {
+            study.sweep_patterns.assign(patterns_in_order.begin(),
+                                        patterns_in_order.begin() + std::ptrdiff_t(sweep_points));
+            study.band_patterns.assign(patterns_in_order.begin() + std::ptrdiff_t(sweep_points),
+                                       patterns_in_order.end());
+        }
+    }
     if (partial) {
         PartialStudy final_study;
         final_study.study = study;
@@ -196,6 +234,16 @@ StudyFigures FiguresForPair(const DesignStudy& study, const LoadAndBalun& pair,
     std::vector<SwrPoint> all = figures.curve.points;
     for (const TwoPortPoint& point : study.band_points) all.push_back(SwrPointOf(point, pair));
     figures.bands = FiguresPerBand(bands, all);
+    if (study.HasPatterns()) {
+        for (std::size_t i = 0; i < study.sweep.size(); ++i)
+            figures.budget.push_back(
+                SharesOfPower(study.sweep[i], study.sweep_patterns[i], pair.load_ohms));
+        std::vector<TwoPortPoint> points = study.sweep;
+        points.insert(points.end(), study.band_points.begin(), study.band_points.end());
+        std::vector<TwoPortPatterns> patterns = study.sweep_patterns;
+        patterns.insert(patterns.end(), study.band_patterns.begin(), study.band_patterns.end());
+        figures.radiation = RadiationPerBand(bands, points, patterns, pair.load_ohms);
+    }
     return figures;
 }
 

@@ -20,11 +20,12 @@ namespace vantor::design {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::string_view kHeader = "vantor two-port 1\n";
+// Entries of another format (the first had no patterns) count as missing.
+constexpr std::string_view kHeader = "vantor two-port 2\n";
 constexpr std::string_view kEntryExtension = ".entry";
 constexpr std::string_view kTemporaryPrefix = ".tmp-";
 // No entry comes near this; a larger file is not one of ours.
-constexpr std::uintmax_t kLargestEntry = 1u << 20;
+constexpr std::uintmax_t kLargestEntry = 4u << 20;
 // A temporary file this old was left by a writer that stopped.
 constexpr auto kAbandonedAfter = std::chrono::minutes(10);
 
@@ -55,7 +56,19 @@ std::string ExactText(double value) {
     return std::string(text.data(), end);
 }
 
-std::string EntryText(const std::string& key, const TwoPortPoint& point) {
+// "feed 370\n" then one line per direction: theta phi e_theta e_phi, each
+// complex value as its real and imaginary parts.
+std::string PatternText(std::string_view name, const std::vector<FarFieldSample>& pattern) {
+    std::string text = std::string(name) + " " + std::to_string(pattern.size()) + "\n";
+    for (const FarFieldSample& s : pattern)
+        text += ExactText(s.theta_deg) + " " + ExactText(s.phi_deg) + " " +
+                ExactText(s.e_theta.real()) + " " + ExactText(s.e_theta.imag()) + " " +
+                ExactText(s.e_phi.real()) + " " + ExactText(s.e_phi.imag()) + "\n";
+    return text;
+}
+
+std::string EntryText(const std::string& key, const TwoPortEntry& entry) {
+    const TwoPortPoint& point = entry.point;
     std::string text(kHeader);
     text += "key " + std::to_string(key.size()) + "\n" + key + "\n";
     text += "f " + ExactText(point.frequency_mhz) + "\n";
@@ -63,6 +76,7 @@ std::string EntryText(const std::string& key, const TwoPortPoint& point) {
         {"z11", point.z11}, {"z12", point.z12}, {"z21", point.z21}, {"z22", point.z22}};
     for (const auto& [name, z] : values)
         text += std::string(name) + " " + ExactText(z.real()) + " " + ExactText(z.imag()) + "\n";
+    text += PatternText("feed", entry.patterns.feed) + PatternText("load", entry.patterns.load);
     return text + "sum " + Hex64(Fnv1a(text)) + "\n";
 }
 
@@ -110,6 +124,32 @@ class EntryReader {
         return std::complex<double>(*real, *imag);
     }
 
+    // One value in a line of values: after a space unless it is the first.
+    std::optional<double> Field(bool first) {
+        if (!first && !Literal(" ")) return std::nullopt;
+        return Exact();
+    }
+
+    std::optional<std::vector<FarFieldSample>> Pattern(std::string_view name) {
+        if (!Literal(name) || !Literal(" ")) return std::nullopt;
+        const std::optional<std::size_t> count = Count();
+        // Each direction takes some 12 bytes or more: a count beyond that
+        // is damage, not a reason to reserve memory.
+        if (!count || !Literal("\n") || *count > rest_.size() / 12) return std::nullopt;
+        std::vector<FarFieldSample> pattern(*count);
+        for (FarFieldSample& s : pattern) {
+            std::array<double, 6> v{};
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                const std::optional<double> value = Field(i == 0);
+                if (!value) return std::nullopt;
+                v[i] = *value;
+            }
+            if (!Literal("\n")) return std::nullopt;
+            s = {v[0], v[1], {v[2], v[3]}, {v[4], v[5]}};
+        }
+        return pattern;
+    }
+
     bool AtEnd() const { return rest_.empty(); }
     std::size_t Left() const { return rest_.size(); }
 
@@ -117,7 +157,7 @@ class EntryReader {
     std::string_view rest_;
 };
 
-std::optional<TwoPortPoint> ParseEntry(std::string_view text, const std::string& key,
+std::optional<TwoPortEntry> ParseEntry(std::string_view text, const std::string& key,
                                        double frequency_mhz) {
     // The checksum covers everything before its own line.
     const std::size_t sum_at = text.rfind("sum ");
@@ -142,8 +182,11 @@ std::optional<TwoPortPoint> ParseEntry(std::string_view text, const std::string&
         if (!value) return std::nullopt;
         *z = *value;
     }
-    if (!reader.AtEnd()) return std::nullopt;
-    return point;
+    std::optional<std::vector<FarFieldSample>> feed = reader.Pattern("feed");
+    if (!feed) return std::nullopt;
+    std::optional<std::vector<FarFieldSample>> load = reader.Pattern("load");
+    if (!load || !reader.AtEnd()) return std::nullopt;
+    return TwoPortEntry{point, {std::move(*feed), std::move(*load)}};
 }
 
 std::optional<std::string> ReadSmallFile(const fs::path& path) {
@@ -200,26 +243,39 @@ fs::path TwoPortCache::EntryPath(const std::string& key, double frequency_mhz) c
     return folder_ / (Hex64(hash) + std::string(kEntryExtension));
 }
 
-std::optional<TwoPortPoint> TwoPortCache::Find(const std::string& key, double frequency_mhz) const {
+std::optional<TwoPortEntry> TwoPortCache::FindEntry(const std::string& key,
+                                                    double frequency_mhz) const {
     const fs::path path = EntryPath(key, frequency_mhz);
     const std::optional<std::string> text = ReadSmallFile(path);
     if (!text) return std::nullopt;
-    std::optional<TwoPortPoint> point = ParseEntry(*text, key, frequency_mhz);
-    if (point) {
+    std::optional<TwoPortEntry> entry = ParseEntry(*text, key, frequency_mhz);
+    if (entry) {
         // A use: the entry goes to the back of the line for removal.
         std::error_code ignored;
         fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
     }
-    return point;
+    return entry;
 }
 
-void TwoPortCache::Store(const std::string& key, const std::vector<TwoPortPoint>& points) {
+std::optional<TwoPortPoint> TwoPortCache::Find(const std::string& key, double frequency_mhz) const {
+    const std::optional<TwoPortEntry> entry = FindEntry(key, frequency_mhz);
+    if (!entry) return std::nullopt;
+    return entry->point;
+}
+
+void TwoPortCache::Store(const std::string& key, const std::vector<TwoPortEntry>& entries) {
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error) return;
-    for (const TwoPortPoint& point : points)
-        WriteAtomically(EntryPath(key, point.frequency_mhz), EntryText(key, point));
+    for (const TwoPortEntry& entry : entries)
+        WriteAtomically(EntryPath(key, entry.point.frequency_mhz), EntryText(key, entry));
     Trim();
+}
+
+void TwoPortCache::Store(const std::string& key, const std::vector<TwoPortPoint>& points) {
+    std::vector<TwoPortEntry> entries;
+    for (const TwoPortPoint& point : points) entries.push_back({point, {}});
+    Store(key, entries);
 }
 
 void TwoPortCache::Clear() {

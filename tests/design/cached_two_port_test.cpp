@@ -136,6 +136,47 @@ TEST_F(CountedSolver, AnotherDeckOrAnotherSolverBuildSolvesAgain) {
     EXPECT_EQ(SolverRuns(), 1) << "another solver";
 }
 
+// An entry solved without patterns does not answer a request for them, nor
+// one on a 10 degree grid a request on a 5 degree one; an entry with them
+// gives them back bit for bit.
+TEST_F(CountedSolver, KeepsPatternsApartByTheirGrid) {
+    TwoPortCache cache(scratch.Path() / "cache");
+    const std::vector<double> frequencies = {7.1, 14.2};
+    SolveTwoPortCached(Antenna(), frequencies, OnePerPart(), &cache);
+    SolverRuns();
+
+    const auto with_step = [](int step, std::vector<TwoPortPatterns>& patterns) {
+        SolverControl control = OnePerPart();
+        control.pattern_step = [step](double) { return step; };
+        control.solved_patterns = [&patterns](std::size_t index, const TwoPortPatterns& solved) {
+            patterns.at(index) = solved;
+        };
+        return control;
+    };
+    std::vector<TwoPortPatterns> solved(2), read_back(2), finer(2);
+    SolveTwoPortCached(Antenna(), frequencies, with_step(10, solved), &cache);
+    EXPECT_EQ(SolverRuns(), 2) << "stored without patterns";
+    SolveTwoPortCached(Antenna(), frequencies, with_step(10, read_back), &cache);
+    EXPECT_EQ(SolverRuns(), 0);
+    SolveTwoPortCached(Antenna(), frequencies, with_step(5, finer), &cache);
+    EXPECT_EQ(SolverRuns(), 2) << "stored on another grid";
+
+    const auto bits = [](const std::vector<FarFieldSample>& pattern) {
+        std::vector<std::uint64_t> all;
+        for (const FarFieldSample& s : pattern)
+            for (const double v : {s.theta_deg, s.phi_deg, s.e_theta.real(), s.e_theta.imag(),
+                                   s.e_phi.real(), s.e_phi.imag()})
+                all.push_back(std::bit_cast<std::uint64_t>(v));
+        return all;
+    };
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        EXPECT_EQ(solved[i].feed.size(), 370u);
+        EXPECT_EQ(bits(read_back[i].feed), bits(solved[i].feed));
+        EXPECT_EQ(bits(read_back[i].load), bits(solved[i].load));
+        EXPECT_EQ(finer[i].feed.size(), 19u * 73u);
+    }
+}
+
 TEST(SolveTwoPortCached, WithoutTheSolverSaysSoAsTheSolverDoes) {
     const ScratchDirectory empty;
     const ScopedVariable path("PATH", empty.Path().string());

@@ -22,24 +22,29 @@ namespace {
 
 using testing_support::FindInPath;
 
-std::vector<FarFieldSample> UniformPattern(int step, bool end_repeated, double magnitude) {
+std::vector<FarFieldSample> UniformPattern(int step, bool end_repeated, double magnitude,
+                                           int last_theta = 90) {
     std::vector<FarFieldSample> pattern;
     const int last_phi = end_repeated ? 360 : 360 - step;
     for (int phi = 0; phi <= last_phi; phi += step)
-        for (int theta = 0; theta <= 90; theta += step)
+        for (int theta = 0; theta <= last_theta; theta += step)
             pattern.push_back({double(theta), double(phi), {magnitude, 0.0}, {0.0, 0.0}});
     return pattern;
 }
 
 // A field of the same strength everywhere carries |E|^2 / 2 eta0 over the
-// hemisphere's 2 pi steradians, whatever the grid.
+// hemisphere's 2 pi steradians (the sphere's 4 pi), whatever the grid.
 TEST(RadiatedWatts, IntegratesAUniformFieldExactly) {
-    const double expected = 4.0 / (2 * kFreeSpaceImpedance) * 2 * std::numbers::pi;
-    for (int step : {5, 10, 15, 30})
-        for (bool repeated : {true, false})
-            EXPECT_NEAR(RadiatedWatts(UniformPattern(step, repeated, 2.0)), expected,
-                        1e-12 * expected)
-                << step << (repeated ? " with the end repeated" : "");
+    for (int last_theta : {90, 180}) {
+        const double expected =
+            4.0 / (2 * kFreeSpaceImpedance) * 2 * std::numbers::pi * (last_theta / 90);
+        for (int step : {5, 10, 15, 30})
+            for (bool repeated : {true, false})
+                EXPECT_NEAR(RadiatedWatts(UniformPattern(step, repeated, 2.0, last_theta)),
+                            expected, 1e-12 * expected)
+                    << step << (repeated ? " with the end repeated" : "") << ", theta to "
+                    << last_theta;
+    }
 }
 
 TEST(RadiatedWatts, RefusesWhatIsNoHemisphere) {

@@ -151,6 +151,33 @@ TEST(SolveTwoPort, AgreesWithDirectRunsForAnyLoad) {
 
 // The parts may finish in any order; the results keep the order asked, and
 // progress counts up to the whole.
+// The pattern requests run the solutions that XQ ran: the impedances keep
+// every bit, over ground too, where a part's frequencies share nec2c's
+// state; each frequency's two patterns come on the grid asked for it.
+TEST(SolveTwoPort, SolvesPatternsWithoutMovingTheImpedances) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    SolverControl plain = Control(2, 4);
+    const std::vector<TwoPortPoint> without =
+        SolveTwoPort(Antenna(650), kAntennaFrequencies, plain);
+    SolverControl with = plain;
+    with.pattern_step = [](double mhz) { return mhz == 14.2 ? 5 : 10; };
+    std::vector<std::size_t> sizes(kAntennaFrequencies.size(), 0);
+    with.solved_patterns = [&](std::size_t index, const TwoPortPatterns& patterns) {
+        EXPECT_EQ(patterns.feed.size(), patterns.load.size());
+        sizes.at(index) = patterns.feed.size();
+    };
+    const std::vector<TwoPortPoint> solved = SolveTwoPort(Antenna(650), kAntennaFrequencies, with);
+    ASSERT_EQ(solved.size(), without.size());
+    for (std::size_t i = 0; i < solved.size(); ++i) {
+        SCOPED_TRACE(kAntennaFrequencies[i]);
+        for (const auto& [a, b] :
+             {std::pair{solved[i].z11, without[i].z11}, std::pair{solved[i].z12, without[i].z12},
+              std::pair{solved[i].z21, without[i].z21}, std::pair{solved[i].z22, without[i].z22}})
+            EXPECT_EQ(a, b);
+        EXPECT_EQ(sizes[i], kAntennaFrequencies[i] == 14.2 ? 19u * 73u : 10u * 37u);
+    }
+}
+
 TEST(SolveTwoPort, KeepsTheOrderAndReportsProgress) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     // In free space: over ground, the fifth digit of nec2c's results moves

@@ -186,5 +186,51 @@ TEST(SolveDesignStudy, DeliversAWholeCurveAfterEachPartOnceTheFirstPassIsIn) {
                                }));
 }
 
+// Each frequency's patterns come back beside its point, in the study's
+// order whatever the solving order, previews left out: here each pattern
+// is one sample that names its frequency and grid. The band centres get
+// the fine grid.
+TEST(SolveDesignStudy, KeepsEachPointsPatternsBesideIt) {
+    const NecModel model = PrepareCheck("7.1").model;
+    const int regions[] = {1};
+    SolverControl control;
+    control.pattern_step = StudyPatternSteps(model, regions);
+    const TwoPortSolver with_patterns =
+        [](const NecModel& m, const std::vector<double>& frequencies, const SolverControl& c) {
+            SolverControl marked = c;
+            marked.solved = [&c, &frequencies](std::size_t i, const TwoPortPoint& point) {
+                const double step = c.pattern_step(frequencies[i]);
+                const FarFieldSample mark{step, 0, {frequencies[i], 0}, {}};
+                c.solved_patterns(i, {{mark}, {mark}});
+                if (c.solved) c.solved(i, point);
+            };
+            return SolveInParts(m, frequencies, marked);
+        };
+    const DesignStudy study =
+        SolveDesignStudy(model, regions, control, with_patterns, [](const PartialStudy&) {});
+    ASSERT_TRUE(study.HasPatterns());
+    std::set<double> centres;
+    for (const AmateurBand& band : StudyBands(study, 1)) centres.insert(BandFrequencies(band)[1]);
+    const auto check = [&](const std::vector<TwoPortPoint>& points,
+                           const std::vector<TwoPortPatterns>& patterns) {
+        ASSERT_EQ(patterns.size(), points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double f = points[i].frequency_mhz;
+            ASSERT_EQ(patterns[i].feed.size(), 1u);
+            EXPECT_EQ(patterns[i].feed[0].e_theta.real(), f);
+            EXPECT_EQ(patterns[i].feed[0].theta_deg, centres.contains(f) ? 5 : 10) << f;
+        }
+    };
+    check(study.sweep, study.sweep_patterns);
+    check(study.band_points, study.band_patterns);
+
+    // A solver that gives no patterns: none in the study, none in its figures.
+    const DesignStudy without = SolveDesignStudy(model, regions, control, SolveInParts);
+    EXPECT_FALSE(without.HasPatterns());
+    const StudyFigures figures = FiguresForPair(without, {650, 12}, 1);
+    EXPECT_TRUE(figures.budget.empty());
+    EXPECT_TRUE(figures.radiation.empty());
+}
+
 }  // namespace
 }  // namespace vantor::design

@@ -11,11 +11,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "full_disk.h"
@@ -61,6 +63,45 @@ bool SameBits(const TwoPortPoint& a, const TwoPortPoint& b) {
            same(a.z21, b.z21) && same(a.z22, b.z22);
 }
 
+// Two directions per pattern, with values a decimal text would lose: a
+// subnormal, a negative zero, the largest double, a third.
+TwoPortEntry Entry(double frequency_mhz) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const double f = frequency_mhz;
+    return {Point(f),
+            {{{0, 0, {1e-310, -0.0}, {1.0 / 3, 2}}, {90, 350, {-1e-5, 7}, {0, kLargest}}},
+             {{0, 0, {f, -f}, {1.0 / 7, 0}}, {90, 350, {-0.0, 1e-320}, {5, -3}}}}};
+}
+
+bool SameBits(const std::vector<FarFieldSample>& a, const std::vector<FarFieldSample>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!SameBits(a[i].theta_deg, b[i].theta_deg) || !SameBits(a[i].phi_deg, b[i].phi_deg) ||
+            !SameBits(a[i].e_theta.real(), b[i].e_theta.real()) ||
+            !SameBits(a[i].e_theta.imag(), b[i].e_theta.imag()) ||
+            !SameBits(a[i].e_phi.real(), b[i].e_phi.real()) ||
+            !SameBits(a[i].e_phi.imag(), b[i].e_phi.imag()))
+            return false;
+    return true;
+}
+
+bool SameBits(const TwoPortEntry& a, const TwoPortEntry& b) {
+    return SameBits(a.point, b.point) && SameBits(a.patterns.feed, b.patterns.feed) &&
+           SameBits(a.patterns.load, b.patterns.load);
+}
+
+// FNV-1a, 64 bits, as the entries' checksum is defined.
+std::string Checksum(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (unsigned char byte : text) {
+        hash ^= byte;
+        hash *= 0x100000001b3u;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
+}
+
 const std::string kKey = "nec2c 1.3\nGW 1 9 0 0 0 1 0 0 0.001\nGE 0\n";
 
 TEST_F(CacheFolder, GivesBackEachStoredPointBitForBit) {
@@ -71,6 +112,16 @@ TEST_F(CacheFolder, GivesBackEachStoredPointBitForBit) {
         const std::optional<TwoPortPoint> found = cache.Find(kKey, point.frequency_mhz);
         ASSERT_TRUE(found) << point.frequency_mhz;
         EXPECT_TRUE(SameBits(*found, point)) << point.frequency_mhz;
+    }
+}
+
+TEST_F(CacheFolder, GivesBackAnEntryWithItsPatternsBitForBit) {
+    TwoPortCache cache(folder);
+    cache.Store(kKey, std::vector<TwoPortEntry>{Entry(7.1), Entry(14.2)});
+    for (const double f : {7.1, 14.2}) {
+        const std::optional<TwoPortEntry> found = cache.FindEntry(kKey, f);
+        ASSERT_TRUE(found) << f;
+        EXPECT_TRUE(SameBits(*found, Entry(f))) << f;
     }
 }
 
@@ -94,6 +145,25 @@ TEST_F(CacheFolder, NeverTrustsADamagedOrForeignEntryAndWritesItAgain) {
         {"empty", [](const std::string&, const std::string&) { return std::string(); }},
         {"cut short", [](const std::string& text,
                          const std::string&) { return text.substr(0, text.size() / 2); }},
+        {"a pattern's digit changed",
+         [](std::string text, const std::string&) {
+             text[text.find("load 2\n") + 9] ^= 1;
+             return text;
+         }},
+        {"a pattern's count raised, the checksum made to match",
+         [](std::string text, const std::string&) {
+             text[text.find("load 2\n") + 5] = '3';
+             text.erase(text.rfind("sum "));
+             return text + "sum " + Checksum(text) + "\n";
+         }},
+        {"the first format, whole",
+         [](const std::string& text, const std::string&) {
+             // The first format had no patterns.
+             std::string first =
+                 "vantor two-port 1\n" +
+                 text.substr(text.find("key "), text.find("feed ") - text.find("key "));
+             return first + "sum " + Checksum(first) + "\n";
+         }},
         {"one digit changed",
          [](std::string text, const std::string&) {
              text[text.find("z12 ") + 4] ^= 1;
@@ -103,19 +173,19 @@ TEST_F(CacheFolder, NeverTrustsADamagedOrForeignEntryAndWritesItAgain) {
         {"another key's entry",
          [](const std::string&, const std::string& foreign) { return foreign; }},
         {"not ours",
-         [](const std::string&, const std::string&) { return std::string(2u << 20, 'v'); }},
+         [](const std::string&, const std::string&) { return std::string(5u << 20, 'v'); }},
     };
     for (const Case& c : cases) {
         fs::remove_all(folder);
         TwoPortCache cache(folder);
-        cache.Store("another deck", {Point(7.1)});
+        cache.Store("another deck", std::vector<TwoPortEntry>{Entry(7.1)});
         std::string foreign;
         {
             std::ifstream in(Files().at(0), std::ios::binary);
             foreign.assign(std::istreambuf_iterator<char>(in), {});
         }
         fs::remove_all(folder);
-        cache.Store(kKey, {Point(7.1)});
+        cache.Store(kKey, std::vector<TwoPortEntry>{Entry(7.1)});
         const fs::path entry = Files().at(0);
         std::string text;
         {
@@ -124,11 +194,11 @@ TEST_F(CacheFolder, NeverTrustsADamagedOrForeignEntryAndWritesItAgain) {
         }
         std::ofstream(entry, std::ios::binary | std::ios::trunc) << c.make(text, foreign);
 
-        EXPECT_FALSE(cache.Find(kKey, 7.1)) << c.damage;
-        cache.Store(kKey, {Point(7.1)});
-        const std::optional<TwoPortPoint> again = cache.Find(kKey, 7.1);
+        EXPECT_FALSE(cache.FindEntry(kKey, 7.1)) << c.damage;
+        cache.Store(kKey, std::vector<TwoPortEntry>{Entry(7.1)});
+        const std::optional<TwoPortEntry> again = cache.FindEntry(kKey, 7.1);
         ASSERT_TRUE(again) << c.damage;
-        EXPECT_TRUE(SameBits(*again, Point(7.1))) << c.damage;
+        EXPECT_TRUE(SameBits(*again, Entry(7.1))) << c.damage;
     }
 }
 
@@ -173,7 +243,7 @@ TEST_F(CacheFolder, TwoProgramsWritingAtOnceLoseNothing) {
 TEST_F(CacheFolder, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(testing_support::ExitStatusOnAFullDisk([&] {
                   TwoPortCache cache(folder);
-                  cache.Store(kKey, {Point(7.1), Point(14.2)});
+                  cache.Store(kKey, std::vector<TwoPortEntry>{Entry(7.1), Entry(14.2)});
                   return cache.Find(kKey, 7.1) ? 1 : 0;
               }),
               0);

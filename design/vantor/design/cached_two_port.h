@@ -22,14 +22,17 @@ namespace vantor::design {
 std::optional<std::string> SolverIdentity();
 
 // What determines a model's two-port solutions besides the frequency: the
-// solver's identity, the deck's structure without the load, and the two
-// excitations the runner adds.
-std::string TwoPortKey(const std::string& solver_identity, const NecModel& model);
+// solver's identity, the deck's structure without the load, the two
+// excitations the runner adds, and the pattern's grid (a step in degrees,
+// 0 for none: SolverControl::pattern_step).
+std::string TwoPortKey(const std::string& solver_identity, const NecModel& model,
+                       int pattern_step = 0);
 
 // SolveTwoPort, taking from `cache` (when not null) every frequency it holds
-// for this solver and model, and storing what it solves. Progress counts the
-// frequencies read back as done at once, and `solved` hands each of them
-// over before that. Throws as SolveTwoPort.
+// for this solver and model (with the patterns asked, when asked), and
+// storing what it solves. Progress counts the frequencies read back as done
+// at once, and `solved_patterns` and `solved` hand each of them over before
+// that. Throws as SolveTwoPort.
 std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
                                              const std::vector<double>& frequencies,
                                              const SolverControl& control, TwoPortCache* cache);

@@ -45,4 +45,13 @@ std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at);
 // `step_degrees` must divide 90.
 std::string FormatHemispherePatternCard(int step_degrees);
 
+// "RP 0 19 37 1000 0 0 10 10" for a step of 10 degrees: the same over the
+// whole sphere, theta 0 to 180.
+std::string FormatSpherePatternCard(int step_degrees);
+
+// The pattern that holds all the radiated power of the model: the upper
+// hemisphere over ground, the whole sphere in free space (where as much may
+// leave below the horizon as above).
+std::string FormatPatternCardFor(const NecModel& model, int step_degrees);
+
 }  // namespace vantor::design

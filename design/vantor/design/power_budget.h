@@ -26,7 +26,8 @@ std::vector<FarFieldSample> PatternWithLoad(const TwoPortPoint& point,
 
 // Shares of the fed power, from 0 to 1, that add up to 1.
 struct PowerShares {
-    double radiated;         // through the sky (the upper hemisphere)
+    double radiated;         // through the sky (over the patterns' grid: the upper
+                             // hemisphere over ground, the sphere in free space)
     double resistor;         // into the load resistor
     double ground_and_wire;  // the rest: lost in the ground and the copper
 };

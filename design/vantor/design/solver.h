@@ -26,6 +26,7 @@
 
 #include "vantor/design/nec_model.h"
 #include "vantor/design/nec_output.h"
+#include "vantor/design/power_budget.h"
 #include "vantor/design/two_port.h"
 
 namespace vantor::design {
@@ -94,6 +95,15 @@ struct SolverControl {
     std::function<void(std::size_t index, const TwoPortPoint& point)> solved;
     // Polled while nec2c runs; when set, the run stops.
     const CancelFlag* cancel = nullptr;
+    // When set: the grid of the hemisphere pattern solved with each
+    // excitation at a frequency, its step in degrees (a divisor of 90), or 0
+    // for none. A 10 degree grid adds about a quarter to nec2c's time, a 5
+    // degree one four times as much. The impedances do not change.
+    std::function<int(double mhz)> pattern_step;
+    // Called with each frequency's two patterns (when its step is not 0),
+    // just before `solved` with its point: for 1 V on each port, the other
+    // port shorted (TwoPortPatterns).
+    std::function<void(std::size_t index, const TwoPortPatterns& patterns)> solved_patterns;
 };
 
 // The two-port view between the feed (port 1) and the load point (port 2) at

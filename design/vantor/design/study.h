@@ -8,9 +8,11 @@
 #include <span>
 #include <vector>
 
+#include "vantor/design/band_radiation.h"
 #include "vantor/design/bands.h"
 #include "vantor/design/load_choices.h"
 #include "vantor/design/nec_model.h"
+#include "vantor/design/power_budget.h"
 #include "vantor/design/solver.h"
 #include "vantor/design/swr_curve.h"
 #include "vantor/design/two_port.h"
@@ -19,13 +21,35 @@ namespace vantor::design {
 
 // What the solver gave: the two-port at each sweep frequency, and at the
 // edges and centre of each band part inside the sweep for the regions asked
-// (sorted, without the sweep's own frequencies).
+// (sorted, without the sweep's own frequencies); and when asked, the two
+// patterns of each of them.
 struct DesignStudy {
     double low_mhz = 0;   // the sweep's first frequency
     double high_mhz = 0;  // and its last
     std::vector<TwoPortPoint> sweep;
     std::vector<TwoPortPoint> band_points;
+    // Parallel to `sweep` and `band_points`; both empty when the study was
+    // solved without patterns.
+    std::vector<TwoPortPatterns> sweep_patterns;
+    std::vector<TwoPortPatterns> band_patterns;
+
+    bool HasPatterns() const {
+        return !sweep.empty() && sweep_patterns.size() == sweep.size() &&
+               band_patterns.size() == band_points.size();
+    }
 };
+
+// The pattern grids of a study, in degrees: a coarse one over the sweep,
+// enough for the power budget, and a finer one at the band parts' centres,
+// whose figures and cuts are shown.
+inline constexpr int kSweepPatternStep = 10;
+inline constexpr int kBandCentrePatternStep = 5;
+
+// SolverControl::pattern_step for SolveDesignStudy(model, regions):
+// kBandCentrePatternStep at the centre of each band part inside the sweep
+// of each region in `regions`, kSweepPatternStep elsewhere.
+std::function<int(double mhz)> StudyPatternSteps(const NecModel& model,
+                                                 std::span<const int> regions);
 
 // The frequencies to solve: the sweep's, then the bands' extra ones.
 std::vector<double> StudyFrequencies(const NecSweep& sweep, const std::vector<AmateurBand>& bands);
@@ -75,7 +99,9 @@ using PartialStudyCallback = std::function<void(const PartialStudy&)>;
 // sweep's first pass is in (a whole curve, the rest interpolated), and
 // last the final study, marked complete; a run that fails or is cancelled
 // ends without the final one; without `partial`, no preview is solved.
-// `solve` must honour SolverControl::part_sizes.
+// With SolverControl::pattern_step set (StudyPatternSteps), the final study
+// carries each point's patterns, when `solve` gave every one of them; the
+// study so far carries none. `solve` must honour SolverControl::part_sizes.
 DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions,
                              const SolverControl& control = {},
                              const TwoPortSolver& solve = SolveTwoPort,
@@ -90,6 +116,10 @@ struct StudyFigures {
     SwrCurve curve;                  // over the sweep, with the resistor's share
     ShareSummary shares;             // over the sweep
     std::vector<BandFigures> bands;  // over each band's sweep and extra points
+    // When the study has patterns (else empty): the shares of the fed power
+    // at each point of `curve`, and each band's radiation, parallel to `bands`.
+    std::vector<PowerShares> budget;
+    std::vector<BandRadiation> radiation;
 };
 
 // For the band parts `bands`, which the study must have solved.

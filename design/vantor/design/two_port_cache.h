@@ -2,10 +2,12 @@
 // back instead of being solved again.
 //
 // An entry is one file: the key (what determines the result: the solver's
-// identity and the deck without its frequency card), the frequency's exact
-// bits, the four impedances' exact bits, and a checksum over all of it.
-// A file whose key, frequency or checksum does not match is never trusted:
-// it counts as missing and is written over by the next solution.
+// identity and the deck without its frequency card, with its pattern
+// request if any), the frequency's exact bits, the four impedances' exact
+// bits, the two patterns' exact bits when solved with them, and a checksum
+// over all of it. A file whose format, key, frequency or checksum does not
+// match is never trusted: it counts as missing and is written over by the
+// next solution.
 //
 // Safe to share between programs: an entry is written to a temporary file
 // of its own and renamed into place, so a reader sees a whole entry or
@@ -22,13 +24,24 @@
 #include <string>
 #include <vector>
 
+#include "vantor/design/power_budget.h"
 #include "vantor/design/two_port.h"
 
 namespace vantor::design {
 
+// One frequency's solution: the two-port, and its two patterns (both empty
+// when solved without them).
+struct TwoPortEntry {
+    TwoPortPoint point;
+    TwoPortPatterns patterns;
+};
+
 class TwoPortCache {
   public:
-    static constexpr std::uintmax_t kDefaultLimitBytes = 32u << 20;
+    // An entry with a 10 degree pattern takes about 100 kB, 10 MB for a
+    // study of 100 frequencies (the 5 degree ones at the band centres add
+    // about 4 MB): room for some ten studies.
+    static constexpr std::uintmax_t kDefaultLimitBytes = 160u << 20;
 
     explicit TwoPortCache(std::filesystem::path folder,
                           std::uintmax_t limit_bytes = kDefaultLimitBytes);
@@ -42,9 +55,13 @@ class TwoPortCache {
 
     // The entry for `key` at `frequency_mhz` (bit for bit), if one is
     // stored whole.
+    std::optional<TwoPortEntry> FindEntry(const std::string& key, double frequency_mhz) const;
+    // The same, its point alone.
     std::optional<TwoPortPoint> Find(const std::string& key, double frequency_mhz) const;
 
-    // Stores each point under `key`, then keeps the folder within its limit.
+    // Stores each entry under `key`, then keeps the folder within its limit.
+    void Store(const std::string& key, const std::vector<TwoPortEntry>& entries);
+    // The same for points solved without patterns.
     void Store(const std::string& key, const std::vector<TwoPortPoint>& points);
 
     // Removes every entry.

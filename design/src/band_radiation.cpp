@@ -1,0 +1,51 @@
+#include "vantor/design/band_radiation.h"
+
+#include <stdexcept>
+
+namespace vantor::design {
+namespace {
+
+// The directions at or above the horizon: a free-space pattern covers the
+// whole sphere, but the figures and cuts are those of the sky.
+std::vector<FarFieldSample> Sky(const std::vector<FarFieldSample>& pattern) {
+    std::vector<FarFieldSample> sky;
+    for (const FarFieldSample& sample : pattern)
+        if (sample.theta_deg <= 90.0 + 1e-6) sky.push_back(sample);
+    return sky;
+}
+
+}  // namespace
+
+BandRadiation RadiationAt(const TwoPortPoint& point, const TwoPortPatterns& patterns,
+                          double load_ohms) {
+    BandRadiation radiation{};
+    radiation.centre_mhz = point.frequency_mhz;
+    radiation.shares = SharesOfPower(point, patterns, load_ohms);
+    // PatternWithLoad drives 1 A into the feed.
+    const std::vector<FarFieldSample> field = Sky(PatternWithLoad(point, patterns, load_ohms));
+    const double fed_watts = 0.5 * InputImpedance(point, load_ohms).real();
+    radiation.figures = FiguresOfPattern(field, fed_watts);
+    radiation.elevation_cut = ElevationCut(field, fed_watts, radiation.figures.peak_azimuth_deg);
+    radiation.azimuth_cut = AzimuthCut(field, fed_watts, radiation.figures.peak_elevation_deg);
+    return radiation;
+}
+
+std::vector<BandRadiation> RadiationPerBand(const std::vector<AmateurBand>& bands,
+                                            const std::vector<TwoPortPoint>& points,
+                                            const std::vector<TwoPortPatterns>& patterns,
+                                            double load_ohms) {
+    if (patterns.size() != points.size())
+        throw std::invalid_argument("each point needs its patterns");
+    std::vector<BandRadiation> radiation;
+    for (const AmateurBand& band : bands) {
+        const double centre = BandFrequencies(band)[1];
+        std::size_t at = 0;
+        while (at < points.size() && points[at].frequency_mhz != centre) ++at;
+        if (at == points.size())
+            throw std::invalid_argument("the centre of " + band.name + " was not solved");
+        radiation.push_back(RadiationAt(points[at], patterns[at], load_ohms));
+    }
+    return radiation;
+}
+
+}  // namespace vantor::design

@@ -1,0 +1,36 @@
+// Where the power goes and how the antenna radiates in each amateur band,
+// read at the band part's centre for one load.
+#pragma once
+
+#include <vector>
+
+#include "vantor/design/bands.h"
+#include "vantor/design/pattern_figures.h"
+#include "vantor/design/power_budget.h"
+#include "vantor/design/two_port.h"
+
+namespace vantor::design {
+
+struct BandRadiation {
+    double centre_mhz;                    // the band part's centre
+    PowerShares shares;                   // there, with the pair's load
+    PatternFigures figures;               // there
+    std::vector<CutPoint> elevation_cut;  // at the peak's azimuth
+    std::vector<CutPoint> azimuth_cut;    // at the peak's elevation
+};
+
+// The radiation at one frequency with `load_ohms` at port 2, from its
+// two-port and its patterns (a hemisphere grid whose step divides 10
+// degrees). Throws std::domain_error when the feed takes no power.
+BandRadiation RadiationAt(const TwoPortPoint& point, const TwoPortPatterns& patterns,
+                          double load_ohms);
+
+// For each band part, RadiationAt its centre (BandFrequencies' middle one),
+// found among `points`, whose patterns are `patterns` (parallel). Throws
+// std::invalid_argument when a centre is not among the points.
+std::vector<BandRadiation> RadiationPerBand(const std::vector<AmateurBand>& bands,
+                                            const std::vector<TwoPortPoint>& points,
+                                            const std::vector<TwoPortPatterns>& patterns,
+                                            double load_ohms);
+
+}  // namespace vantor::design

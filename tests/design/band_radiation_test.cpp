@@ -1,0 +1,122 @@
+#include "vantor/design/band_radiation.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "direct_run.h"
+#include "program_environment.h"
+#include "vantor/design/grounds.h"
+#include "vantor/design/nec_deck.h"
+#include "vantor/design/nec_output.h"
+#include "vantor/design/solver.h"
+#include "vantor/design/study.h"
+#include "vantor/dimensions.h"
+
+namespace vantor::design {
+namespace {
+
+using testing_support::FindInPath;
+
+// The number after `label` in nec2c's listing, '.' whatever the locale:
+//   "EFFICIENCY    =   10.45 Percent", "AVERAGE POWER GAIN:  8.3918E-02".
+double ListedAfter(const std::string& listing, std::string_view label) {
+    const std::size_t at = listing.find(label);
+    if (at == std::string::npos) throw NecRunError("not listed: " + std::string(label));
+    const std::size_t first = listing.find_first_not_of(" =:", at + label.size());
+    double value = 0;
+    std::from_chars(listing.data() + first, listing.data() + listing.size(), value);
+    return value;
+}
+
+// The antenna as built for 7.1 MHz, swept over the 40 m band of region 1
+// alone (its edges; the study adds the centre, 7.1 MHz).
+NecModel FortyMetres(const std::optional<NecGround>& ground) {
+    NecModel model =
+        BuildAntennaModel(ComputeDimensions(7.1), {.load_ohms = 650, .ground = ground});
+    model.sweep = {7.0, 0.2, 2};
+    return model;
+}
+
+// The study through the two-port, with the patterns, for a 650 ohm load,
+// against nec2c run on the deck with the load in place at the band's
+// centre: its own average gain over the pattern's grid (half of it over the
+// hemisphere, all of it over the sphere), its efficiency where nothing is
+// lost in a ground, and its pattern's figures. The two-port's impedances
+// carry the listing's five digits: half a percentage point, 0.2 dB.
+TEST(RadiationPerBand, AgreesWithNec2cRunWithTheLoadInPlace) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    struct Case {
+        const char* ground_key;
+        bool lossless_ground;  // nec2c's efficiency is then the radiated share
+    };
+    const Case cases[] = {{"free-space", true}, {"perfect", true}, {"average", false}};
+    const int regions[] = {1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ground_key);
+        const NecModel model = FortyMetres(FindGroundChoice(c.ground_key)->ground);
+        SolverControl control;
+        control.pattern_step = StudyPatternSteps(model, regions);
+        const DesignStudy study = SolveDesignStudy(model, regions, control);
+        ASSERT_TRUE(study.HasPatterns());
+        const StudyFigures figures = FiguresForPair(study, {650, 12}, 1);
+        ASSERT_EQ(figures.radiation.size(), 1u);
+        ASSERT_EQ(figures.budget.size(), 2u);
+        const BandRadiation& band = figures.radiation[0];
+        EXPECT_EQ(band.centre_mhz, 7.1);
+
+        const bool sphere = !model.ground;
+        const std::string deck =
+            FormatNecStructure(model) + FormatFrequencyCard(7.1) + FormatSourceCard(model.feed) +
+            FormatCurrentPrintCard(std::nullopt) +
+            (sphere ? "RP 0 37 73 1001 0 0 5 5\n" : "RP 0 19 73 1001 0 0 5 5\n") + "EN\n";
+        const std::string listing = Nec2cListing(deck);
+        const double average_gain = ListedAfter(listing, "AVERAGE POWER GAIN:");
+        EXPECT_NEAR(band.shares.radiated, sphere ? average_gain : average_gain / 2, 0.005);
+        if (c.lossless_ground) {
+            EXPECT_NEAR(band.shares.radiated, ListedAfter(listing, "EFFICIENCY") / 100, 0.005);
+            EXPECT_NEAR(band.shares.ground_and_wire, 0.0, 0.005);
+        }
+        EXPECT_GT(band.shares.radiated, 0);
+        EXPECT_GT(band.shares.resistor, 0);
+        EXPECT_GT(band.shares.ground_and_wire, -0.005);
+        EXPECT_NEAR(band.shares.radiated + band.shares.resistor + band.shares.ground_and_wire, 1.0,
+                    0.005);
+
+        std::vector<NecSolution> direct = ParseNecSolutions(listing);
+        ASSERT_EQ(direct.size(), 1u);
+        std::vector<FarFieldSample> sky;
+        for (const FarFieldSample& s : direct[0].far_field)
+            if (s.theta_deg <= 90) sky.push_back(s);
+        const double fed = 0.5 * (direct[0].voltage * std::conj(direct[0].current)).real();
+        const PatternFigures expected = FiguresOfPattern(sky, fed);
+        for (std::size_t i = 0; i < kTakeOffElevations.size(); ++i)
+            EXPECT_NEAR(band.figures.take_off_dbi[i], expected.take_off_dbi[i], 0.2)
+                << kTakeOffElevations[i] << " degrees";
+        EXPECT_NEAR(band.figures.peak_dbi, expected.peak_dbi, 0.2);
+        // The pattern is nearly flat across its peak, mirrored about the
+        // antenna's plane: the direct run's gain toward the peak found is
+        // its own peak.
+        for (const CutPoint& point : AzimuthCut(sky, fed, band.figures.peak_elevation_deg))
+            if (point.angle_deg == band.figures.peak_azimuth_deg)
+                EXPECT_NEAR(point.gain_dbi, expected.peak_dbi, 0.2);
+        // The cuts run through the peak, on the 5 degree grid.
+        EXPECT_EQ(band.elevation_cut.size(), 37u);
+        EXPECT_EQ(band.azimuth_cut.size(), 72u);
+    }
+}
+
+TEST(RadiationPerBand, SaysWhenABandsCentreWasNotSolved) {
+    const std::vector<AmateurBand> bands = {{"40 m", 7.0, 7.2}};
+    const std::vector<TwoPortPoint> points = {{7.0, {}, {}, {}, {}}, {7.2, {}, {}, {}, {}}};
+    EXPECT_THROW(RadiationPerBand(bands, points, std::vector<TwoPortPatterns>(2), 650),
+                 std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vantor::design
