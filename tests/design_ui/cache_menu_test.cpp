@@ -22,9 +22,10 @@ class CacheMenuTest : public QObject {
         const std::optional<std::filesystem::path> folder =
             vantor::design::TwoPortCache::DefaultFolder();
         QVERIFY(folder.has_value());
-        vantor::design::TwoPortCache(*folder).Store("a deck",
-                                                    {{7.1, {600, 0}, {100, 0}, {100, 0}, {700, 0}},
-                                                     {14.2, {500, 0}, {90, 0}, {90, 0}, {650, 0}}});
+        vantor::design::TwoPortCache(*folder).Store(
+            "a deck", std::vector<vantor::design::TwoPortPoint>{
+                          {7.1, {600, 0}, {100, 0}, {100, 0}, {700, 0}},
+                          {14.2, {500, 0}, {90, 0}, {90, 0}, {650, 0}}});
         const QDir entries(QString::fromStdString(folder->string()));
         QCOMPARE(entries.entryList(QDir::Files).size(), 2);
 
