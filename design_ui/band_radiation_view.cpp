@@ -35,23 +35,25 @@ static_assert(kTableElevationAt != design::kTakeOffElevations.end(),
 }  // namespace
 
 BandRadiationView::BandRadiationView(QWidget* parent) : QWidget(parent) {
+    // The elevation's half circle across the top, wide and low; under it the
+    // azimuth's whole circle, with the figures beside it.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* charts = new QHBoxLayout;
     elevation_ = new PatternChart(this);
     elevation_->setObjectName(QStringLiteral("ElevationChart"));
     elevation_->setAccessibleName(tr("Elevation pattern"));
     azimuth_ = new PatternChart(this);
     azimuth_->setObjectName(QStringLiteral("AzimuthChart"));
     azimuth_->setAccessibleName(tr("Azimuth pattern"));
-    // Side by side in the room the VSWR chart takes.
     for (PatternChart* chart : {elevation_, azimuth_}) chart->setMinimumSize(160, 160);
-    charts->addWidget(elevation_, 1);
-    charts->addWidget(azimuth_, 1);
-    layout->addLayout(charts, 1);
+    layout->addWidget(elevation_, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(azimuth_, 3);
     figures_ = TextLabel("PatternFigures", this);
     figures_->setAccessibleName(tr("Pattern figures"));
-    layout->addWidget(figures_);
+    figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lower->addWidget(figures_, 2);
+    layout->addLayout(lower, 1);
 }
 
 void BandRadiationView::showBand(const QString& band, const design::BandRadiation& radiation) {
@@ -61,8 +63,8 @@ void BandRadiationView::showBand(const QString& band, const design::BandRadiatio
                        tr("%1: elevation at azimuth %2 deg")
                            .arg(band, Number(design::kAngleFigure, figures.peak_azimuth_deg)));
     azimuth_->setCut(PatternChart::Cut::kAzimuth, radiation.azimuth_cut,
-                     tr("%1: azimuth at elevation %2 deg")
-                         .arg(band, Number(design::kAngleFigure, figures.peak_elevation_deg)));
+                     tr("Azimuth at elevation %1 deg")
+                         .arg(Number(design::kAngleFigure, figures.peak_elevation_deg)));
     figures_->setText(PatternFigureLines(radiation).join(QStringLiteral("<br>")));
 }
 

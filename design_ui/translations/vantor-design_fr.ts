@@ -588,10 +588,6 @@ d&apos;ecrit), 2 arguments faux.
         <translation>%1 : elevation a l&apos;azimut %2 deg</translation>
     </message>
     <message>
-        <source>%1: azimuth at elevation %2 deg</source>
-        <translation>%1 : azimut a l&apos;elevation %2 deg</translation>
-    </message>
-    <message>
         <source>At %1:</source>
         <translation>A %1 :</translation>
     </message>
@@ -619,6 +615,10 @@ d&apos;ecrit), 2 arguments faux.
         <source>dBi %1 deg</source>
         <comment>gain at an elevation</comment>
         <translation>dBi %1 deg</translation>
+    </message>
+    <message>
+        <source>Azimuth at elevation %1 deg</source>
+        <translation>Azimut a l&apos;elevation %1 deg</translation>
     </message>
 </context>
 <context>

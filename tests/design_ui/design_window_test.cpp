@@ -519,7 +519,7 @@ class DesignWindowTest : public QObject {
         auto* azimuth = Find<vantor::design_ui::PatternChart>(window, "AzimuthChart");
         QCOMPARE(view->bandShown(), QStringLiteral("40 m (part)"));
         QVERIFY(elevation->caption().startsWith(QStringLiteral("40 m (part): elevation")));
-        QVERIFY(azimuth->caption().startsWith(QStringLiteral("40 m (part): azimuth")));
+        QVERIFY(azimuth->caption().startsWith(QStringLiteral("Azimuth at elevation ")));
         QVERIFY(!elevation->points().empty());
         QVERIFY(!azimuth->points().empty());
         const auto gains = [](const std::vector<design::CutPoint>& points) {
