@@ -95,11 +95,11 @@ QStringList PatternFigureLines(const design::BandRadiation& radiation) {
         BandRadiationView::tr("Gain at %1 deg elevation: %2 dBi")
             .arg(angles.join(QStringLiteral(", ")), gains.join(QStringLiteral(", "))),
         BandRadiationView::tr("Front to side: %1 dB")
-            .arg(Number(design::kGainFigure, figures.front_to_side_db)),
+            .arg(Number(design::kFrontToSideFigure, figures.front_to_side_db)),
         BandRadiationView::tr("Radiated %1, resistor %2, ground and wire %3")
-            .arg(Text(design::kPowerShareFigure, radiation.shares.radiated),
-                 Text(design::kPowerShareFigure, radiation.shares.resistor),
-                 Text(design::kPowerShareFigure, radiation.shares.ground_and_wire)),
+            .arg(Text(design::kRadiatedShareFigure, radiation.shares.radiated),
+                 Text(design::kBudgetResistorFigure, radiation.shares.resistor),
+                 Text(design::kGroundShareFigure, radiation.shares.ground_and_wire)),
     };
 }
 
@@ -116,7 +116,7 @@ void AddRadiationColumns(QTableWidget* table) {
     // figures' columns of one width, as the widest of them needs, now
     // counting these two with their widest cells (100 %, a gain of -99.9).
     QStringList widest = BandRow({{"2200 m", 148.0, 148.0, true}, 999.99, 1.0});
-    widest << Number(design::kPowerShareFigure, 1.0) << Number(design::kGainFigure, -99.9);
+    widest << Number(design::kRadiatedShareFigure, 1.0) << Number(design::kGainFigure, -99.9);
     const QFontMetrics metrics = table->fontMetrics();
     const int padding =
         2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table) + 4;
@@ -133,7 +133,7 @@ void AddRadiationColumns(QTableWidget* table) {
 }
 
 QStringList RadiationCells(const design::BandRadiation& radiation) {
-    return {Number(design::kPowerShareFigure, radiation.shares.radiated),
+    return {Number(design::kRadiatedShareFigure, radiation.shares.radiated),
             Number(design::kGainFigure, GainAtTwentyDegrees(radiation.figures))};
 }
 

@@ -30,7 +30,7 @@ SheetTable SheetBandTable(const design::StudyFigures& figures) {
         QStringList row{BandRow(band).front(), Text(design::kVswrFigure, band.largest_vswr)};
         if (i < figures.radiation.size()) {
             const design::BandRadiation& radiation = figures.radiation[i];
-            row << Text(design::kPowerShareFigure, radiation.shares.radiated)
+            row << Text(design::kRadiatedShareFigure, radiation.shares.radiated)
                 << Text(design::kGainFigure, GainAtTwentyDegrees(radiation.figures));
         } else {
             row << QString() << QString();

@@ -30,12 +30,15 @@ inline constexpr Figure kRangeShareFigure{
 // The share (0 to 1) of the power fed to the antenna that the load resistor takes.
 inline constexpr Figure kResistorShareFigure{"Load %", "Part max", "%", "%", 1, 100.0};
 inline constexpr Figure kWattsFigure{"W", "W", "W", "W", 0, 1.0};
-// Where the power fed goes (PowerShares): each share from 0 to 1.
-inline constexpr Figure kPowerShareFigure{"Share %", "Part", "%", "%", 1, 100.0};
-// A pattern's gain toward a direction, and a ratio of two gains (dB).
-inline constexpr Figure kGainFigure{"Gain dBi", "Gain (dBi)", "dBi", "dBi", 1, 1.0};
-// An elevation or an azimuth, whole degrees as the pattern grid has them.
-inline constexpr Figure kAngleFigure{"deg", "deg", "deg", "deg", 0, 1.0};
+
+// The power budget and the pattern (band_radiation.h): shares (0 to 1) of
+// the power fed to the antenna, gains, and directions.
+inline constexpr Figure kRadiatedShareFigure{"Radiated %", "Rayonne %", "%", "%", 1, 100.0};
+inline constexpr Figure kBudgetResistorFigure{"Resistor %", "Resistance %", "%", "%", 1, 100.0};
+inline constexpr Figure kGroundShareFigure{"Ground and wire %", "Sol et fil %", "%", "%", 1, 100.0};
+inline constexpr Figure kGainFigure{"dBi", "dBi", "dBi", "dBi", 1, 1.0};
+inline constexpr Figure kAngleFigure{"deg", "deg", "degrees", "degres", 0, 1.0};
+inline constexpr Figure kFrontToSideFigure{"F/S dB", "AV/C dB", "dB", "dB", 1, 1.0};
 
 // The number alone: `value` times the scale with the figure's decimals, '.'
 // whatever the locale; an infinite value (or NaN) is "inf" (English) or
