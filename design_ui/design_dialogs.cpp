@@ -14,6 +14,7 @@
 #include "sheet/sheet_print.h"
 #include "vantor/design/design_check.h"
 #include "vantor/design/exports.h"
+#include "vantor/design/nec_deck.h"
 
 namespace vantor::design_ui {
 namespace {
@@ -38,6 +39,10 @@ QString AskSavePath(QWidget* parent, SavedFile what) {
             return QFileDialog::getSaveFileName(
                 parent, DesignDialogs::tr("Save the sheet"), DesignDialogs::tr("vantor-sheet.pdf"),
                 QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG 300 dpi (*.png)"));
+        case SavedFile::kNecDeck:
+            return QFileDialog::getSaveFileName(parent, DesignDialogs::tr("Save the NEC-2 deck"),
+                                                QStringLiteral("vantor.nec"),
+                                                DesignDialogs::tr("NEC-2 deck (*.nec)"));
     }
     return {};
 }
@@ -47,6 +52,17 @@ std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz
     if (!touchstone) return design::FormatCsv(figures.curve);
     return design::TouchstoneOfCheck(figures.curve, lowest_mhz, figures.pair, ground_key,
                                      tilt_degrees);
+}
+
+std::string NecDeckText(const design::NecModel& model, double load_ohms) {
+    design::NecModel loaded = model;
+    if (loaded.load) loaded.load->ohms = load_ohms;
+    std::string deck = design::FormatNecDeck(loaded);
+    // RP runs each frequency's solution as XQ does, and lists its pattern:
+    // it takes XQ's place, so that nothing is solved twice.
+    const std::string run = "XQ\nEN\n";
+    if (deck.ends_with(run)) deck.resize(deck.size() - run.size());
+    return deck + design::FormatPatternCardFor(loaded, design::kSweepPatternStep) + "EN\n";
 }
 
 bool WriteTextFile(const QString& path, const std::string& text, QString& error) {
@@ -64,6 +80,12 @@ QString SaveCurve(const QString& path, const std::string& text) {
     QString error;
     if (!WriteTextFile(path, text, error)) return error;
     return DesignDialogs::tr("Curve written to %1.").arg(QDir::toNativeSeparators(path));
+}
+
+QString SaveNecDeck(const QString& path, const std::string& text) {
+    QString error;
+    if (!WriteTextFile(path, text, error)) return error;
+    return DesignDialogs::tr("NEC-2 deck written to %1.").arg(QDir::toNativeSeparators(path));
 }
 
 QString SaveSheet(const QString& path, const SheetContent& content) {

@@ -17,7 +17,7 @@ class QWidget;
 namespace vantor::design_ui {
 
 // What the window asks a place for.
-enum class SavedFile { kCsv, kTouchstone, kSheet };
+enum class SavedFile { kCsv, kTouchstone, kSheet, kNecDeck };
 
 // Asks where to write `what`; empty when the user cancels.
 QString AskSavePath(QWidget* parent, SavedFile what);
@@ -28,11 +28,19 @@ std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz
                           std::string_view ground_key = design::kDefaultGroundKey,
                           int tilt_degrees = kTiltDegrees);
 
+// The model as an NEC-2 deck that another NEC-2 program opens: its wires,
+// ground and sweep, the load resistor of `load_ohms`, and a request for the
+// pattern over the upper hemisphere at every frequency in place of XQ.
+std::string NecDeckText(const design::NecModel& model, double load_ohms);
+
 // Writes `text` to `path` whole or not at all; false with `error` set.
 bool WriteTextFile(const QString& path, const std::string& text, QString& error);
 
 // Writes the curve's `text` to `path`: "Curve written to PATH.", or why not.
 QString SaveCurve(const QString& path, const std::string& text);
+
+// Writes the deck's `text` to `path`: "NEC-2 deck written to PATH.", or why not.
+QString SaveNecDeck(const QString& path, const std::string& text);
 
 // Writes the sheet to `path` (PDF, SVG or PNG by its name) on the locale's
 // paper: "Sheet written to PATH.", or why not.

@@ -28,6 +28,8 @@ int DesignRun::start(const design::NecModel& model, int shown_region) {
     worker_ = std::thread([this, run, model, regions, cancel = cancel_, solve = solve_] {
         design::SolverControl control;
         control.cancel = cancel.get();
+        // The patterns give the power budget and each band's radiation.
+        control.pattern_step = design::StudyPatternSteps(model, regions);
         control.progress = [this, run](int done, int all) {
             QMetaObject::invokeMethod(
                 this,

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "band_radiation_view.h"
 #include "cache_menu.h"
 #include "check_texts.h"
 #include "design_controls.h"
@@ -22,6 +24,7 @@
 #include "key_hook_line_edit.h"
 #include "pair_choice.h"
 #include "partial_view.h"
+#include "sheet/sheet_bands.h"
 #include "swr_chart.h"
 #include "vantor/design/cached_two_port.h"
 #include "vantor/design/design_check.h"
@@ -114,9 +117,19 @@ void DesignWindow::buildControls() {
 
     // The curves beside the choices and figures.
     auto* middle = new QHBoxLayout;
-    chart_ = new SwrChart(this);
+    // The curves, and the patterns of the band chosen in the band table.
+    views_ = new QTabWidget(this);
+    views_->setObjectName(QStringLiteral("Views"));
+    views_->setDocumentMode(true);
+    chart_ = new SwrChart(views_);
     chart_->setObjectName(QStringLiteral("SwrChart"));
-    middle->addWidget(chart_, 3);
+    chart_->setAccessibleName(tr("VSWR and power"));
+    views_->addTab(chart_, tr("VSWR and power"));
+    radiation_view_ = new BandRadiationView(views_);
+    radiation_view_->setObjectName(QStringLiteral("BandRadiationView"));
+    radiation_view_->setAccessibleName(tr("Band patterns"));
+    views_->addTab(radiation_view_, tr("Band patterns"));
+    middle->addWidget(views_, 3);
 
     auto* side = new QVBoxLayout;
     auto* pair_box = new QGroupBox(tr("Load and balun"), this);
@@ -143,19 +156,29 @@ void DesignWindow::buildControls() {
     region_choice_ = RegionChoice(band_box);
     band_layout->addWidget(region_choice_);
     band_table_ = BandTable(band_box);
+    AddRadiationColumns(band_table_);
+    band_table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    band_table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    band_table_->setAccessibleName(tr("Per band"));
     band_layout->addWidget(band_table_);
     side->addWidget(band_box, 1);
     middle->addLayout(side, 2);
     layout->addLayout(middle, 1);
 
-    // Exports and the sheet.
+    // Exports, then the sheet on a row of its own: one row of both is
+    // wider than a small screen in French.
+    auto* exports = new QHBoxLayout;
     auto* bottom = new QHBoxLayout;
     csv_button_ = Button("ExportCsvButton", tr("Export as CSV..."), this);
     touchstone_button_ = Button("ExportTouchstoneButton", tr("Export as Touchstone..."), this);
-    bottom->addWidget(csv_button_);
-    bottom->addWidget(touchstone_button_);
+    nec_button_ = Button("SaveNecButton", tr("Export as NEC-2..."), this);
+    exports->addWidget(csv_button_);
+    exports->addWidget(touchstone_button_);
+    exports->addWidget(nec_button_);
     auto* cache_button = new CacheMenuButton(this);
-    bottom->addWidget(cache_button);
+    exports->addWidget(cache_button);
+    exports->addStretch(1);
+    layout->addLayout(exports);
     bottom->addStretch(1);
     units_choice_ = UnitsChoice(this);
     bottom->addWidget(units_choice_);
@@ -185,6 +208,12 @@ void DesignWindow::buildControls() {
         connect(touchstone ? touchstone_button_ : csv_button_, &QPushButton::clicked, this,
                 [this, touchstone] { exportWithDialog(touchstone); });
     }
+    connect(nec_button_, &QPushButton::clicked, this, &DesignWindow::saveNecDeckWithDialog);
+    connect(band_table_, &QTableWidget::currentCellChanged, this,
+            [this](int row) { showBandRadiation(row); });
+    // Choosing a band shows its patterns.
+    connect(band_table_, &QTableWidget::cellClicked, this,
+            [this] { views_->setCurrentWidget(radiation_view_); });
     connect(sheet_button_, &QPushButton::clicked, this, &DesignWindow::saveSheetWithDialog);
     connect(print_button_, &QPushButton::clicked, this, [this] {
         if (const std::optional<SheetContent> content = sheetContentOrWarn())
@@ -227,6 +256,7 @@ void DesignWindow::setState(State state, const QString& message) {
     const bool shown = view_.has_value();
     csv_button_->setEnabled(shown && !running);
     touchstone_button_->setEnabled(shown && !running);
+    nec_button_->setEnabled(shown && !running);
     emit stateChanged(state);
 }
 
@@ -242,6 +272,7 @@ void DesignWindow::startCheck() {
     chart_->clear(QString());
     band_table_->setRowCount(0);
     showFigureLines(QString());
+    radiation_view_->clear(QString());
 
     // The load's place is the second port, whatever its value.
     const design::CheckOptions options{.ground_key = ChosenGroundKey(ground_choice_),
@@ -254,6 +285,7 @@ void DesignWindow::startCheck() {
         return setState(State::kSolverMissing, SolverMissingText());
     }
 
+    checked_model_ = check.model;
     checked_mhz_ = check.dimensions.F;
     checked_text_ = frequency_field_->text().toStdString();
     checked_options_ = options;
@@ -321,22 +353,51 @@ void DesignWindow::showFigures() {
         chart_->clear(why);
         band_table_->setRowCount(0);
         showFigureLines(why);
+        radiation_view_->clear(why);
         return setState(State::kDone, why);
     }
     view_ = design::FiguresForPair(*study_, *pair, region_choice_->currentData().toInt());
     shown_watts_ = *watts;
 
     std::vector<ChartPoint> points;
-    for (const design::SwrPoint& point : view_->curve.points)
-        points.push_back({point.frequency_mhz, point.vswr, point.resistor_share});
+    for (std::size_t i = 0; i < view_->curve.points.size(); ++i) {
+        const design::SwrPoint& point = view_->curve.points[i];
+        ChartPoint shown{point.frequency_mhz, point.vswr, point.resistor_share};
+        if (i < view_->budget.size()) {
+            shown.radiated_share = view_->budget[i].radiated;
+            shown.ground_share = view_->budget[i].ground_and_wire;
+        }
+        points.push_back(shown);
+    }
+    std::vector<design::AmateurBand> band_parts;
+    for (const design::BandFigures& band : view_->bands) band_parts.push_back(band.band);
     chart_->setPoints(std::move(points),
-                      Text(design::CurveTitle(checked_mhz_, *pair, ShownLanguage())));
+                      Text(design::CurveTitle(checked_mhz_, *pair, ShownLanguage())),
+                      std::move(band_parts));
     showFigureLines(FigureLines(*view_, shown_watts_, best_).join(QStringLiteral("<br>")));
 
     std::vector<QStringList> rows;
-    for (const design::BandFigures& band : view_->bands) rows.push_back(BandRow(band));
+    for (std::size_t i = 0; i < view_->bands.size(); ++i) {
+        QStringList row = BandRow(view_->bands[i]);
+        if (i < view_->radiation.size()) row << RadiationCells(view_->radiation[i]);
+        rows.push_back(row);
+    }
     ShowBandRows(band_table_, rows);
+    // The band chosen stays chosen when the pair changes; the first at the start.
+    const int row = band_table_->currentRow();
+    band_table_->setCurrentCell(row >= 0 && row < int(rows.size()) ? row : 0, 0);
+    showBandRadiation(band_table_->currentRow());
     setState(State::kDone, DoneText(checked_mhz_, checked_options_.ground_key));
+}
+
+void DesignWindow::showBandRadiation(int row) {
+    if (!view_) return;
+    if (view_->radiation.empty()) return radiation_view_->clear(tr("The check gave no patterns."));
+    if (row < 0 || row >= int(view_->radiation.size()))
+        return radiation_view_->clear(tr("Choose a band in the table."));
+    // While the table fills, a row may have no cells yet.
+    if (const QTableWidgetItem* band = band_table_->item(row, 0))
+        radiation_view_->showBand(band->text(), view_->radiation[std::size_t(row)]);
 }
 
 bool DesignWindow::exportCsv(const QString& path, QString& error) const {
@@ -363,10 +424,12 @@ std::optional<SheetContent> DesignWindow::sheetContent() const {
     // Figures shown: the sheet is theirs, whatever the field holds since.
     const std::string text = view_ ? checked_text_ : frequency_field_->text().toStdString();
     std::optional<SheetContent> content = SheetFor(text, units, services_.today());
-    if (content && view_)
+    if (content && view_) {
         content->checked =
             SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_, shown_watts_,
                               checked_options_.ground_key, checked_options_.tilt_degrees);
+        content->bands = SheetBandTable(*view_);
+    }
     return content;
 }
 
@@ -388,6 +451,17 @@ void DesignWindow::exportWithDialog(bool touchstone) {
         showOutcome(SaveCurve(
             path, CurveFileText(*view_, checked_mhz_, touchstone, checked_options_.ground_key,
                                 checked_options_.tilt_degrees)));
+}
+
+std::string DesignWindow::necDeck() const {
+    if (!view_ || !checked_model_) return {};
+    return NecDeckText(*checked_model_, view_->pair.load_ohms);
+}
+
+void DesignWindow::saveNecDeckWithDialog() {
+    if (!view_) return;
+    const QString path = services_.ask_save_path(this, SavedFile::kNecDeck);
+    if (!path.isEmpty()) showOutcome(SaveNecDeck(path, necDeck()));
 }
 
 void DesignWindow::saveSheetWithDialog() {

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace vantor::ui {
@@ -27,6 +28,7 @@ class KeyHookLineEdit;
 
 namespace vantor::design_ui {
 
+class BandRadiationView;
 class DesignRun;
 class SwrChart;
 
@@ -86,6 +88,10 @@ class DesignWindow : public QWidget {
     // status where the file went or why it did not.
     void exportWithDialog(bool touchstone);
     void saveSheetWithDialog();
+    // The NEC-2 deck of the model checked, with the shown pair's load and a
+    // pattern request, for another NEC-2 program; empty with none shown.
+    std::string necDeck() const;
+    void saveNecDeckWithDialog();
     // The sheet of the figures shown, with the check's load and balun; with
     // none shown, the drawing's sheet for the field's frequency. Nothing
     // when that gives no frequency.
@@ -111,6 +117,8 @@ class DesignWindow : public QWidget {
     bool exportCurve(bool touchstone, const QString& path, QString& error) const;
     void showFigures();
     void showFigureLines(const QString& text);
+    // The patterns of the band table's row, or why there are none.
+    void showBandRadiation(int row);
     // sheetContent(), telling the user in the status when there is none.
     std::optional<SheetContent> sheetContentOrWarn();
     // What writing or printing gave, in the status; nothing for a cancel.
@@ -123,6 +131,7 @@ class DesignWindow : public QWidget {
     std::string checked_text_;              // and the field's text it was read from
     design::CheckOptions checked_options_;  // and the ground and tilt it was solved with
     std::optional<design::DesignStudy> study_;
+    std::optional<design::NecModel> checked_model_;  // the study's model
     std::optional<design::PairFigures> best_;
     std::optional<design::StudyFigures> view_;
     double shown_watts_ = design::kDefaultTransmitterWatts;  // the power of view_'s figures
@@ -132,7 +141,9 @@ class DesignWindow : public QWidget {
     QPushButton* cancel_button_;
     QProgressBar* progress_;
     QLabel* status_;
+    QTabWidget* views_;
     SwrChart* chart_;
+    BandRadiationView* radiation_view_;
     QComboBox* pair_choice_;
     vantor::ui::KeyHookLineEdit* load_field_;
     vantor::ui::KeyHookLineEdit* balun_field_;
@@ -145,6 +156,7 @@ class DesignWindow : public QWidget {
     QComboBox* units_choice_;
     QPushButton* csv_button_;
     QPushButton* touchstone_button_;
+    QPushButton* nec_button_;
     QPushButton* sheet_button_;
     QPushButton* print_button_;
 };

@@ -80,9 +80,12 @@ void ShowPartialStudy(const design::PartialStudy& partial, SwrChart* chart, QTab
     const std::optional<design::StudyFigures> figures =
         PreviewFigures(partial, entry, load_text, balun_text, region);
     if (!figures) return;
+    // All the region's bands are shaded from the start, even those that hold
+    // no solved point yet.
     chart->setPoints(
         PartialChartPoints(*figures, partial),
-        QString::fromStdString(design::CurveTitle(lowest_mhz, figures->pair, ShownLanguage())));
+        QString::fromStdString(design::CurveTitle(lowest_mhz, figures->pair, ShownLanguage())),
+        design::StudyBands(partial.study, region));
     std::vector<QStringList> rows;
     for (const design::BandFigures& band : figures->bands) rows.push_back(BandRow(band));
     ShowBandRows(bands, rows);

@@ -26,6 +26,10 @@ class PatternChart : public QWidget {
     void setCut(Cut cut, std::vector<design::CutPoint> points, QString caption);
     void clear(QString placeholder);
 
+    Cut cut() const { return cut_; }
+    const std::vector<design::CutPoint>& points() const { return points_; }
+    const QString& caption() const { return caption_; }
+
     // The outer ring's gain, dBi: the peak rounded up to a multiple of 10.
     double outerRingDbi() const;
     // Where the chart puts a gain toward an angle of the cut, in widget

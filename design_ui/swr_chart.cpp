@@ -32,6 +32,8 @@ QPen PreviewPen(const design::CurveStyle& style) {
 
 const QColor kVswrColour = Colour(design::kVswrCurveStyle);
 const QColor kShareColour = Colour(design::kShareCurveStyle);
+const QColor kBandShade(design::kBandShade.Red(), design::kBandShade.Green(),
+                        design::kBandShade.Blue());
 
 // Round steps for the frequency axis: 1, 2 or 5 times a power of ten.
 double FrequencyStep(double span, int most_ticks) {
@@ -58,17 +60,25 @@ SwrChart::SwrChart(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-void SwrChart::setPoints(std::vector<ChartPoint> points, QString caption) {
+void SwrChart::setPoints(std::vector<ChartPoint> points, QString caption,
+                         std::vector<design::AmateurBand> bands) {
     points_ = std::move(points);
+    bands_ = std::move(bands);
     caption_ = std::move(caption);
     update();
 }
 
 void SwrChart::clear(QString placeholder) {
     points_.clear();
+    bands_.clear();
     caption_.clear();
     placeholder_ = std::move(placeholder);
     update();
+}
+
+bool SwrChart::hasBudget() const {
+    return std::any_of(points_.begin(), points_.end(),
+                       [](const ChartPoint& point) { return point.radiated_share >= 0; });
 }
 
 double SwrChart::vswrTop() const {
@@ -130,6 +140,22 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
         return share_box.bottom() - std::clamp(share, 0.0, 1.0) * share_box.height();
     };
 
+    // The bands first, so that the grid and the curves are drawn over them.
+    // A narrow band (30 m is 50 kHz) keeps a few pixels, so that it shows.
+    constexpr double kNarrowestBand = 3;
+    for (const design::AmateurBand& band : bands_) {
+        const double low = std::max(band.low_mhz, f_low);
+        const double high = std::min(band.high_mhz, f_high);
+        if (!(low < high)) continue;
+        const double middle = (x_of(low) + x_of(high)) / 2;
+        const double half = std::max(kNarrowestBand, x_of(high) - x_of(low)) / 2;
+        const double from = std::max(middle - half, double(vswr_box.left()));
+        const double to = std::min(middle + half, double(vswr_box.right()));
+        for (const QRect& box : {vswr_box, share_box})
+            painter.fillRect(QRectF(QPointF(from, box.top()), QPointF(to, box.bottom())),
+                             kBandShade);
+    }
+
     // Caption, grids, axes' numbers.
     painter.setPen(text);
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption_);
@@ -184,6 +210,8 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
     };
     Paths vswr_paths;
     Paths share_paths;
+    Paths radiated_paths;
+    Paths ground_paths;
     const auto add = [](Paths& paths, QPointF from, QPointF to, bool preview) {
         QPainterPath& path = preview ? paths.preview : paths.solved;
         if (path.isEmpty() || path.currentPosition() != from) path.moveTo(from);
@@ -195,13 +223,19 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
         const bool preview = a.interpolated || b.interpolated;
         add(vswr_paths, {x_of(a.frequency_mhz), vswr_y(a.vswr)},
             {x_of(b.frequency_mhz), vswr_y(b.vswr)}, preview);
-        if (a.resistor_share >= 0 && b.resistor_share >= 0)
-            add(share_paths, {x_of(a.frequency_mhz), share_y(a.resistor_share)},
-                {x_of(b.frequency_mhz), share_y(b.resistor_share)}, preview);
+        for (const auto& [paths, share] : {std::pair{&share_paths, &ChartPoint::resistor_share},
+                                           std::pair{&radiated_paths, &ChartPoint::radiated_share},
+                                           std::pair{&ground_paths, &ChartPoint::ground_share}}) {
+            if (a.*share >= 0 && b.*share >= 0)
+                add(*paths, {x_of(a.frequency_mhz), share_y(a.*share)},
+                    {x_of(b.frequency_mhz), share_y(b.*share)}, preview);
+        }
     }
     for (const auto& [paths, box, style] :
          {std::tuple{&vswr_paths, vswr_box, design::kVswrCurveStyle},
-          std::tuple{&share_paths, share_box, design::kShareCurveStyle}}) {
+          std::tuple{&share_paths, share_box, design::kShareCurveStyle},
+          std::tuple{&radiated_paths, share_box, design::kRadiatedCurveStyle},
+          std::tuple{&ground_paths, share_box, design::kGroundCurveStyle}}) {
         painter.save();
         painter.setClipRect(box);
         painter.setPen(Pen(style));
@@ -214,9 +248,25 @@ void SwrChart::paintEvent(QPaintEvent* /*event*/) {
     // Panel names, inside the top-left corners.
     painter.setPen(kVswrColour);
     painter.drawText(vswr_box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop, tr("VSWR"));
-    painter.setPen(kShareColour);
-    painter.drawText(share_box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
-                     tr("Share of the power in the resistor"));
+    const QRect share_name = share_box.adjusted(6, 2, -6, -2);
+    if (!hasBudget()) {
+        painter.setPen(kShareColour);
+        painter.drawText(share_name, Qt::AlignLeft | Qt::AlignTop,
+                         tr("Share of the power in the resistor"));
+        return;
+    }
+    // With the budget, the panel's name is its key: each share in its
+    // curve's colour.
+    int x = share_name.left();
+    for (const auto& [name, style] :
+         {std::pair{tr("Radiated"), design::kRadiatedCurveStyle},
+          std::pair{tr("Resistor"), design::kShareCurveStyle},
+          std::pair{tr("Ground and wire"), design::kGroundCurveStyle}}) {
+        painter.setPen(Colour(style));
+        painter.drawText(QRect(x, share_name.top(), share_name.right() - x, line),
+                         Qt::AlignLeft | Qt::AlignTop, name);
+        x += metrics.horizontalAdvance(name) + metrics.horizontalAdvance(QStringLiteral("   "));
+    }
 }
 
 }  // namespace vantor::design_ui

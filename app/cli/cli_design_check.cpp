@@ -305,7 +305,8 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
         return kExitWriteFailed;
     if (request.plot) {
         try {
-            PlotSwrCurve(curve, CurveTitle(d.F, pair, Language::kEnglish), *request.plot);
+            PlotSwrCurve(curve, StudyBands(study, request.region),
+                         CurveTitle(d.F, pair, Language::kEnglish), *request.plot);
         } catch (const std::exception& e) {
             err << "vantor-cli: " << e.what() << '\n';
             return kExitNoResult;

@@ -53,6 +53,24 @@ std::string LineStyle(const CurveStyle& style) {
            " linecolor rgb '" + HexColour(style.colour) + "'";
 }
 
+// One rectangle per band over the whole height, behind the grid and the
+// curves, with an entry in the key; nothing without a band in the range.
+std::string BandShading(const std::vector<AmateurBand>& bands, double first, double last) {
+    const std::string fill =
+        "fillcolor rgb '" + HexColour(kBandShade) + "' fillstyle solid 1.0 noborder";
+    std::string shading;
+    int object = 0;
+    for (const AmateurBand& band : bands) {
+        const double low = std::max(band.low_mhz, first);
+        const double high = std::min(band.high_mhz, last);
+        if (!(low < high)) continue;
+        shading += "set object " + std::to_string(++object) + " rectangle from " +
+                   FormatPlain(low, kDataDigits) + ", graph 0 to " +
+                   FormatPlain(high, kDataDigits) + ", graph 1 behind " + fill + '\n';
+    }
+    return shading;
+}
+
 }  // namespace
 
 std::optional<PlotFormat> PlotFormatOf(const std::filesystem::path& file) {
@@ -86,12 +104,19 @@ std::string GnuplotData(const SwrCurve& curve) {
     return data;
 }
 
-std::string GnuplotScript(const SwrCurve& curve, PlotFormat format, const std::string& title) {
+std::string GnuplotScript(const SwrCurve& curve, const std::vector<AmateurBand>& bands,
+                          PlotFormat format, const std::string& title) {
     const std::string terminal = format == PlotFormat::kPng
                                      ? "set terminal pngcairo size 960,600 font 'sans,11'\n"
                                      : "set terminal svg size 960,600 font 'sans,11'\n";
     const std::string first = FormatPlain(curve.points.front().frequency_mhz, kDataDigits);
     const std::string last = FormatPlain(curve.points.back().frequency_mhz, kDataDigits);
+    const std::string shading =
+        BandShading(bands, curve.points.front().frequency_mhz, curve.points.back().frequency_mhz);
+    const std::string band_key =
+        shading.empty() ? std::string()
+                        : ", \\\n     keyentry with boxes fillcolor rgb '" + HexColour(kBandShade) +
+                              "' fillstyle solid 1.0 border lc rgb '#999999' title 'Amateur bands'";
     return terminal + "set output " + GnuplotQuoted(PictureName(format)) +
            "\n"
            "set title " +
@@ -107,25 +132,24 @@ std::string GnuplotScript(const SwrCurve& curve, PlotFormat format, const std::s
            "]\n"
            "set grid\n"
            "set key below\n"
-           "set datafile missing '?'\n"
-           "plot " +
-           GnuplotQuoted(kDataName) + " using 1:2 with lines " + LineStyle(kVswrCurveStyle) +
-           " title " + GnuplotQuoted(CurveKey(curve.summary)) +
+           "set datafile missing '?'\n" +
+           shading + "plot " + GnuplotQuoted(kDataName) + " using 1:2 with lines " +
+           LineStyle(kVswrCurveStyle) + " title " + GnuplotQuoted(CurveKey(curve.summary)) +
            ", \\\n"
            "     2 with lines " +
            LineStyle(kTwoToOneStyle) +
            " title '2:1', \\\n"
            "     3 with lines " +
-           LineStyle(kThreeToOneStyle) +
-           " title '3:1'\n"
+           LineStyle(kThreeToOneStyle) + " title '3:1'" + band_key +
+           "\n"
            "set output\n";
 }
 
-void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
-                  const std::filesystem::path& destination) {
+void PlotSwrCurve(const SwrCurve& curve, const std::vector<AmateurBand>& bands,
+                  const std::string& title, const std::filesystem::path& destination) {
     const std::optional<PlotFormat> format = PlotFormatOf(destination);
     if (!format) throw PlotError("the plot's file name must end in .png or .svg");
-    RunGnuplot(GnuplotScript(curve, *format, title), kDataName, GnuplotData(curve),
+    RunGnuplot(GnuplotScript(curve, bands, *format, title), kDataName, GnuplotData(curve),
                PictureName(*format), destination);
 }
 

@@ -41,7 +41,8 @@ std::optional<SheetContent> MakeSheetContent(std::string_view text, Units units,
     const AntennaDimensions& dimensions = calculation.dimensions;
     SheetContent content{dimensions.F, calculation.texts,
                          {},           WireSection(dimensions, calculation.texts),
-                         std::nullopt, date};
+                         std::nullopt, date,
+                         std::nullopt};
     if (units == Units::kImperial) content.imperial = ImperialRows(dimensions);
     return content;
 }

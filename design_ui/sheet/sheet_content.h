@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,13 @@ struct SheetSection {
 // balun, the resistor's rating).
 using CheckedLoadLines = SheetSection;
 
+// A table under a section: the columns' titles, then one row of cells per
+// line; the first column is text, the others figures.
+struct SheetTable {
+    QStringList columns;
+    std::vector<QStringList> rows;
+};
+
 struct SheetContent {
     double frequency_mhz = 0;                 // the lowest frequency F, as computed
     ResultTexts texts;                        // the ten labels over the drawing
@@ -36,6 +44,9 @@ struct SheetContent {
     SheetSection wire;                        // the wire to cut (sheet_wire.h)
     std::optional<CheckedLoadLines> checked;  // nothing: the drawing's table and note
     QDate date;
+    // The check's figures per band, under `checked`; left out of a page that
+    // holds the lengths in feet and inches, which leave no room for it.
+    std::optional<SheetTable> bands;
 };
 
 // The sheet for the frequency in `text`, read as the calculator reads its

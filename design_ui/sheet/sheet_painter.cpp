@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 #include "result_labels.h"
 #include "svg_pictures.h"
@@ -147,6 +148,63 @@ double PaintSection(QPainter& painter, double left, double top, const SheetSecti
     return top;
 }
 
+// A table in the small face, its columns as wide as their widest cell:
+// the first column's text from the left, each figure ending at its
+// column's right edge.
+constexpr double kTableStep = 34;
+constexpr double kTableGap = 40;  // between two columns
+
+std::vector<double> TableColumnWidths(QPainter& painter, const SheetTable& table) {
+    const QFontMetricsF metrics(SheetFont(kFooterSize), painter.device());
+    std::vector<double> widths(std::size_t(table.columns.size()), 0.0);
+    const auto widen = [&](const QStringList& cells) {
+        for (qsizetype column = 0; column < cells.size() && column < table.columns.size(); ++column)
+            widths[std::size_t(column)] =
+                std::max(widths[std::size_t(column)], metrics.horizontalAdvance(cells[column]));
+    };
+    widen(table.columns);
+    for (const QStringList& row : table.rows) widen(row);
+    return widths;
+}
+
+double TableWidth(QPainter& painter, const SheetTable& table) {
+    double width = 0;
+    for (const double column : TableColumnWidths(painter, table)) width += column + kTableGap;
+    return width - kTableGap;
+}
+
+double PaintTable(QPainter& painter, double left, double top, const SheetTable& table) {
+    const QFont small = SheetFont(kFooterSize);
+    const std::vector<double> widths = TableColumnWidths(painter, table);
+    const auto row = [&](const QStringList& cells) {
+        double x = left;
+        for (qsizetype column = 0; column < cells.size() && column < table.columns.size();
+             ++column) {
+            x += widths[std::size_t(column)];
+            if (column == 0)
+                DrawLine(painter, left, top, cells[column], small, kBlack);
+            else
+                DrawLine(painter, x, top, cells[column], small, kBlack, Qt::AlignRight);
+            x += kTableGap;
+        }
+        top += kTableStep;
+    };
+    row(table.columns);
+    painter.setPen(QPen(kGrey, 2));
+    painter.drawLine(QPointF(left, top - 6), QPointF(left + TableWidth(painter, table), top - 6));
+    for (const QStringList& cells : table.rows) row(cells);
+    return top;
+}
+
+// The checked lines, and under them the table per band; the page has no
+// room for the table when the lengths in feet and inches follow, so the
+// caller leaves it out then.
+double PaintCheck(QPainter& painter, double left, double top, const SheetSection& checked,
+                  const SheetTable* bands) {
+    top = PaintSection(painter, left, top, checked);
+    return bands ? PaintTable(painter, left + 40, top + 10, *bands) : top;
+}
+
 // The lengths in feet and inches, in two columns of name and value.
 double PaintImperial(QPainter& painter, double left, double width, double top,
                      const std::vector<ImperialRow>& rows) {
@@ -202,7 +260,8 @@ double PaintSheet(QPainter& painter, const QPageSize& page, const SheetContent& 
     PaintDiagram(painter, diagram, content.texts, !content.checked.has_value());
 
     double top = diagram.bottom() + 70;
-    top = content.checked ? PaintSection(painter, left, top, *content.checked)
+    const SheetTable* bands = content.bands && content.imperial.empty() ? &*content.bands : nullptr;
+    top = content.checked ? PaintCheck(painter, left, top, *content.checked, bands)
                           : PaintDrawingLoads(painter, left, top);
     if (!content.wire.lines.empty()) top = PaintSection(painter, left, top + 30, content.wire);
     if (!content.imperial.empty())

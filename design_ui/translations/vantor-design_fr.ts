@@ -347,6 +347,18 @@ d&apos;ecrit), 2 arguments faux.
         <source>Sheet sent to %1.</source>
         <translation>Fiche envoyee a %1.</translation>
     </message>
+    <message>
+        <source>Save the NEC-2 deck</source>
+        <translation>Enregistrer le fichier NEC-2</translation>
+    </message>
+    <message>
+        <source>NEC-2 deck (*.nec)</source>
+        <translation>Fichier NEC-2 (*.nec)</translation>
+    </message>
+    <message>
+        <source>NEC-2 deck written to %1.</source>
+        <translation>Fichier NEC-2 ecrit dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>DesignLanguage</name>
@@ -464,6 +476,25 @@ d&apos;ecrit), 2 arguments faux.
     <message>
         <source>nec2c&apos;s listing does not read as asked</source>
         <translation>la sortie de nec2c ne se lit pas comme demande</translation>
+    </message>
+</context>
+<context>
+    <name>SheetBandTexts</name>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Largest VSWR</source>
+        <translation>ROS max</translation>
+    </message>
+    <message>
+        <source>Radiated</source>
+        <translation>Rayonne</translation>
+    </message>
+    <message>
+        <source>Gain at 20 deg</source>
+        <translation>Gain a 20 deg</translation>
     </message>
 </context>
 <context>
@@ -590,6 +621,58 @@ d&apos;ecrit), 2 arguments faux.
     </message>
 </context>
 <context>
+    <name>vantor::design_ui::BandRadiationView</name>
+    <message>
+        <source>Elevation pattern</source>
+        <translation>Diagramme en elevation</translation>
+    </message>
+    <message>
+        <source>Azimuth pattern</source>
+        <translation>Diagramme en azimut</translation>
+    </message>
+    <message>
+        <source>Pattern figures</source>
+        <translation>Chiffres du diagramme</translation>
+    </message>
+    <message>
+        <source>%1: elevation at azimuth %2 deg</source>
+        <translation>%1 : elevation a l&apos;azimut %2 deg</translation>
+    </message>
+    <message>
+        <source>At %1:</source>
+        <translation>A %1 :</translation>
+    </message>
+    <message>
+        <source>Peak gain %1 at %2 deg elevation, azimuth %3 deg</source>
+        <translation>Gain max %1 a %2 deg d&apos;elevation, azimut %3 deg</translation>
+    </message>
+    <message>
+        <source>Gain at %1 deg elevation: %2 dBi</source>
+        <translation>Gain a %1 deg d&apos;elevation : %2 dBi</translation>
+    </message>
+    <message>
+        <source>Front to side: %1 dB</source>
+        <translation>Rapport avant/cote : %1 dB</translation>
+    </message>
+    <message>
+        <source>Radiated %1, resistor %2, ground and wire %3</source>
+        <translation>Rayonne %1, resistance %2, sol et fil %3</translation>
+    </message>
+    <message>
+        <source>Radiated %</source>
+        <translation>Rayonne %</translation>
+    </message>
+    <message>
+        <source>dBi %1 deg</source>
+        <comment>gain at an elevation</comment>
+        <translation>dBi %1 deg</translation>
+    </message>
+    <message>
+        <source>Azimuth at elevation %1 deg</source>
+        <translation>Azimut a l&apos;elevation %1 deg</translation>
+    </message>
+</context>
+<context>
     <name>vantor::design_ui::CacheMenuButton</name>
     <message>
         <source>Solver cache</source>
@@ -698,6 +781,26 @@ d&apos;ecrit), 2 arguments faux.
         <source>No sheet: the frequency gives nothing.</source>
         <translation>Pas de fiche : la frequence ne donne rien.</translation>
     </message>
+    <message>
+        <source>VSWR and power</source>
+        <translation>ROS et puissance</translation>
+    </message>
+    <message>
+        <source>Band patterns</source>
+        <translation>Diagrammes par bande</translation>
+    </message>
+    <message>
+        <source>The check gave no patterns.</source>
+        <translation>La verification n&apos;a pas donne de diagrammes.</translation>
+    </message>
+    <message>
+        <source>Choose a band in the table.</source>
+        <translation>Choisissez une bande dans le tableau.</translation>
+    </message>
+    <message>
+        <source>Export as NEC-2...</source>
+        <translation>Exporter en NEC-2...</translation>
+    </message>
 </context>
 <context>
     <name>vantor::design_ui::SwrChart</name>
@@ -712,6 +815,18 @@ d&apos;ecrit), 2 arguments faux.
     <message>
         <source>Share of the power in the resistor</source>
         <translation>Part de la puissance dans la resistance</translation>
+    </message>
+    <message>
+        <source>Radiated</source>
+        <translation>Rayonne</translation>
+    </message>
+    <message>
+        <source>Resistor</source>
+        <translation>Resistance</translation>
+    </message>
+    <message>
+        <source>Ground and wire</source>
+        <translation>Sol et fil</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,10 @@ TEST(FigureText, WritesEachFigureWithItsDecimalsAndUnit) {
         {kResistanceFigure, 643.12, Language::kEnglish, "643.1 ohms"},
         {kReactanceFigure, -120.06, Language::kEnglish, "-120.1 ohms"},
         {kWattsFigure, 64.7, Language::kEnglish, "65 W"},
+        {kRadiatedShareFigure, 0.0312, Language::kEnglish, "3.1 %"},
+        {kGainFigure, -3.06, Language::kEnglish, "-3.1 dBi"},
+        {kGainFigure, 6.96, Language::kFrench, "7.0 dBi"},
+        {kAngleFigure, 35.0, Language::kEnglish, "35 degrees"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(FigureText(row.figure, row.value, row.language), row.text) << row.text;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <regex>
+#include <utility>
 
 #include "impedance_curve.h"
 #include "program_environment.h"
@@ -57,7 +59,7 @@ TEST(PlotTop, LeavesRoomAndShowsBothLines) {
 // The script names only its own files; an infinite VSWR is a gap.
 TEST(GnuplotScript, ReadsAndWritesItsOwnFilesOnly) {
     const SwrCurve curve = SmallCurve();
-    const std::string script = GnuplotScript(curve, PlotFormat::kSvg, "load 650 ohms");
+    const std::string script = GnuplotScript(curve, {}, PlotFormat::kSvg, "load 650 ohms");
     EXPECT_NE(script.find("set terminal svg"), std::string::npos);
     EXPECT_NE(script.find("set output 'vswr.svg'\n"), std::string::npos);
     EXPECT_NE(script.find("plot 'vswr.dat'"), std::string::npos);
@@ -67,11 +69,74 @@ TEST(GnuplotScript, ReadsAndWritesItsOwnFilesOnly) {
     EXPECT_NE(script.find("title 'VSWR (largest inf; "), std::string::npos);  // summary in the key
     EXPECT_NE(script.find("     2 with lines"), std::string::npos);
     EXPECT_NE(script.find("     3 with lines"), std::string::npos);
-    EXPECT_NE(GnuplotScript(curve, PlotFormat::kPng, "").find("set output 'vswr.png'\n"),
+    EXPECT_NE(GnuplotScript(curve, {}, PlotFormat::kPng, "").find("set output 'vswr.png'\n"),
               std::string::npos);
     const std::string data = GnuplotData(curve);
     EXPECT_EQ(data.substr(0, 6), "7.1 1\n");
     EXPECT_NE(data.find("28.4 ?\n"), std::string::npos);
+}
+
+// The rectangles the script shades, as (from, to) texts in order.
+std::vector<std::pair<std::string, std::string>> ShadedRectangles(const std::string& script) {
+    static const std::regex rectangle(
+        R"(set object \d+ rectangle from ([0-9.]+), graph 0 to ([0-9.]+), graph 1 behind )");
+    std::vector<std::pair<std::string, std::string>> found;
+    for (auto it = std::sregex_iterator(script.begin(), script.end(), rectangle);
+         it != std::sregex_iterator(); ++it)
+        found.emplace_back((*it)[1], (*it)[2]);
+    return found;
+}
+
+// One shaded rectangle per band part, behind the curve over the whole
+// height, never beyond the curve's range: a band cut by F or 5F is shaded
+// over its part inside only, one outside or only touching an end not at all.
+TEST(GnuplotScript, ShadesEachBandPartInsideTheRange) {
+    using Rectangles = std::vector<std::pair<std::string, std::string>>;
+    const Rectangles region_1_from_7_1 = {
+        {"7.1", "7.2"},  {"10.1", "10.15"},  {"14", "14.35"}, {"18.068", "18.168"},
+        {"21", "21.45"}, {"24.89", "24.99"}, {"28", "29.7"}};
+    struct Row {
+        const char* name;
+        double low_mhz;
+        double high_mhz;
+        std::vector<AmateurBand> bands;
+        Rectangles shaded;
+    };
+    const Row rows[] = {
+        {"the study's parts, F cuts 40 m", 7.1, 35.5, BandsInRange(1, 7.1, 35.5),
+         region_1_from_7_1},
+        {"whole bands, clamped to the range", 7.1, 35.5, AmateurBands(1), region_1_from_7_1},
+        {"5F cuts 10 m",
+         5.8,
+         29.0,
+         AmateurBands(2),
+         {{"7", "7.3"},
+          {"10.1", "10.15"},
+          {"14", "14.35"},
+          {"18.068", "18.168"},
+          {"21", "21.45"},
+          {"24.89", "24.99"},
+          {"28", "29"}}},
+        {"touching an end or outside",
+         7.1,
+         35.5,
+         {{"below", 6.9, 7.1}, {"above", 35.5, 36.0}, {"far", 50.0, 54.0}},
+         {}},
+        {"no bands", 7.1, 35.5, {}, {}},
+    };
+    for (const Row& row : rows) {
+        const SwrCurve curve = testing_support::CurveOfImpedances(
+            {{row.low_mhz, {600, 0}}, {row.high_mhz, {700, 0}}}, 600.0);
+        const std::string script = GnuplotScript(curve, row.bands, PlotFormat::kPng, "t");
+        EXPECT_EQ(ShadedRectangles(script), row.shaded) << row.name;
+        // The key names the shading only when there is some.
+        EXPECT_EQ(script.find("title 'Amateur bands'") != std::string::npos, !row.shaded.empty())
+            << row.name;
+        // Drawn before the curve, so behind it.
+        if (!row.shaded.empty()) {
+            EXPECT_LT(script.find("set object 1 "), script.find("plot ")) << row.name;
+        }
+    }
 }
 
 // The picture lands at the user's path, whatever its characters, through a
@@ -85,18 +150,19 @@ TEST(PlotSwrCurve, WritesThePictureWhereAsked) {
         std::ofstream old(png);
         old << "an older file";
     }
-    PlotSwrCurve(SmallCurve(), "title with ' quote", png);
-    PlotSwrCurve(SmallCurve(), "svg", svg);
+    // With the bands' shading, so that gnuplot reads that part too.
+    PlotSwrCurve(SmallCurve(), BandsInRange(1, 7.1, 35.5), "title with ' quote", png);
+    PlotSwrCurve(SmallCurve(), BandsInRange(2, 7.1, 35.5), "svg", svg);
     EXPECT_EQ(ReadFile(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_NE(ReadFile(svg).find("<svg"), std::string::npos);
 }
 
 TEST(PlotSwrCurve, SaysWhatWentWrong) {
     const ScratchDirectory scratch;
-    EXPECT_THROW(PlotSwrCurve(SmallCurve(), "", scratch.Path() / "swr.jpg"), PlotError);
+    EXPECT_THROW(PlotSwrCurve(SmallCurve(), {}, "", scratch.Path() / "swr.jpg"), PlotError);
     if (FindInPath("gnuplot")) {
         try {
-            PlotSwrCurve(SmallCurve(), "", scratch.Path() / "no such dir" / "swr.png");
+            PlotSwrCurve(SmallCurve(), {}, "", scratch.Path() / "no such dir" / "swr.png");
             FAIL() << "no error";
         } catch (const PlotError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("cannot write ", 0), 0u) << e.what();
@@ -104,7 +170,7 @@ TEST(PlotSwrCurve, SaysWhatWentWrong) {
     }
     const ScopedVariable path("PATH", scratch.Path().string());
     try {
-        PlotSwrCurve(SmallCurve(), "", scratch.Path() / "swr.png");
+        PlotSwrCurve(SmallCurve(), {}, "", scratch.Path() / "swr.png");
         FAIL() << "no error";
     } catch (const PlotError& e) {
         EXPECT_STREQ(e.what(), "gnuplot was not found in PATH (Debian package gnuplot-nox)");

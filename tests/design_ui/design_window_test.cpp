@@ -15,17 +15,22 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <thread>
 
+#include "band_radiation_view.h"
 #include "design_controls.h"
 #include "pair_choice.h"
+#include "pattern_chart.h"
 #include "speak.h"
 #include "swr_chart.h"
 #include "vantor/design/bands.h"
@@ -66,6 +71,22 @@ design::TwoPortPoint TwoPortAt(double f) {
     return {f, {300 + 10 * f, 50 - f}, {0, 200}, {0, 200}, {400, 0}};
 }
 
+// A hemisphere pattern on a grid of `step` degrees for 1 V on the feed: a
+// lobe that leans towards phi 0 and grows with `mhz`, so that each band's
+// peak gain differs; nothing from the load's port.
+design::TwoPortPatterns PatternsAt(double mhz, int step) {
+    design::TwoPortPatterns patterns;
+    for (int theta = 0; theta <= 90; theta += step)
+        for (int phi = 0; phi <= 360; phi += step) {
+            const double t = theta * std::numbers::pi / 180;
+            const double p = phi * std::numbers::pi / 180;
+            const double field = 0.002 * mhz * std::sin(t) * (1.5 + std::cos(p));
+            patterns.feed.push_back({double(theta), double(phi), {field, 0}, {0, 0}});
+            patterns.load.push_back({double(theta), double(phi), {0, 0}, {0, 0}});
+        }
+    return patterns;
+}
+
 vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fake) {
     return {
         [fake] { return fake->available; },
@@ -81,7 +102,12 @@ vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fak
             switch (fake->behaviour) {
                 case Behaviour::kAnswer: {
                     std::vector<design::TwoPortPoint> points;
-                    for (const double f : frequencies) points.push_back(TwoPortAt(f));
+                    for (const double f : frequencies) {
+                        const int step = control.pattern_step ? control.pattern_step(f) : 0;
+                        if (step != 0 && control.solved_patterns)
+                            control.solved_patterns(points.size(), PatternsAt(f, step));
+                        points.push_back(TwoPortAt(f));
+                    }
                     if (control.progress) control.progress(total, total);
                     return points;
                 }
@@ -109,17 +135,21 @@ void AddLanguageRows() {
 }
 
 // The texts of the window's controls that stay put: title, labels, buttons,
-// frames, list entries, table headings, the progress's format and the pair
-// list's name; not the status, the figures, nor the best pair's entry.
+// frames, tabs, list entries, table headings, the progress's format and the
+// pair list's name; not the status, the figures (the pair's, the band's),
+// nor the best pair's entry.
 QStringList ControlTexts(DesignWindow& window) {
     QStringList texts{window.windowTitle()};
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (label->objectName() != QStringLiteral("Status") &&
-            label->objectName() != QStringLiteral("Figures"))
+            label->objectName() != QStringLiteral("Figures") &&
+            label->objectName() != QStringLiteral("PatternFigures"))
             texts << label->text();
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>()) texts << button->text();
     for (const QGroupBox* box : window.findChildren<QGroupBox*>()) texts << box->title();
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        for (int tab = 0; tab < tabs->count(); ++tab) texts << tabs->tabText(tab);
     for (const QComboBox* list : window.findChildren<QComboBox*>()) {
         for (int entry = 0; entry < list->count(); ++entry) {
             if (list->objectName() != QStringLiteral("PairChoice") ||
@@ -203,6 +233,11 @@ class DesignWindowTest : public QObject {
                                                 "Cancel",
                                                 "Export as CSV...",
                                                 "Export as Touchstone...",
+                                                "Export as NEC-2...",
+                                                "VSWR and power",
+                                                "Band patterns",
+                                                "Radiated %",
+                                                "dBi 20 deg",
                                                 "Save the sheet...",
                                                 "Print the sheet...",
                                                 "Load and balun",
@@ -253,6 +288,11 @@ class DesignWindowTest : public QObject {
                                                "Annuler",
                                                "Exporter en CSV...",
                                                "Exporter en Touchstone...",
+                                               "Exporter en NEC-2...",
+                                               "ROS et puissance",
+                                               "Diagrammes par bande",
+                                               "Rayonne %",
+                                               "dBi 20 deg",
                                                "Enregistrer la fiche...",
                                                "Imprimer la fiche...",
                                                "Charge et balun",
@@ -534,6 +574,119 @@ class DesignWindowTest : public QObject {
         QVERIFY(sheet->checked.has_value());
         QVERIFY(sheet->checked->lines.front().contains(QStringLiteral("650 ohms, balun 12:1")));
         QCOMPARE(sheet->texts.TextTitre, std::string("Vantor pour 7.100 Mhz a 35.500 Mhz."));
+    }
+
+    // The chart shades the band parts of the region chosen, the same parts as
+    // the band table's rows, and follows the region's choice.
+    void ShadesTheBandsOfTheRegionChosen() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* chart = Find<vantor::design_ui::SwrChart>(window, "SwrChart");
+        auto* table = Find<QTableWidget>(window, "BandTable");
+        auto* region = Find<QComboBox>(window, "RegionChoice");
+        for (const int chosen : {1, 2, 3}) {
+            region->setCurrentIndex(region->findData(chosen));
+            const std::vector<design::AmateurBand>& bands = chart->bands();
+            QCOMPARE(int(bands.size()), table->rowCount());
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const design::AmateurBand& band = bands[std::size_t(row)];
+                QCOMPARE(QString::number(band.low_mhz, 'f', 3), table->item(row, 1)->text());
+                QCOMPARE(QString::number(band.high_mhz, 'f', 3), table->item(row, 2)->text());
+            }
+            // 40 m cut by F: shaded from 7.1 MHz up to the region's edge.
+            QCOMPARE(bands.front().low_mhz, 7.1);
+            QCOMPARE(bands.front().high_mhz, chosen == 2 ? 7.3 : 7.2);
+            QCOMPARE(bands.back().high_mhz, 29.7);
+        }
+    }
+
+    // The band table gives each band's radiated share and gain at 20
+    // degrees; the first band's patterns show at the start, and choosing
+    // another row shows that band's; the share panel carries the budget.
+    void ShowsEachBandsRadiation() {
+        Speak(Language::kEnglish);
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* table = Find<QTableWidget>(window, "BandTable");
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Radiated %"));
+        QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("dBi 20 deg"));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            bool number = false;
+            const double radiated = table->item(row, 5)->text().toDouble(&number);
+            QVERIFY2(number && radiated > 0 && radiated < 100,
+                     qPrintable(table->item(row, 5)->text()));
+            table->item(row, 6)->text().toDouble(&number);
+            QVERIFY2(number, qPrintable(table->item(row, 6)->text()));
+        }
+
+        // The first band at the start, in both cuts.
+        auto* view = Find<vantor::design_ui::BandRadiationView>(window, "BandRadiationView");
+        auto* elevation = Find<vantor::design_ui::PatternChart>(window, "ElevationChart");
+        auto* azimuth = Find<vantor::design_ui::PatternChart>(window, "AzimuthChart");
+        QCOMPARE(view->bandShown(), QStringLiteral("40 m (part)"));
+        QVERIFY(elevation->caption().startsWith(QStringLiteral("40 m (part): elevation")));
+        QVERIFY(azimuth->caption().startsWith(QStringLiteral("Azimuth at elevation ")));
+        QVERIFY(!elevation->points().empty());
+        QVERIFY(!azimuth->points().empty());
+        const auto gains = [](const std::vector<design::CutPoint>& points) {
+            std::vector<double> dbi;
+            for (const design::CutPoint& point : points) dbi.push_back(point.gain_dbi);
+            return dbi;
+        };
+        const std::vector<double> elevation_40 = gains(elevation->points());
+        const auto figures = Find<QLabel>(window, "PatternFigures");
+        QVERIFY2(figures->text().contains(QStringLiteral("Peak gain ")),
+                 qPrintable(figures->text()));
+        QVERIFY(figures->text().contains(QStringLiteral("Front to side: ")));
+
+        // A click on 10 m: its patterns, in front.
+        const int ten = table->rowCount() - 1;
+        QCOMPARE(table->item(ten, 0)->text(), QStringLiteral("10 m"));
+        const QRect cell = table->visualItemRect(table->item(ten, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(view->bandShown(), QStringLiteral("10 m"));
+        QVERIFY(elevation->caption().startsWith(QStringLiteral("10 m: elevation")));
+        QCOMPARE(Find<QTabWidget>(window, "Views")->currentWidget(), view);
+        // At 10 m's centre, with the cuts of that frequency.
+        QVERIFY(figures->text().contains(QStringLiteral("28.850 MHz")));
+        QVERIFY(gains(elevation->points()) != elevation_40);
+
+        // Another pair keeps the band chosen.
+        auto* pairs = Find<QComboBox>(window, "PairChoice");
+        pairs->setCurrentIndex(1);
+        QCOMPARE(view->bandShown(), QStringLiteral("10 m"));
+
+        // The budget under the curve: three shares that add up to 100 %.
+        const auto& points = Find<vantor::design_ui::SwrChart>(window, "SwrChart")->points();
+        for (const auto& point : points) {
+            QVERIFY(point.radiated_share > 0);
+            QVERIFY(std::abs(point.radiated_share + point.resistor_share + point.ground_share - 1) <
+                    1e-9);
+        }
+    }
+
+    // The deck for another NEC-2 program: the pair's load, a pattern request
+    // in place of the run card, and the end card.
+    void SavesTheNecDeckOfThePairShown() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        const QString deck = QString::fromStdString(window.necDeck());
+        QVERIFY2(
+            deck.contains(QStringLiteral("\nLD 4 1 ")) && deck.contains(QStringLiteral(" 650 0\n")),
+            qPrintable(deck));
+        QVERIFY2(deck.endsWith(QStringLiteral("\nRP 0 10 37 1000 0 0 10 10\nEN\n")),
+                 qPrintable(deck.right(80)));
+        QVERIFY(!deck.contains(QStringLiteral("XQ")));
+        auto* pairs = Find<QComboBox>(window, "PairChoice");
+        pairs->setCurrentIndex(1);
+        QVERIFY(!QString::fromStdString(window.necDeck()).contains(QStringLiteral(" 650 0\n")));
     }
 
     // A band that F or 5F cuts is named as a part: its figures are those of

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "design_command.h"
+#include "design_controls.h"
 #include "label_bands.h"
 #include "result_labels.h"
 #include "sheet/sheet_check.h"
@@ -86,6 +87,19 @@ bool ShowsTheDrawing(const QImage& sheet, const QImage& alone, int x, int y) {
         }
     }
     return false;
+}
+
+// The tallest per-band table a range gives (kMostBandsInRange rows), its
+// cells as wide as they get.
+vantor::design_ui::SheetTable WidestBandTable() {
+    vantor::design_ui::SheetTable table{
+        {QStringLiteral("Bande"), QStringLiteral("ROS max"), QStringLiteral("Rayonne"),
+         QStringLiteral("Gain a 20 deg")},
+        {}};
+    for (int row = 0; row < vantor::design_ui::kMostBandsInRange; ++row)
+        table.rows.push_back({QStringLiteral("2200 m (partie)"), QStringLiteral("999.99"),
+                              QStringLiteral("100.0 %"), QStringLiteral("-99.9 dBi")});
+    return table;
 }
 
 }  // namespace
@@ -181,13 +195,17 @@ class SheetTest : public QObject {
         QTest::addColumn<int>("paper");
         QTest::addColumn<Language>("language");
         QTest::addColumn<bool>("checked");
+        QTest::addColumn<Units>("sheet_units");
         for (const int paper : {int(QPageSize::A4), int(QPageSize::Letter)}) {
             for (const Language language : {Language::kEnglish, Language::kFrench}) {
                 for (const bool checked : {false, true}) {
-                    QTest::addRow("%s, %s, %s", paper == QPageSize::A4 ? "A4" : "Letter",
-                                  language == Language::kFrench ? "French" : "English",
-                                  checked ? "checked" : "drawing's table")
-                        << paper << language << checked;
+                    for (const Units units : {Units::kMetric, Units::kImperial}) {
+                        QTest::addRow("%s, %s, %s, %s", paper == QPageSize::A4 ? "A4" : "Letter",
+                                      language == Language::kFrench ? "French" : "English",
+                                      checked ? "checked" : "drawing's table",
+                                      units == Units::kMetric ? "metric" : "imperial")
+                            << paper << language << checked << units;
+                    }
                 }
             }
         }
@@ -196,14 +214,16 @@ class SheetTest : public QObject {
         QFETCH(int, paper);
         QFETCH(Language, language);
         QFETCH(bool, checked);
+        QFETCH(Units, sheet_units);
         Speak(language);
         const QPageSize page(static_cast<QPageSize::PageSizeId>(paper));
-        auto content = Content("1.8", Units::kImperial);
+        auto content = Content("1.8", sheet_units);
         if (checked) {
             std::string why;
             content.checked =
                 vantor::design_ui::CheckForSheet("1.8", {1200, 18, 1500}, SmoothTwoPort, why);
             QVERIFY2(content.checked.has_value(), why.c_str());
+            content.bands = WidestBandTable();
         }
         constexpr double kDotsPerInch = 100;
         const QSizeF units = vantor::design_ui::SheetPageUnits(page) *
@@ -614,6 +634,34 @@ class SheetTest : public QObject {
         } else {
             QVERIFY2(ink > 1000, qPrintable(QString::number(ink)));
         }
+    }
+
+    // A checked sheet prints the table per band after the checked lines:
+    // its columns and each row in order, a row without radiation figures
+    // with its first two cells only.
+    void PrintsTheTablePerBand() {
+        auto content = Content("7.1", Units::kMetric);
+        content.checked = vantor::design_ui::CheckedLoadLines{QStringLiteral("Charge et balun"),
+                                                              {QStringLiteral("Ligne")}};
+        content.bands = vantor::design_ui::SheetTable{
+            {QStringLiteral("Bande"), QStringLiteral("ROS max"), QStringLiteral("Rayonne"),
+             QStringLiteral("Gain a 20 deg")},
+            {{QStringLiteral("40 m (partie)"), QStringLiteral("1.82"), QStringLiteral("31.0 %"),
+              QStringLiteral("-3.1 dBi")},
+             {QStringLiteral("10 m"), QStringLiteral("1.64"), QString(), QString()}}};
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.svg"));
+        const QString problem =
+            vantor::design_ui::WriteSheetFile(path, content, QPageSize(QPageSize::A4));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList texts = SvgTexts(file.readAll());
+        const qsizetype table = texts.indexOf(QStringLiteral("Bande"));
+        QVERIFY2(table > texts.indexOf(QStringLiteral("Ligne")), qPrintable(texts.join('|')));
+        QCOMPARE(texts.mid(table, 10),
+                 QStringList({"Bande", "ROS max", "Rayonne", "Gain a 20 deg", "40 m (partie)",
+                              "1.82", "31.0 %", "-3.1 dBi", "10 m", "1.64"}));
     }
 
     // The PNG sheet at 300 dpi: the drawing lies 180 mm wide, centred, and

@@ -30,5 +30,13 @@ inline constexpr CurveStyle kVswrCurveStyle{{0x1f4e9c}, 2.0, false};
 inline constexpr CurveStyle kShareCurveStyle{{0xb05a00}, 2.0, false};
 inline constexpr CurveStyle kTwoToOneStyle{{0x2a9d3a}, 1.5, true};
 inline constexpr CurveStyle kThreeToOneStyle{{0xd0402a}, 1.5, true};
+// Beside the resistor's share: the shares radiated and lost in the ground
+// and the wire.
+inline constexpr CurveStyle kRadiatedCurveStyle{{0x6a3d9a}, 2.0, false};
+inline constexpr CurveStyle kGroundCurveStyle{{0x707070}, 2.0, true};
+
+// The amateur bands' shading behind the curves: light enough that the curves
+// and the grid stay readable over it, on screen and in print.
+inline constexpr Rgb kBandShade{0xe3ebf5};
 
 }  // namespace vantor::design

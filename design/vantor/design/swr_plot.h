@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "vantor/design/bands.h"
 #include "vantor/design/swr_curve.h"
 
 namespace vantor::design {
@@ -37,8 +39,12 @@ double PlotTop(double largest_vswr);
 // The gnuplot script: reads "vswr.dat" (frequency and VSWR, "?" for an
 // infinite VSWR) and writes "vswr.png" or "vswr.svg", both in gnuplot's
 // working directory; draws the curve over the range with the 2:1 and 3:1
-// lines, and the summary in the key below the plot.
-std::string GnuplotScript(const SwrCurve& curve, PlotFormat format, const std::string& title);
+// lines, and the summary in the key below the plot. Behind the curve, one
+// shaded rectangle per band of `bands` (the parts inside the range, as
+// StudyBands gives them), each clamped to the curve's range; a band with
+// nothing inside it is left out.
+std::string GnuplotScript(const SwrCurve& curve, const std::vector<AmateurBand>& bands,
+                          PlotFormat format, const std::string& title);
 
 // The data file that the script reads.
 std::string GnuplotData(const SwrCurve& curve);
@@ -55,8 +61,8 @@ inline constexpr const char* kPlotterMissing =
 // standard input, and puts the picture it draws at `destination` with
 // ReplaceFile (output_file.h): a file there stays whole when that fails.
 // The destination's name never reaches gnuplot.
-void PlotSwrCurve(const SwrCurve& curve, const std::string& title,
-                  const std::filesystem::path& destination);
+void PlotSwrCurve(const SwrCurve& curve, const std::vector<AmateurBand>& bands,
+                  const std::string& title, const std::filesystem::path& destination);
 
 // The same for any chart: the script and its data file under their names
 // in gnuplot's directory, and the picture the script writes there.

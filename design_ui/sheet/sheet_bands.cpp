@@ -1,0 +1,43 @@
+#include "sheet_bands.h"
+
+#include <QCoreApplication>
+
+#include "band_radiation_view.h"
+#include "check_texts.h"
+#include "design_language.h"
+#include "vantor/design/figures.h"
+
+namespace vantor::design_ui {
+namespace {
+
+struct SheetBandTexts {
+    Q_DECLARE_TR_FUNCTIONS(SheetBandTexts)
+};
+
+QString Text(const design::Figure& figure, double value) {
+    return QString::fromStdString(design::FigureText(figure, value, ShownLanguage()));
+}
+
+}  // namespace
+
+SheetTable SheetBandTable(const design::StudyFigures& figures) {
+    SheetTable table{{SheetBandTexts::tr("Band"), SheetBandTexts::tr("Largest VSWR"),
+                      SheetBandTexts::tr("Radiated"), SheetBandTexts::tr("Gain at 20 deg")},
+                     {}};
+    for (std::size_t i = 0; i < figures.bands.size(); ++i) {
+        const design::BandFigures& band = figures.bands[i];
+        // The band's name as the window's table writes it, "(part)" and all.
+        QStringList row{BandRow(band).front(), Text(design::kVswrFigure, band.largest_vswr)};
+        if (i < figures.radiation.size()) {
+            const design::BandRadiation& radiation = figures.radiation[i];
+            row << Text(design::kRadiatedShareFigure, radiation.shares.radiated)
+                << Text(design::kGainFigure, GainAtTwentyDegrees(radiation.figures));
+        } else {
+            row << QString() << QString();
+        }
+        table.rows.push_back(row);
+    }
+    return table;
+}
+
+}  // namespace vantor::design_ui
