@@ -16,6 +16,7 @@
 #include "cli_run.h"
 #include "program_environment.h"
 #include "vantor/design/design_check.h"
+#include "vantor/design/figures.h"
 #include "vantor/design/grounds.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/nec_model.h"
@@ -559,7 +560,9 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
         ASSERT_EQ(n.size(), 14u) << band_rows[i];
         EXPECT_NEAR(n[2], (n[0] + n[1]) / 2, 1e-6) << band_rows[i];
         EXPECT_NEAR(n[4] + n[5] + n[6], 100.0, 1e-6) << band_rows[i];
-        const auto d = [](double value) { return FormatDecimals(value, 1); };
+        const auto d = [](double value) {
+            return vantor::design::FigureNumber(vantor::design::kGainFigure, value);
+        };
         EXPECT_TRUE(Contains(run.out, std::string(8 - name.size(), ' ') + name +
                                           std::string(12 - FormatDecimals(n[2], 3).size(), ' ') +
                                           FormatDecimals(n[2], 3)))
