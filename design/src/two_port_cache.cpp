@@ -195,8 +195,12 @@ std::optional<std::string> ReadSmallFile(const fs::path& path) {
     if (error || size > kLargestEntry) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the size asked: an entry replaced meanwhile by another of
+    // a different size reads short or cut, and its checksum refuses it.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
     if (in.bad()) return std::nullopt;
+    text.resize(static_cast<std::size_t>(in.gcount()));
     return text;
 }
 
