@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "vantor/design/partial_study.h"
 #include "vantor/design/sweep_order.h"
@@ -205,10 +206,11 @@ DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions
             patterns_in_order[order[k]] = std::move(patterns[k]);
         }
         if (whole) {
-            study.sweep_patterns.assign(patterns_in_order.begin(),
-                                        patterns_in_order.begin() + std::ptrdiff_t(sweep_points));
-            study.band_patterns.assign(patterns_in_order.begin() + std::ptrdiff_t(sweep_points),
-                                       patterns_in_order.end());
+            const auto split = patterns_in_order.begin() + std::ptrdiff_t(sweep_points);
+            study.sweep_patterns.assign(std::make_move_iterator(patterns_in_order.begin()),
+                                        std::make_move_iterator(split));
+            study.band_patterns.assign(std::make_move_iterator(split),
+                                       std::make_move_iterator(patterns_in_order.end()));
         }
     }
     if (partial) {
