@@ -112,24 +112,10 @@ void AddRadiationColumns(QTableWidget* table) {
         first + 1,
         new QTableWidgetItem(
             BandRadiationView::tr("dBi %1 deg", "gain at an elevation").arg(kTableElevation)));
-    // As BandTable sizes its own: the band's column as it needs, the
-    // figures' columns of one width, as the widest of them needs, now
-    // counting these two with their widest cells (100 %, a gain of -99.9).
-    QStringList widest = BandRow({{"2200 m", 148.0, 148.0, true}, 999.99, 1.0});
+    // Sized again with these two columns' widest cells (100 %, a gain of -99.9).
+    QStringList widest = WidestBandRow();
     widest << Number(design::kRadiatedShareFigure, 1.0) << Number(design::kGainFigure, -99.9);
-    const QFontMetrics metrics = table->fontMetrics();
-    const int padding =
-        2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table) + 4;
-    const auto needs = [&](int column) {
-        return std::max(metrics.horizontalAdvance(table->horizontalHeaderItem(column)->text()),
-                        metrics.horizontalAdvance(widest[column])) +
-               padding;
-    };
-    int figures = 0;
-    for (int column = 1; column < table->columnCount(); ++column)
-        figures = std::max(figures, needs(column));
-    table->setMinimumWidth(needs(0) + (table->columnCount() - 1) * figures +
-                           2 * table->frameWidth());
+    FitBandTableWidth(table, widest);
 }
 
 QStringList RadiationCells(const design::BandRadiation& radiation) {

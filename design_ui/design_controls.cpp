@@ -145,6 +145,24 @@ std::string ChosenGroundKey(const QComboBox* ground) {
 
 int ChosenTilt(const QComboBox* tilt) { return tilt->currentData().toInt(); }
 
+QStringList WidestBandRow() { return BandRow({{"2200 m", 148.0, 148.0, true}, 999.99, 1.0}); }
+
+void FitBandTableWidth(QTableWidget* table, const QStringList& widest) {
+    const QFontMetrics metrics = table->fontMetrics();
+    const int padding =
+        2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table) + 4;
+    const auto needs = [&](int column) {
+        return std::max(metrics.horizontalAdvance(table->horizontalHeaderItem(column)->text()),
+                        metrics.horizontalAdvance(widest[column])) +
+               padding;
+    };
+    int figures = 0;
+    for (int column = 1; column < table->columnCount(); ++column)
+        figures = std::max(figures, needs(column));
+    table->setMinimumWidth(needs(0) + (table->columnCount() - 1) * figures +
+                           2 * table->frameWidth());
+}
+
 QTableWidget* BandTable(QWidget* parent) {
     const auto name = [](const design::Figure& figure) {
         return QString::fromLatin1(design::FigureName(figure, ShownLanguage()));
@@ -164,24 +182,8 @@ QTableWidget* BandTable(QWidget* parent) {
     // share the rest.
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    // Wide enough for every heading and for the widest row a range can give
-    // (a band cut by it, edges up to 148 MHz, a VSWR of 999.99, 100 %): the
-    // band's column as it needs, the four figures' columns, of one width, as
-    // the widest of them needs.
-    const QStringList widest = BandRow({{"2200 m", 148.0, 148.0, true}, 999.99, 1.0});
-    const QFontMetrics metrics = table->fontMetrics();
-    const int padding =
-        2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table) + 4;
-    const auto needs = [&](int column) {
-        return std::max(metrics.horizontalAdvance(table->horizontalHeaderItem(column)->text()),
-                        metrics.horizontalAdvance(widest[column])) +
-               padding;
-    };
-    int figures = 0;
-    for (int column = 1; column < table->columnCount(); ++column)
-        figures = std::max(figures, needs(column));
-    table->setMinimumWidth(needs(0) + (table->columnCount() - 1) * figures +
-                           2 * table->frameWidth());
+    // Wide enough for every heading and for the widest row a range can give.
+    FitBandTableWidth(table, WidestBandRow());
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
                             kMostBandsInRange * table->verticalHeader()->defaultSectionSize() +
                             2 * table->frameWidth());

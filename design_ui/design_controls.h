@@ -74,6 +74,13 @@ inline constexpr int kMostBandsInRange = 7;
 
 // The per-band table, empty, and its rows (BandRow, check_texts.h).
 QTableWidget* BandTable(QWidget* parent);
+// The widest band row a range can give: a band cut by it, edges up to
+// 148 MHz, a VSWR of 999.99, 100 %.
+QStringList WidestBandRow();
+// The table's least width for its headings and the `widest` cells: the
+// band's column as it needs, the figures' columns of one width, as the
+// widest of them needs.
+void FitBandTableWidth(QTableWidget* table, const QStringList& widest);
 void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows);
 
 // The window's own icon at the sizes of title bars and task bars.
