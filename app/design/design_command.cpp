@@ -215,11 +215,14 @@ int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate d
     }
     if (request.check) {
         std::string why;
-        content->checked = CheckForSheet(request.frequency, *request.check, solve, why);
-        if (!content->checked) {
+        const std::optional<SheetCheckResult> checked =
+            CheckForSheet(request.frequency, *request.check, solve, why);
+        if (!checked) {
             Say(err, DesignCommand::tr("%1. No sheet written.").arg(QString::fromLocal8Bit(why)));
             return 1;
         }
+        content->checked = checked->lines;
+        content->bands = checked->bands;
     }
     const QString problem = WriteSheetFile(file, *content, page);
     if (!problem.isEmpty()) {

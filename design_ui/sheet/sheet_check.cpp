@@ -5,6 +5,7 @@
 
 #include "check_texts.h"
 #include "reason_texts.h"
+#include "sheet_bands.h"
 #include "vantor/design/load_choices.h"
 
 namespace vantor::design_ui {
@@ -24,7 +25,7 @@ QString Clause(QString sentence) {
 
 }  // namespace
 
-std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const SheetCheck& check,
+std::optional<SheetCheckResult> CheckForSheet(std::string_view text, const SheetCheck& check,
                                               const design::TwoPortSolver& solve,
                                               std::string& why) {
     const design::PreparedCheck prepared = design::PrepareCheck(
@@ -44,9 +45,12 @@ std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const Sheet
         return std::nullopt;
     }
 
+    const int regions[] = {check.region};
     design::DesignStudy study;
     try {
-        study = design::SolveDesignStudy(prepared.model, {}, {}, solve);
+        design::SolverControl control;
+        control.pattern_step = design::StudyPatternSteps(prepared.model, regions);
+        study = design::SolveDesignStudy(prepared.model, regions, control, solve);
     } catch (const design::NecRunError& error) {
         why = Local(SheetCheckTexts::tr("the NEC-2 check failed: %1").arg(RunErrorText(error)));
         return std::nullopt;
@@ -56,10 +60,11 @@ std::optional<CheckedLoadLines> CheckForSheet(std::string_view text, const Sheet
         return std::nullopt;
     }
     const double lowest = prepared.dimensions.F;
-    const design::StudyFigures figures =
-        design::FiguresForPair(study, *pair, std::vector<design::AmateurBand>{});
-    return SheetCheckedLines(figures, lowest, kRangeFactor * lowest, check.transmitter_watts,
-                             check.ground_key, check.tilt_degrees);
+    const design::StudyFigures figures = design::FiguresForPair(study, *pair, check.region);
+    return SheetCheckResult{
+        SheetCheckedLines(figures, lowest, kRangeFactor * lowest, check.transmitter_watts,
+                          check.ground_key, check.tilt_degrees),
+        SheetBandTable(figures)};
 }
 
 }  // namespace vantor::design_ui

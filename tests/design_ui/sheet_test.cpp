@@ -220,9 +220,10 @@ class SheetTest : public QObject {
         auto content = Content("1.8", sheet_units);
         if (checked) {
             std::string why;
-            content.checked =
+            const auto check =
                 vantor::design_ui::CheckForSheet("1.8", {1200, 18, 1500}, SmoothTwoPort, why);
-            QVERIFY2(content.checked.has_value(), why.c_str());
+            QVERIFY2(check.has_value(), why.c_str());
+            content.checked = check->lines;
             content.bands = WidestBandTable();
         }
         constexpr double kDotsPerInch = 100;
@@ -522,8 +523,12 @@ class SheetTest : public QObject {
         QVERIFY2(comments.at(1).ends_with(", tilt 20 deg"), comments.at(1).c_str());
         QFile file(folder.filePath("sheet.svg"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains(
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains(
             "Charge et balun : verification NEC-2 (nec2c, eau de mer, inclinaison 20 degres)"));
+        // The table per band of region 1, as the window's sheet carries it.
+        QVERIFY(svg.contains("Gain a 20 deg"));
+        QVERIFY(svg.contains(">20 m<"));
     }
 
     void RefusesWithoutWritingAFile_data() {
