@@ -468,16 +468,13 @@ class SheetTest : public QObject {
         QVERIFY(request.mode == DesignRequest::Mode::kSheet);
 
         std::atomic<int> runs{0};
-        const auto solve = [&](const vantor::design::NecModel&, const std::vector<double>& fs,
-                               const vantor::design::SolverControl&) {
+        const auto solve = [&](const vantor::design::NecModel& model, const std::vector<double>& fs,
+                               const vantor::design::SolverControl& control) {
             ++runs;
             if (solver_fails)
                 throw vantor::design::NecRunError(vantor::design::NecRunError::Kind::kFailed,
                                                   "nec2c failed", 1, "segment data error");
-            std::vector<vantor::design::TwoPortPoint> points;
-            for (const double f : fs)
-                points.push_back({f, {300 + 10 * f, 50 - f}, {0, 200}, {0, 200}, {400, 0}});
-            return points;
+            return SmoothTwoPort(model, fs, control);
         };
         std::ostringstream err;
         QCOMPARE(vantor::design_ui::RunSheetRequest(request, QPageSize(QPageSize::A4),
@@ -507,12 +504,9 @@ class SheetTest : public QObject {
         QVERIFY(request.mode == DesignRequest::Mode::kSheet);
         std::vector<std::string> comments;
         const auto solve = [&](const vantor::design::NecModel& model, const std::vector<double>& fs,
-                               const vantor::design::SolverControl&) {
+                               const vantor::design::SolverControl& control) {
             comments = model.comments;
-            std::vector<vantor::design::TwoPortPoint> points;
-            for (const double f : fs)
-                points.push_back({f, {300 + 10 * f, 50 - f}, {0, 200}, {0, 200}, {400, 0}});
-            return points;
+            return SmoothTwoPort(model, fs, control);
         };
         std::ostringstream err;
         QCOMPARE(vantor::design_ui::RunSheetRequest(request, QPageSize(QPageSize::A4),
