@@ -30,7 +30,7 @@ int Check(const PreparedCheck& check, bool cached) {
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> first_curve;
     SolverControl control;
-    control.pattern_step = StudyPatternSteps(check.model, kRegions);
+    AskStudyPatterns(control, check.model, kRegions);
     SolveDesignStudy(check.model, kRegions, control, cached ? SolverWithUserCache() : SolveTwoPort,
                      [&first_curve](const PartialStudy&) {
                          if (!first_curve) first_curve = Clock::now();

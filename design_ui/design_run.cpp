@@ -29,7 +29,7 @@ int DesignRun::start(const design::NecModel& model, int shown_region) {
         design::SolverControl control;
         control.cancel = cancel.get();
         // The patterns give the power budget and each band's radiation.
-        control.pattern_step = design::StudyPatternSteps(model, regions);
+        design::AskStudyPatterns(control, model, regions);
         control.progress = [this, run](int done, int all) {
             QMetaObject::invokeMethod(
                 this,

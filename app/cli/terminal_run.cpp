@@ -83,7 +83,7 @@ design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<con
     SolverControl control;
     control.cancel = &g_interrupted;
     control.progress = [&progress](int done, int total) { progress.Report(done, total); };
-    if (with_patterns) control.pattern_step = design::StudyPatternSteps(model, regions);
+    if (with_patterns) design::AskStudyPatterns(control, model, regions);
     return design::SolveDesignStudy(
         model, regions, control, use_cache ? design::SolverWithUserCache() : design::SolveTwoPort);
 }

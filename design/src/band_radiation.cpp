@@ -1,5 +1,7 @@
 #include "vantor/design/band_radiation.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 namespace vantor::design {
@@ -16,11 +18,11 @@ std::vector<FarFieldSample> Sky(const std::vector<FarFieldSample>& pattern) {
 
 }  // namespace
 
-BandRadiation RadiationAt(const TwoPortPoint& point, const TwoPortPatterns& patterns,
-                          double load_ohms) {
+BandRadiation RadiationAt(const TwoPortPoint& point, const RadiatedPowerForm& form,
+                          const TwoPortPatterns& patterns, double load_ohms) {
     BandRadiation radiation{};
     radiation.centre_mhz = point.frequency_mhz;
-    radiation.shares = SharesOfPower(point, patterns, load_ohms);
+    radiation.shares = SharesOfPower(point, form, load_ohms);
     // PatternWithLoad drives 1 A into the feed.
     const std::vector<FarFieldSample> field = Sky(PatternWithLoad(point, patterns, load_ohms));
     const double fed_watts = 0.5 * InputImpedance(point, load_ohms).real();
@@ -32,18 +34,23 @@ BandRadiation RadiationAt(const TwoPortPoint& point, const TwoPortPatterns& patt
 
 std::vector<BandRadiation> RadiationPerBand(const std::vector<AmateurBand>& bands,
                                             const std::vector<TwoPortPoint>& points,
-                                            const std::vector<TwoPortPatterns>& patterns,
+                                            const std::vector<RadiatedPowerForm>& forms,
+                                            const std::vector<KeptPatterns>& kept,
                                             double load_ohms) {
-    if (patterns.size() != points.size())
-        throw std::invalid_argument("each point needs its patterns");
+    if (forms.size() != points.size()) throw std::invalid_argument("each point needs its form");
     std::vector<BandRadiation> radiation;
     for (const AmateurBand& band : bands) {
         const double centre = BandFrequencies(band)[1];
-        std::size_t at = 0;
-        while (at < points.size() && points[at].frequency_mhz != centre) ++at;
-        if (at == points.size())
+        const auto point = std::find_if(points.begin(), points.end(), [centre](const auto& p) {
+            return p.frequency_mhz == centre;
+        });
+        const auto patterns = std::find_if(kept.begin(), kept.end(), [centre](const auto& k) {
+            return k.frequency_mhz == centre;
+        });
+        if (point == points.end() || patterns == kept.end())
             throw std::invalid_argument("the centre of " + band.name + " was not solved");
-        radiation.push_back(RadiationAt(points[at], patterns[at], load_ohms));
+        radiation.push_back(RadiationAt(*point, forms[std::size_t(point - points.begin())],
+                                        patterns->patterns, load_ohms));
     }
     return radiation;
 }

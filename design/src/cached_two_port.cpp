@@ -44,10 +44,10 @@ std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
                                              const SolverControl& control, TwoPortCache* cache) {
     const std::optional<std::string> identity = cache != nullptr ? SolverIdentity() : std::nullopt;
     if (!identity || !model.load) return SolveTwoPort(model, frequencies, control);
-    std::vector<int> steps(frequencies.size(), 0);
-    if (control.pattern_step)
-        for (std::size_t i = 0; i < frequencies.size(); ++i)
-            steps[i] = control.pattern_step(frequencies[i]);
+    const std::vector<int> steps = PatternSteps(frequencies, control);
+    const auto wants_whole = [&](std::size_t i) {
+        return steps[i] > 0 && KeepsWholePatterns(control, frequencies[i]);
+    };
     std::map<int, std::string> keys;  // by pattern step
     for (const int step : steps)
         if (!keys.contains(step)) keys[step] = TwoPortKey(*identity, model, step);
@@ -58,7 +58,11 @@ std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
     std::vector<TwoPortEntry> entries(frequencies.size());
     std::vector<bool> found_at(frequencies.size(), false);
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
-        if (std::optional<TwoPortEntry> found = cache->FindEntry(keys[steps[i]], frequencies[i])) {
+        std::optional<TwoPortEntry> found = cache->FindEntry(keys[steps[i]], frequencies[i]);
+        // An entry that kept only the form does not answer for the whole
+        // patterns.
+        if (found && (!wants_whole(i) || !found->patterns.feed.empty())) {
+            if (!wants_whole(i)) found->patterns = {};
             entries[i] = std::move(*found);
             found_at[i] = true;
         }
@@ -82,14 +86,14 @@ std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
     for (const std::size_t i : missing_at) missing.push_back(frequencies[i]);
     const int total = static_cast<int>(frequencies.size());
     const int held = total - static_cast<int>(missing.size());
-    if (control.solved || control.solved_patterns)
+    if (control.solved || control.solved_radiation)
         for (std::size_t i = 0, j = 0; i < frequencies.size(); ++i) {
             if (j < missing_at.size() && missing_at[j] == i) {
                 ++j;
                 continue;
             }
-            if (control.solved_patterns && steps[i] > 0)
-                control.solved_patterns(i, entries[i].patterns);
+            if (control.solved_radiation && steps[i] > 0)
+                control.solved_radiation(i, {entries[i].power, entries[i].patterns});
             if (control.solved) control.solved(i, entries[i].point);
         }
     if (control.progress && held > 0) control.progress(held, total);
@@ -111,20 +115,23 @@ std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
         rest.solved = [&control, &missing_at](std::size_t j, const TwoPortPoint& point) {
             control.solved(missing_at[j], point);
         };
-    // The patterns are kept for the store whoever else wants them.
-    std::vector<TwoPortPatterns> patterns(missing.size());
-    rest.solved_patterns = [&](std::size_t j, const TwoPortPatterns& solved_patterns) {
-        patterns[j] = solved_patterns;
-        if (control.solved_patterns) control.solved_patterns(missing_at[j], solved_patterns);
+    // What they radiate is kept for the store whoever else wants it.
+    std::vector<std::optional<SolvedRadiation>> radiation(missing.size());
+    rest.solved_radiation = [&](std::size_t j, const SolvedRadiation& solved_radiation) {
+        radiation[j] = solved_radiation;
+        if (control.solved_radiation) control.solved_radiation(missing_at[j], solved_radiation);
     };
     const std::vector<TwoPortPoint> solved = SolveTwoPort(model, missing, rest);
     std::map<int, std::vector<TwoPortEntry>> to_store;  // by pattern step
     for (std::size_t j = 0; j < solved.size(); ++j) {
         const std::size_t i = missing_at[j];
-        entries[i] = {solved[j], std::move(patterns[j])};
-        // An entry under a pattern's key always holds its pattern.
-        if (steps[i] == 0 || !entries[i].patterns.feed.empty())
-            to_store[steps[i]].push_back(entries[i]);
+        entries[i].point = solved[j];
+        if (radiation[j]) {
+            entries[i].power = radiation[j]->power;
+            entries[i].patterns = std::move(radiation[j]->patterns);
+        }
+        // An entry under a pattern's key always holds its form.
+        if (steps[i] == 0 || radiation[j]) to_store[steps[i]].push_back(entries[i]);
     }
     for (const auto& [step, batch] : to_store) cache->Store(keys[step], batch);
     return points_of();

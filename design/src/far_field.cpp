@@ -38,7 +38,7 @@ double ThetaCell(double theta, double step, double last) {
 
 }  // namespace
 
-double RadiatedWatts(const std::vector<FarFieldSample>& pattern) {
+std::vector<double> CellWeights(const std::vector<FarFieldSample>& pattern) {
     std::vector<double> thetas, phis;
     for (const FarFieldSample& s : pattern) {
         thetas.push_back(s.theta_deg);
@@ -60,14 +60,22 @@ double RadiatedWatts(const std::vector<FarFieldSample>& pattern) {
     if (!end_repeated && std::abs(span + phi_step - 360) > kAngleTolerance)
         throw std::invalid_argument("the pattern does not cover a whole turn of phi");
 
-    double sum = 0;
+    std::vector<double> weights;
+    weights.reserve(pattern.size());
     for (const FarFieldSample& s : pattern) {
         const bool at_end = std::abs(s.phi_deg - phis.front()) < kAngleTolerance ||
                             std::abs(s.phi_deg - phis.back()) < kAngleTolerance;
         const double phi_cell = phi_step * kDegree * (end_repeated && at_end ? 0.5 : 1.0);
-        sum += (std::norm(s.e_theta) + std::norm(s.e_phi)) *
-               ThetaCell(s.theta_deg, theta_step, thetas.back()) * phi_cell;
+        weights.push_back(ThetaCell(s.theta_deg, theta_step, thetas.back()) * phi_cell);
     }
+    return weights;
+}
+
+double RadiatedWatts(const std::vector<FarFieldSample>& pattern) {
+    const std::vector<double> weights = CellWeights(pattern);
+    double sum = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        sum += (std::norm(pattern[i].e_theta) + std::norm(pattern[i].e_phi)) * weights[i];
     // The power density is |E|^2 / 2 eta0 for peak phasors.
     return sum / (2 * kFreeSpaceImpedance);
 }

@@ -41,19 +41,6 @@ struct Part {
     std::unique_ptr<RunningProgram> program;
 };
 
-// The pattern step of each frequency (0: none), checked.
-std::vector<int> PatternSteps(const std::vector<double>& frequencies,
-                              const SolverControl& control) {
-    std::vector<int> steps(frequencies.size(), 0);
-    if (!control.pattern_step) return steps;
-    for (std::size_t i = 0; i < frequencies.size(); ++i) {
-        steps[i] = control.pattern_step(frequencies[i]);
-        if (steps[i] < 0 || (steps[i] > 0 && 90 % steps[i] != 0))
-            throw std::invalid_argument("a pattern's step must divide 90 degrees");
-    }
-    return steps;
-}
-
 // The directions of the model's pattern with this step (FormatPatternCardFor).
 std::size_t PatternSize(const NecModel& model, int step) {
     const int theta_span = model.ground ? 90 : 180;
@@ -220,6 +207,22 @@ void RunParts(const NecModel& model, const std::vector<double>& frequencies,
 
 }  // namespace
 
+std::vector<int> PatternSteps(const std::vector<double>& frequencies,
+                              const SolverControl& control) {
+    std::vector<int> steps(frequencies.size(), 0);
+    if (!control.pattern_step) return steps;
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        steps[i] = control.pattern_step(frequencies[i]);
+        if (steps[i] < 0 || (steps[i] > 0 && 90 % steps[i] != 0))
+            throw std::invalid_argument("a pattern's step must divide 90 degrees");
+    }
+    return steps;
+}
+
+bool KeepsWholePatterns(const SolverControl& control, double mhz) {
+    return !control.whole_patterns || control.whole_patterns(mhz);
+}
+
 std::vector<TwoPortPoint> SolveTwoPort(const NecModel& model,
                                        const std::vector<double>& frequencies,
                                        const SolverControl& control) {
@@ -243,8 +246,14 @@ std::vector<TwoPortPoint> SolveTwoPort(const NecModel& model,
                 const std::complex<double> y22 = on_load.current / on_load.voltage;
                 const std::size_t at = begin + i / 2;
                 points[at] = TwoPortFromAdmittances(frequencies[at], y11, y12, y21, y22);
-                if (control.solved_patterns && !on_feed.far_field.empty())
-                    control.solved_patterns(at, {FieldPerVolt(on_feed), FieldPerVolt(on_load)});
+                if (control.solved_radiation && !on_feed.far_field.empty()) {
+                    SolvedRadiation radiation;
+                    TwoPortPatterns patterns{FieldPerVolt(on_feed), FieldPerVolt(on_load)};
+                    radiation.power = RadiatedPowerFormOf(patterns);
+                    if (KeepsWholePatterns(control, frequencies[at]))
+                        radiation.patterns = std::move(patterns);
+                    control.solved_radiation(at, radiation);
+                }
                 if (control.solved) control.solved(at, points[at]);
             }
         });

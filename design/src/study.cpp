@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 
 #include "vantor/design/partial_study.h"
 #include "vantor/design/sweep_order.h"
@@ -32,18 +33,36 @@ std::vector<double> StudyFrequencies(const NecModel& model, std::span<const int>
     return StudyFrequencies(model.sweep, bands);
 }
 
-std::function<int(double mhz)> StudyPatternSteps(const NecModel& model,
-                                                 std::span<const int> regions) {
+namespace {
+
+// The band parts' centres inside the sweep, for each region in turn: the
+// exact doubles they are solved at.
+std::vector<double> BandCentres(const NecModel& model, std::span<const int> regions) {
     std::vector<double> centres;
     for (const int region : regions)
         for (const AmateurBand& band :
              BandsInRange(region, model.sweep.start_mhz, model.sweep.Last()))
             centres.push_back(BandFrequencies(band)[1]);
-    return [centres](double mhz) {
-        // The centres are solved at exactly these doubles.
-        return std::find(centres.begin(), centres.end(), mhz) != centres.end()
-                   ? kBandCentrePatternStep
-                   : kSweepPatternStep;
+    return centres;
+}
+
+bool IsAmong(const std::vector<double>& values, double value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+}  // namespace
+
+std::function<int(double mhz)> StudyPatternSteps(const NecModel& model,
+                                                 std::span<const int> regions) {
+    return [centres = BandCentres(model, regions)](double mhz) {
+        return IsAmong(centres, mhz) ? kBandCentrePatternStep : kSweepPatternStep;
+    };
+}
+
+void AskStudyPatterns(SolverControl& control, const NecModel& model, std::span<const int> regions) {
+    control.pattern_step = StudyPatternSteps(model, regions);
+    control.whole_patterns = [centres = BandCentres(model, regions)](double mhz) {
+        return IsAmong(centres, mhz);
     };
 }
 
@@ -180,13 +199,16 @@ DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions
                 partial(so_far.Deliver(study.low_mhz, study.high_mhz));
         };
     }
-    // The patterns by their place in `asked`.
-    std::vector<TwoPortPatterns> patterns;
+    // What each point radiates, by its place in `asked`.
+    std::vector<std::optional<RadiatedPowerForm>> forms;
+    std::vector<KeptPatterns> kept;
     if (control.pattern_step) {
-        patterns.resize(asked.size());
-        watched.solved_patterns = [&](std::size_t index, const TwoPortPatterns& solved_patterns) {
-            patterns[index] = solved_patterns;
-            if (control.solved_patterns) control.solved_patterns(index, solved_patterns);
+        forms.resize(asked.size());
+        watched.solved_radiation = [&](std::size_t index, const SolvedRadiation& radiation) {
+            forms[index] = radiation.power;
+            if (!radiation.patterns.feed.empty() && index >= plan.previews)
+                kept.push_back({asked[index], radiation.patterns});
+            if (control.solved_radiation) control.solved_radiation(index, radiation);
         };
     }
     const std::vector<TwoPortPoint> solved = solve(model, asked, watched);
@@ -198,20 +220,22 @@ DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions
         in_order[order[k]] = solved[k];
     study.sweep.assign(in_order.begin(), in_order.begin() + std::ptrdiff_t(sweep_points));
     study.band_points.assign(in_order.begin() + std::ptrdiff_t(sweep_points), in_order.end());
-    if (!patterns.empty()) {
-        std::vector<TwoPortPatterns> patterns_in_order(all.size());
+    if (!forms.empty()) {
+        std::vector<RadiatedPowerForm> forms_in_order(all.size());
         bool whole = true;
         for (std::size_t k = plan.previews; k < solved.size() && k < order.size(); ++k) {
-            whole = whole && !patterns[k].feed.empty();
-            patterns_in_order[order[k]] = std::move(patterns[k]);
+            whole = whole && forms[k].has_value();
+            forms_in_order[order[k]] = forms[k].value_or(RadiatedPowerForm{});
         }
         if (whole) {
-            const auto split = patterns_in_order.begin() + std::ptrdiff_t(sweep_points);
-            study.sweep_patterns.assign(std::make_move_iterator(patterns_in_order.begin()),
-                                        std::make_move_iterator(split));
-            study.band_patterns.assign(std::make_move_iterator(split),
-                                       std::make_move_iterator(patterns_in_order.end()));
+            const auto split = forms_in_order.begin() + std::ptrdiff_t(sweep_points);
+            study.sweep_power.assign(forms_in_order.begin(), split);
+            study.band_power.assign(split, forms_in_order.end());
         }
+        std::sort(kept.begin(), kept.end(), [](const KeptPatterns& a, const KeptPatterns& b) {
+            return a.frequency_mhz < b.frequency_mhz;
+        });
+        study.kept_patterns = std::move(kept);
     }
     if (partial) {
         PartialStudy final_study;
@@ -239,12 +263,14 @@ StudyFigures FiguresForPair(const DesignStudy& study, const LoadAndBalun& pair,
     if (study.HasPatterns()) {
         for (std::size_t i = 0; i < study.sweep.size(); ++i)
             figures.budget.push_back(
-                SharesOfPower(study.sweep[i], study.sweep_patterns[i], pair.load_ohms));
+                SharesOfPower(study.sweep[i], study.sweep_power[i], pair.load_ohms));
+        // Points and forms are small; the kept patterns are read in place.
         std::vector<TwoPortPoint> points = study.sweep;
         points.insert(points.end(), study.band_points.begin(), study.band_points.end());
-        std::vector<TwoPortPatterns> patterns = study.sweep_patterns;
-        patterns.insert(patterns.end(), study.band_patterns.begin(), study.band_patterns.end());
-        figures.radiation = RadiationPerBand(bands, points, patterns, pair.load_ohms);
+        std::vector<RadiatedPowerForm> forms = study.sweep_power;
+        forms.insert(forms.end(), study.band_power.begin(), study.band_power.end());
+        figures.radiation =
+            RadiationPerBand(bands, points, forms, study.kept_patterns, pair.load_ohms);
     }
     return figures;
 }

@@ -10,33 +10,60 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace vantor::design {
 namespace fs = std::filesystem;
 namespace {
 
-// Entries of another format (the first had no patterns) count as missing.
-constexpr std::string_view kHeader = "vantor two-port 2\n";
+// Entries of another format (the first had no patterns, the second kept
+// them whole at every point, as text) count as missing. The patterns are
+// kept as the machine's own bytes, so the header names their order.
+constexpr std::string_view kHeader = std::endian::native == std::endian::little
+                                         ? "vantor two-port 3 little-endian\n"
+                                         : "vantor two-port 3 big-endian\n";
 constexpr std::string_view kEntryExtension = ".entry";
 constexpr std::string_view kTemporaryPrefix = ".tmp-";
-// No entry comes near this; a larger file is not one of ours.
+// No entry comes near this (a 5 degree sphere takes 260 kB); a larger file
+// is not one of ours.
 constexpr std::uintmax_t kLargestEntry = 4u << 20;
 // A temporary file this old was left by a writer that stopped.
 constexpr auto kAbandonedAfter = std::chrono::minutes(10);
 
-// FNV-1a, 64 bits: names entries and checks their contents. Not a defence
-// against a forger; a damaged or foreign file is what it catches.
-std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325u) {
+constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325u;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3u;
+
+// FNV-1a, 64 bits: names entries.
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = kFnvOffset) {
     for (unsigned char byte : bytes) {
         hash ^= byte;
-        hash *= 0x100000001b3u;
+        hash *= kFnvPrime;
     }
     return hash;
+}
+
+// Checks an entry's contents: FNV-1a taken a word of 8 bytes at a time (the
+// tail byte by byte), eight times fewer steps over the patterns' bytes. The
+// shift after each multiply brings a word's high bits down to the low ones,
+// which the multiply alone never reaches. Each step is one-to-one in the
+// hash, so damage to any one word always changes the sum. Not a defence
+// against a forger; a damaged or foreign file is what it catches.
+std::uint64_t Checksum(std::string_view bytes) {
+    std::uint64_t hash = kFnvOffset;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        hash = (hash ^ word) * kFnvPrime;
+        hash ^= hash >> 32;
+    }
+    return Fnv1a(bytes.substr(at), hash);
 }
 
 std::string Hex64(std::uint64_t value) {
@@ -48,6 +75,9 @@ std::string Hex64(std::uint64_t value) {
     return std::string(digits.begin(), digits.end());
 }
 
+// "sum " and 16 hexadecimal digits on the entry's last line.
+constexpr std::size_t kSumLineSize = 4 + 16 + 1;
+
 // A double's exact value as a hexadecimal float ("1.c6666p+2").
 std::string ExactText(double value) {
     std::array<char, 40> text{};
@@ -56,15 +86,19 @@ std::string ExactText(double value) {
     return std::string(text.data(), end);
 }
 
-// "feed 370\n" then one line per direction: theta phi e_theta e_phi, each
-// complex value as its real and imaginary parts.
-std::string PatternText(std::string_view name, const std::vector<FarFieldSample>& pattern) {
+// A pattern is kept as its samples' own bytes: exact, and read back with
+// one copy (as hexadecimal text, reading the band centres' patterns took
+// most of a cached check).
+static_assert(std::is_trivially_copyable_v<FarFieldSample>);
+static_assert(sizeof(FarFieldSample) == 6 * sizeof(double), "no padding between the fields");
+
+// "feed 1387\n", the samples' bytes, "\n".
+std::string PatternBytes(std::string_view name, const std::vector<FarFieldSample>& pattern) {
     std::string text = std::string(name) + " " + std::to_string(pattern.size()) + "\n";
-    for (const FarFieldSample& s : pattern)
-        text += ExactText(s.theta_deg) + " " + ExactText(s.phi_deg) + " " +
-                ExactText(s.e_theta.real()) + " " + ExactText(s.e_theta.imag()) + " " +
-                ExactText(s.e_phi.real()) + " " + ExactText(s.e_phi.imag()) + "\n";
-    return text;
+    const std::size_t at = text.size();
+    text.resize(at + pattern.size() * sizeof(FarFieldSample));
+    if (!pattern.empty()) std::memcpy(text.data() + at, pattern.data(), text.size() - at);
+    return text + "\n";
 }
 
 std::string EntryText(const std::string& key, const TwoPortEntry& entry) {
@@ -76,8 +110,11 @@ std::string EntryText(const std::string& key, const TwoPortEntry& entry) {
         {"z11", point.z11}, {"z12", point.z12}, {"z21", point.z21}, {"z22", point.z22}};
     for (const auto& [name, z] : values)
         text += std::string(name) + " " + ExactText(z.real()) + " " + ExactText(z.imag()) + "\n";
-    text += PatternText("feed", entry.patterns.feed) + PatternText("load", entry.patterns.load);
-    return text + "sum " + Hex64(Fnv1a(text)) + "\n";
+    const RadiatedPowerForm& power = entry.power;
+    text += "power " + ExactText(power.feed) + " " + ExactText(power.load) + " " +
+            ExactText(power.cross.real()) + " " + ExactText(power.cross.imag()) + "\n";
+    text += PatternBytes("feed", entry.patterns.feed) + PatternBytes("load", entry.patterns.load);
+    return text + "sum " + Hex64(Checksum(text)) + "\n";
 }
 
 // Reads what EntryText writes; nothing at the first thing out of place.
@@ -115,43 +152,35 @@ class EntryReader {
         return value;
     }
 
-    std::optional<std::complex<double>> Impedance(std::string_view name) {
-        if (!Literal(name) || !Literal(" ")) return std::nullopt;
-        const std::optional<double> real = Exact();
-        if (!real || !Literal(" ")) return std::nullopt;
-        const std::optional<double> imag = Exact();
-        if (!imag || !Literal("\n")) return std::nullopt;
-        return std::complex<double>(*real, *imag);
-    }
-
-    // One value in a line of values: after a space unless it is the first.
-    std::optional<double> Field(bool first) {
-        if (!first && !Literal(" ")) return std::nullopt;
-        return Exact();
+    // "name a b ... \n" with `count` exact values.
+    template <std::size_t count>
+    std::optional<std::array<double, count>> Values(std::string_view name) {
+        if (!Literal(name)) return std::nullopt;
+        std::array<double, count> values{};
+        for (double& value : values) {
+            const std::optional<double> read = Literal(" ") ? Exact() : std::nullopt;
+            if (!read) return std::nullopt;
+            value = *read;
+        }
+        if (!Literal("\n")) return std::nullopt;
+        return values;
     }
 
     std::optional<std::vector<FarFieldSample>> Pattern(std::string_view name) {
         if (!Literal(name) || !Literal(" ")) return std::nullopt;
         const std::optional<std::size_t> count = Count();
-        // Each direction takes some 12 bytes or more: a count beyond that
-        // is damage, not a reason to reserve memory.
-        if (!count || !Literal("\n") || *count > rest_.size() / 12) return std::nullopt;
+        // A count beyond the bytes left is damage, not a reason to reserve
+        // memory.
+        if (!count || !Literal("\n") || *count > rest_.size() / sizeof(FarFieldSample))
+            return std::nullopt;
+        const std::optional<std::string_view> bytes = Bytes(*count * sizeof(FarFieldSample));
+        if (!bytes || !Literal("\n")) return std::nullopt;
         std::vector<FarFieldSample> pattern(*count);
-        for (FarFieldSample& s : pattern) {
-            std::array<double, 6> v{};
-            for (std::size_t i = 0; i < v.size(); ++i) {
-                const std::optional<double> value = Field(i == 0);
-                if (!value) return std::nullopt;
-                v[i] = *value;
-            }
-            if (!Literal("\n")) return std::nullopt;
-            s = {v[0], v[1], {v[2], v[3]}, {v[4], v[5]}};
-        }
+        if (!pattern.empty()) std::memcpy(pattern.data(), bytes->data(), bytes->size());
         return pattern;
     }
 
     bool AtEnd() const { return rest_.empty(); }
-    std::size_t Left() const { return rest_.size(); }
 
   private:
     std::string_view rest_;
@@ -159,34 +188,38 @@ class EntryReader {
 
 std::optional<TwoPortEntry> ParseEntry(std::string_view text, const std::string& key,
                                        double frequency_mhz) {
-    // The checksum covers everything before its own line.
-    const std::size_t sum_at = text.rfind("sum ");
-    if (sum_at == std::string_view::npos ||
-        text.substr(sum_at) != "sum " + Hex64(Fnv1a(text.substr(0, sum_at))) + "\n")
+    // The checksum covers everything before its own line, the last one.
+    if (text.size() < kSumLineSize) return std::nullopt;
+    const std::size_t sum_at = text.size() - kSumLineSize;
+    if (text.substr(sum_at) != "sum " + Hex64(Checksum(text.substr(0, sum_at))) + "\n")
         return std::nullopt;
     EntryReader reader(text.substr(0, sum_at));
     if (!reader.Literal(kHeader) || !reader.Literal("key ")) return std::nullopt;
     const std::optional<std::size_t> key_size = reader.Count();
     if (!key_size || !reader.Literal("\n")) return std::nullopt;
     const std::optional<std::string_view> stored_key = reader.Bytes(*key_size);
-    if (!stored_key || *stored_key != key || !reader.Literal("\nf ")) return std::nullopt;
-    const std::optional<double> frequency = reader.Exact();
-    if (!frequency ||
-        std::bit_cast<std::uint64_t>(*frequency) != std::bit_cast<std::uint64_t>(frequency_mhz))
+    if (!stored_key || *stored_key != key || !reader.Literal("\n")) return std::nullopt;
+    const std::optional<std::array<double, 1>> frequency = reader.Values<1>("f");
+    if (!frequency || std::bit_cast<std::uint64_t>((*frequency)[0]) !=
+                          std::bit_cast<std::uint64_t>(frequency_mhz))
         return std::nullopt;
-    if (!reader.Literal("\n")) return std::nullopt;
-    TwoPortPoint point{frequency_mhz, {}, {}, {}, {}};
+    TwoPortEntry entry{{frequency_mhz, {}, {}, {}, {}}, {}, {}};
+    TwoPortPoint& point = entry.point;
     for (auto [name, z] : {std::pair{"z11", &point.z11}, std::pair{"z12", &point.z12},
                            std::pair{"z21", &point.z21}, std::pair{"z22", &point.z22}}) {
-        const std::optional<std::complex<double>> value = reader.Impedance(name);
+        const std::optional<std::array<double, 2>> value = reader.Values<2>(name);
         if (!value) return std::nullopt;
-        *z = *value;
+        *z = {(*value)[0], (*value)[1]};
     }
+    const std::optional<std::array<double, 4>> power = reader.Values<4>("power");
+    if (!power) return std::nullopt;
+    entry.power = {(*power)[0], (*power)[1], {(*power)[2], (*power)[3]}};
     std::optional<std::vector<FarFieldSample>> feed = reader.Pattern("feed");
     if (!feed) return std::nullopt;
     std::optional<std::vector<FarFieldSample>> load = reader.Pattern("load");
     if (!load || !reader.AtEnd()) return std::nullopt;
-    return TwoPortEntry{point, {std::move(*feed), std::move(*load)}};
+    entry.patterns = {std::move(*feed), std::move(*load)};
+    return entry;
 }
 
 std::optional<std::string> ReadSmallFile(const fs::path& path) {
@@ -278,7 +311,7 @@ void TwoPortCache::Store(const std::string& key, const std::vector<TwoPortEntry>
 
 void TwoPortCache::Store(const std::string& key, const std::vector<TwoPortPoint>& points) {
     std::vector<TwoPortEntry> entries;
-    for (const TwoPortPoint& point : points) entries.push_back({point, {}});
+    for (const TwoPortPoint& point : points) entries.push_back({point, {}, {}});
     Store(key, entries);
 }
 

@@ -49,7 +49,7 @@ std::optional<SheetCheckResult> CheckForSheet(std::string_view text, const Sheet
     design::DesignStudy study;
     try {
         design::SolverControl control;
-        control.pattern_step = design::StudyPatternSteps(prepared.model, regions);
+        design::AskStudyPatterns(control, prepared.model, regions);
         study = design::SolveDesignStudy(prepared.model, regions, control, solve);
     } catch (const design::NecRunError& error) {
         why = Local(SheetCheckTexts::tr("the NEC-2 check failed: %1").arg(RunErrorText(error)));

@@ -61,7 +61,7 @@ TEST(RadiationPerBand, AgreesWithNec2cRunWithTheLoadInPlace) {
         SCOPED_TRACE(c.ground_key);
         const NecModel model = FortyMetres(FindGroundChoice(c.ground_key)->ground);
         SolverControl control;
-        control.pattern_step = StudyPatternSteps(model, regions);
+        AskStudyPatterns(control, model, regions);
         const DesignStudy study = SolveDesignStudy(model, regions, control);
         ASSERT_TRUE(study.HasPatterns());
         const StudyFigures figures = FiguresForPair(study, {650, 12}, 1);
@@ -112,11 +112,19 @@ TEST(RadiationPerBand, AgreesWithNec2cRunWithTheLoadInPlace) {
     }
 }
 
+// A centre must be among the points, with its patterns kept.
 TEST(RadiationPerBand, SaysWhenABandsCentreWasNotSolved) {
     const std::vector<AmateurBand> bands = {{"40 m", 7.0, 7.2}};
-    const std::vector<TwoPortPoint> points = {{7.0, {}, {}, {}, {}}, {7.2, {}, {}, {}, {}}};
-    EXPECT_THROW(RadiationPerBand(bands, points, std::vector<TwoPortPatterns>(2), 650),
+    const std::vector<TwoPortPoint> edges = {{7.0, {}, {}, {}, {}}, {7.2, {}, {}, {}, {}}};
+    const std::vector<TwoPortPoint> with_centre = {
+        {7.0, {}, {}, {}, {}}, {7.1, {}, {}, {}, {}}, {7.2, {}, {}, {}, {}}};
+    const std::vector<KeptPatterns> at_centre = {{7.1, {}}};
+    const std::vector<KeptPatterns> at_edge = {{7.0, {}}};
+    EXPECT_THROW(RadiationPerBand(bands, edges, std::vector<RadiatedPowerForm>(2), at_centre, 650),
                  std::invalid_argument);
+    EXPECT_THROW(
+        RadiationPerBand(bands, with_centre, std::vector<RadiatedPowerForm>(3), at_edge, 650),
+        std::invalid_argument);
 }
 
 }  // namespace

@@ -137,43 +137,60 @@ TEST_F(CountedSolver, AnotherDeckOrAnotherSolverBuildSolvesAgain) {
 }
 
 // An entry solved without patterns does not answer a request for them, nor
-// one on a 10 degree grid a request on a 5 degree one; an entry with them
-// gives them back bit for bit.
-TEST_F(CountedSolver, KeepsPatternsApartByTheirGrid) {
+// one that kept only the form a request for the whole patterns, nor one on
+// a 10 degree grid a request on a 5 degree one; what an entry holds comes
+// back bit for bit, and one with whole patterns answers for the form alone.
+TEST_F(CountedSolver, KeepsPatternsApartByTheirGridAndWholeness) {
     TwoPortCache cache(scratch.Path() / "cache");
     const std::vector<double> frequencies = {7.1, 14.2};
     SolveTwoPortCached(Antenna(), frequencies, OnePerPart(), &cache);
     SolverRuns();
 
-    const auto with_step = [](int step, std::vector<TwoPortPatterns>& patterns) {
+    using Radiation = std::vector<SolvedRadiation>;
+    const auto with_step = [](int step, bool whole, Radiation& radiation) {
         SolverControl control = OnePerPart();
         control.pattern_step = [step](double) { return step; };
-        control.solved_patterns = [&patterns](std::size_t index, const TwoPortPatterns& solved) {
-            patterns.at(index) = solved;
+        control.whole_patterns = [whole](double) { return whole; };
+        control.solved_radiation = [&radiation](std::size_t index, const SolvedRadiation& solved) {
+            radiation.at(index) = solved;
         };
         return control;
     };
-    std::vector<TwoPortPatterns> solved(2), read_back(2), finer(2);
-    SolveTwoPortCached(Antenna(), frequencies, with_step(10, solved), &cache);
+    Radiation forms(2), forms_back(2), whole(2), whole_back(2), forms_from_whole(2), finer(2);
+    SolveTwoPortCached(Antenna(), frequencies, with_step(10, false, forms), &cache);
     EXPECT_EQ(SolverRuns(), 2) << "stored without patterns";
-    SolveTwoPortCached(Antenna(), frequencies, with_step(10, read_back), &cache);
+    SolveTwoPortCached(Antenna(), frequencies, with_step(10, false, forms_back), &cache);
     EXPECT_EQ(SolverRuns(), 0);
-    SolveTwoPortCached(Antenna(), frequencies, with_step(5, finer), &cache);
+    SolveTwoPortCached(Antenna(), frequencies, with_step(10, true, whole), &cache);
+    EXPECT_EQ(SolverRuns(), 2) << "stored with the form alone";
+    SolveTwoPortCached(Antenna(), frequencies, with_step(10, true, whole_back), &cache);
+    EXPECT_EQ(SolverRuns(), 0);
+    SolveTwoPortCached(Antenna(), frequencies, with_step(10, false, forms_from_whole), &cache);
+    EXPECT_EQ(SolverRuns(), 0) << "the whole patterns hold the form";
+    SolveTwoPortCached(Antenna(), frequencies, with_step(5, true, finer), &cache);
     EXPECT_EQ(SolverRuns(), 2) << "stored on another grid";
 
-    const auto bits = [](const std::vector<FarFieldSample>& pattern) {
+    const auto bits = [](const SolvedRadiation& radiation) {
+        const RadiatedPowerForm& p = radiation.power;
         std::vector<std::uint64_t> all;
-        for (const FarFieldSample& s : pattern)
-            for (const double v : {s.theta_deg, s.phi_deg, s.e_theta.real(), s.e_theta.imag(),
-                                   s.e_phi.real(), s.e_phi.imag()})
-                all.push_back(std::bit_cast<std::uint64_t>(v));
+        for (const double v : {p.feed, p.load, p.cross.real(), p.cross.imag()})
+            all.push_back(std::bit_cast<std::uint64_t>(v));
+        for (const auto* pattern : {&radiation.patterns.feed, &radiation.patterns.load})
+            for (const FarFieldSample& s : *pattern)
+                for (const double v : {s.theta_deg, s.phi_deg, s.e_theta.real(), s.e_theta.imag(),
+                                       s.e_phi.real(), s.e_phi.imag()})
+                    all.push_back(std::bit_cast<std::uint64_t>(v));
         return all;
     };
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
-        EXPECT_EQ(solved[i].feed.size(), 370u);
-        EXPECT_EQ(bits(read_back[i].feed), bits(solved[i].feed));
-        EXPECT_EQ(bits(read_back[i].load), bits(solved[i].load));
-        EXPECT_EQ(finer[i].feed.size(), 19u * 73u);
+        EXPECT_GT(forms[i].power.feed, 0);
+        EXPECT_TRUE(forms[i].patterns.feed.empty());
+        EXPECT_EQ(bits(forms_back[i]), bits(forms[i]));
+        EXPECT_EQ(whole[i].patterns.feed.size(), 370u);
+        EXPECT_EQ(bits(whole_back[i]), bits(whole[i]));
+        EXPECT_TRUE(forms_from_whole[i].patterns.feed.empty());
+        EXPECT_EQ(bits(forms_from_whole[i]), bits(forms[i]));
+        EXPECT_EQ(finer[i].patterns.feed.size(), 19u * 73u);
     }
 }
 

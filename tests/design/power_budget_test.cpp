@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <complex>
 #include <iostream>
 #include <numbers>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -116,6 +118,52 @@ Measured MeasureTwoPort(const NecModel& model, double mhz) {
     return {point, patterns};
 }
 
+// Two patterns whose fields are unlike in every direction, both
+// polarisations, with phases that make the cross term count: a seeded
+// random field on a 10 degree hemisphere grid.
+TwoPortPatterns UnlikePatterns() {
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> part(-1e-3, 1e-3);
+    const auto field = [&] { return std::complex<double>(part(random), part(random)); };
+    TwoPortPatterns patterns;
+    for (int phi = 0; phi <= 360; phi += 10)
+        for (int theta = 0; theta <= 90; theta += 10) {
+            patterns.feed.push_back({double(theta), double(phi), field(), field()});
+            patterns.load.push_back({double(theta), double(phi), field(), field()});
+        }
+    return patterns;
+}
+
+// The form gives the power of the field with any load as the whole
+// patterns do: the field for 1 A into the feed, integrated direction by
+// direction, over the power fed.
+TEST(SharesOfPower, FromTheFormAreThoseOfTheWholePatterns) {
+    const TwoPortPatterns patterns = UnlikePatterns();
+    const RadiatedPowerForm form = RadiatedPowerFormOf(patterns);
+    const TwoPortPoint points[] = {
+        {7.1, {120, 340}, {-35, 80}, {-35, 80}, {900, -450}},
+        {14.2, {2500, -1200}, {310, -20}, {310, -20}, {640, 90}},
+    };
+    for (const TwoPortPoint& point : points)
+        for (const double load : {0.5, 390.0, 650.0, 1200.0, 1e5}) {
+            SCOPED_TRACE(testing::Message() << point.frequency_mhz << " MHz, " << load << " ohms");
+            const double fed = 0.5 * InputImpedance(point, load).real();
+            const double expected = RadiatedWatts(PatternWithLoad(point, patterns, load)) / fed;
+            const PowerShares shares = SharesOfPower(point, form, load);
+            EXPECT_NEAR(shares.radiated, expected, 1e-12 * std::abs(expected));
+        }
+}
+
+// Patterns on two grids have no form.
+TEST(RadiatedPowerFormOf, RefusesPatternsOnDifferentGrids) {
+    TwoPortPatterns patterns = UnlikePatterns();
+    patterns.load.pop_back();
+    EXPECT_THROW(RadiatedPowerFormOf(patterns), std::invalid_argument);
+    patterns = UnlikePatterns();
+    patterns.load[3].theta_deg += 5;
+    EXPECT_THROW(RadiatedPowerFormOf(patterns), std::invalid_argument);
+}
+
 // The sky's share from the two-port, for any load, agrees with a run that
 // has that load in the deck, whose share nec2c's own average gives (half
 // the average over the hemisphere). The two-port's impedances carry the
@@ -133,7 +181,8 @@ TEST(SharesOfPower, AgreeWithDirectRunsForAnyLoad) {
                                      FormatCurrentPrintCard(std::nullopt) +
                                      "RP 0 10 37 1001 0 0 10 10\nEN\n";
             const double expected = ListedAverageGain(deck) / 2;
-            const PowerShares shares = SharesOfPower(two_port.point, two_port.patterns, load);
+            const PowerShares shares =
+                SharesOfPower(two_port.point, RadiatedPowerFormOf(two_port.patterns), load);
             EXPECT_NEAR(shares.radiated, expected, 0.005);
             worst = std::max(worst, std::abs(shares.radiated - expected));
             EXPECT_GT(shares.radiated, 0);

@@ -153,7 +153,8 @@ TEST(SolveTwoPort, AgreesWithDirectRunsForAnyLoad) {
 // progress counts up to the whole.
 // The pattern requests run the solutions that XQ ran: the impedances keep
 // every bit, over ground too, where a part's frequencies share nec2c's
-// state; each frequency's two patterns come on the grid asked for it.
+// state; each frequency's two patterns come on the grid asked for it, whole
+// only where asked.
 TEST(SolveTwoPort, SolvesPatternsWithoutMovingTheImpedances) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     SolverControl plain = Control(2, 4);
@@ -161,10 +162,13 @@ TEST(SolveTwoPort, SolvesPatternsWithoutMovingTheImpedances) {
         SolveTwoPort(Antenna(650), kAntennaFrequencies, plain);
     SolverControl with = plain;
     with.pattern_step = [](double mhz) { return mhz == 14.2 ? 5 : 10; };
+    with.whole_patterns = [](double mhz) { return mhz != 7.1; };
     std::vector<std::size_t> sizes(kAntennaFrequencies.size(), 0);
-    with.solved_patterns = [&](std::size_t index, const TwoPortPatterns& patterns) {
-        EXPECT_EQ(patterns.feed.size(), patterns.load.size());
-        sizes.at(index) = patterns.feed.size();
+    std::vector<RadiatedPowerForm> forms(kAntennaFrequencies.size());
+    with.solved_radiation = [&](std::size_t index, const SolvedRadiation& radiation) {
+        EXPECT_EQ(radiation.patterns.feed.size(), radiation.patterns.load.size());
+        sizes.at(index) = radiation.patterns.feed.size();
+        forms.at(index) = radiation.power;
     };
     const std::vector<TwoPortPoint> solved = SolveTwoPort(Antenna(650), kAntennaFrequencies, with);
     ASSERT_EQ(solved.size(), without.size());
@@ -174,7 +178,11 @@ TEST(SolveTwoPort, SolvesPatternsWithoutMovingTheImpedances) {
              {std::pair{solved[i].z11, without[i].z11}, std::pair{solved[i].z12, without[i].z12},
               std::pair{solved[i].z21, without[i].z21}, std::pair{solved[i].z22, without[i].z22}})
             EXPECT_EQ(a, b);
-        EXPECT_EQ(sizes[i], kAntennaFrequencies[i] == 14.2 ? 19u * 73u : 10u * 37u);
+        const double f = kAntennaFrequencies[i];
+        EXPECT_EQ(sizes[i], f == 14.2 ? 19u * 73u : f == 7.1 ? 0u : 10u * 37u);
+        // Every frequency hands over its form, kept whole or not.
+        EXPECT_GT(forms[i].feed, 0);
+        EXPECT_GT(forms[i].load, 0);
     }
 }
 

@@ -186,22 +186,26 @@ TEST(SolveDesignStudy, DeliversAWholeCurveAfterEachPartOnceTheFirstPassIsIn) {
                                }));
 }
 
-// Each frequency's patterns come back beside its point, in the study's
-// order whatever the solving order, previews left out: here each pattern
-// is one sample that names its frequency and grid. The band centres get
-// the fine grid.
-TEST(SolveDesignStudy, KeepsEachPointsPatternsBesideIt) {
+// Each frequency's form comes back beside its point, in the study's order
+// whatever the solving order, previews left out; the whole patterns only at
+// the band centres, on the fine grid. Here each form names its frequency
+// and grid, and each pattern is one sample that names its frequency.
+TEST(SolveDesignStudy, KeepsEachPointsFormBesideItAndTheCentresPatterns) {
     const NecModel model = PrepareCheck("7.1").model;
     const int regions[] = {1};
     SolverControl control;
-    control.pattern_step = StudyPatternSteps(model, regions);
+    AskStudyPatterns(control, model, regions);
     const TwoPortSolver with_patterns =
         [](const NecModel& m, const std::vector<double>& frequencies, const SolverControl& c) {
             SolverControl marked = c;
             marked.solved = [&c, &frequencies](std::size_t i, const TwoPortPoint& point) {
-                const double step = c.pattern_step(frequencies[i]);
-                const FarFieldSample mark{step, 0, {frequencies[i], 0}, {}};
-                c.solved_patterns(i, {{mark}, {mark}});
+                const double f = frequencies[i];
+                SolvedRadiation radiation{{f, double(c.pattern_step(f)), {}}, {}};
+                if (KeepsWholePatterns(c, f)) {
+                    const FarFieldSample mark{0, 0, {f, 0}, {}};
+                    radiation.patterns = {{mark}, {mark}};
+                }
+                c.solved_radiation(i, radiation);
                 if (c.solved) c.solved(i, point);
             };
             return SolveInParts(m, frequencies, marked);
@@ -209,24 +213,33 @@ TEST(SolveDesignStudy, KeepsEachPointsPatternsBesideIt) {
     const DesignStudy study =
         SolveDesignStudy(model, regions, control, with_patterns, [](const PartialStudy&) {});
     ASSERT_TRUE(study.HasPatterns());
-    std::set<double> centres;
-    for (const AmateurBand& band : StudyBands(study, 1)) centres.insert(BandFrequencies(band)[1]);
+    std::vector<double> centres;
+    for (const AmateurBand& band : StudyBands(study, 1))
+        centres.push_back(BandFrequencies(band)[1]);
+    std::sort(centres.begin(), centres.end());
     const auto check = [&](const std::vector<TwoPortPoint>& points,
-                           const std::vector<TwoPortPatterns>& patterns) {
-        ASSERT_EQ(patterns.size(), points.size());
+                           const std::vector<RadiatedPowerForm>& forms) {
+        ASSERT_EQ(forms.size(), points.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
             const double f = points[i].frequency_mhz;
-            ASSERT_EQ(patterns[i].feed.size(), 1u);
-            EXPECT_EQ(patterns[i].feed[0].e_theta.real(), f);
-            EXPECT_EQ(patterns[i].feed[0].theta_deg, centres.contains(f) ? 5 : 10) << f;
+            EXPECT_EQ(forms[i].feed, f);
+            const bool centre = std::find(centres.begin(), centres.end(), f) != centres.end();
+            EXPECT_EQ(forms[i].load, centre ? 5 : 10) << f;
         }
     };
-    check(study.sweep, study.sweep_patterns);
-    check(study.band_points, study.band_patterns);
+    check(study.sweep, study.sweep_power);
+    check(study.band_points, study.band_power);
+    ASSERT_EQ(study.kept_patterns.size(), centres.size());
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        EXPECT_EQ(study.kept_patterns[i].frequency_mhz, centres[i]);
+        ASSERT_EQ(study.kept_patterns[i].patterns.feed.size(), 1u);
+        EXPECT_EQ(study.kept_patterns[i].patterns.feed[0].e_theta.real(), centres[i]);
+    }
 
     // A solver that gives no patterns: none in the study, none in its figures.
     const DesignStudy without = SolveDesignStudy(model, regions, control, SolveInParts);
     EXPECT_FALSE(without.HasPatterns());
+    EXPECT_TRUE(without.kept_patterns.empty());
     const StudyFigures figures = FiguresForPair(without, {650, 12}, 1);
     EXPECT_TRUE(figures.budget.empty());
     EXPECT_TRUE(figures.radiation.empty());

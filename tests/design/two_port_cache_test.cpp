@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,12 +64,13 @@ bool SameBits(const TwoPortPoint& a, const TwoPortPoint& b) {
            same(a.z21, b.z21) && same(a.z22, b.z22);
 }
 
-// Two directions per pattern, with values a decimal text would lose: a
-// subnormal, a negative zero, the largest double, a third.
+// A form and two directions per pattern, with values a decimal text would
+// lose: a subnormal, a negative zero, the largest double, a third.
 TwoPortEntry Entry(double frequency_mhz) {
     constexpr double kLargest = std::numeric_limits<double>::max();
     const double f = frequency_mhz;
     return {Point(f),
+            {1.0 / 3, 1e-310, {-0.0, kLargest}},
             {{{0, 0, {1e-310, -0.0}, {1.0 / 3, 2}}, {90, 350, {-1e-5, 7}, {0, kLargest}}},
              {{0, 0, {f, -f}, {1.0 / 7, 0}}, {90, 350, {-0.0, 1e-320}, {5, -3}}}}};
 }
@@ -86,14 +88,26 @@ bool SameBits(const std::vector<FarFieldSample>& a, const std::vector<FarFieldSa
 }
 
 bool SameBits(const TwoPortEntry& a, const TwoPortEntry& b) {
-    return SameBits(a.point, b.point) && SameBits(a.patterns.feed, b.patterns.feed) &&
-           SameBits(a.patterns.load, b.patterns.load);
+    return SameBits(a.point, b.point) && SameBits(a.power.feed, b.power.feed) &&
+           SameBits(a.power.load, b.power.load) &&
+           SameBits(a.power.cross.real(), b.power.cross.real()) &&
+           SameBits(a.power.cross.imag(), b.power.cross.imag()) &&
+           SameBits(a.patterns.feed, b.patterns.feed) && SameBits(a.patterns.load, b.patterns.load);
 }
 
-// FNV-1a, 64 bits, as the entries' checksum is defined.
+// The entries' checksum as it is defined: FNV-1a, 64 bits, over 8-byte
+// words in the machine's order, each multiply followed by a fold of the
+// high half onto the low; the tail byte by byte.
 std::string Checksum(std::string_view text) {
     std::uint64_t hash = 0xcbf29ce484222325u;
-    for (unsigned char byte : text) {
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        hash = (hash ^ word) * 0x100000001b3u;
+        hash ^= hash >> 32;
+    }
+    for (unsigned char byte : text.substr(at)) {
         hash ^= byte;
         hash *= 0x100000001b3u;
     }
@@ -153,6 +167,24 @@ TEST_F(CacheFolder, NeverTrustsADamagedOrForeignEntryAndWritesItAgain) {
         {"a pattern's count raised, the checksum made to match",
          [](std::string text, const std::string&) {
              text[text.find("load 2\n") + 5] = '3';
+             text.erase(text.rfind("sum "));
+             return text + "sum " + Checksum(text) + "\n";
+         }},
+        {"a digit of the form changed",
+         [](std::string text, const std::string&) {
+             text[text.find("power ") + 6] ^= 1;
+             return text;
+         }},
+        {"the form left out, the checksum made to match",
+         [](std::string text, const std::string&) {
+             const std::size_t form = text.find("power ");
+             text.erase(form, text.find('\n', form) + 1 - form);
+             text.erase(text.rfind("sum "));
+             return text + "sum " + Checksum(text) + "\n";
+         }},
+        {"the second format's header, the checksum made to match",
+         [](std::string text, const std::string&) {
+             text.replace(0, text.find('\n'), "vantor two-port 2");
              text.erase(text.rfind("sum "));
              return text + "sum " + Checksum(text) + "\n";
          }},

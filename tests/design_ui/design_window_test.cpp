@@ -104,8 +104,14 @@ vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fak
                     std::vector<design::TwoPortPoint> points;
                     for (const double f : frequencies) {
                         const int step = control.pattern_step ? control.pattern_step(f) : 0;
-                        if (step != 0 && control.solved_patterns)
-                            control.solved_patterns(points.size(), PatternsAt(f, step));
+                        if (step != 0 && control.solved_radiation) {
+                            design::TwoPortPatterns patterns = PatternsAt(f, step);
+                            design::SolvedRadiation radiation{design::RadiatedPowerFormOf(patterns),
+                                                              {}};
+                            if (design::KeepsWholePatterns(control, f))
+                                radiation.patterns = std::move(patterns);
+                            control.solved_radiation(points.size(), radiation);
+                        }
                         points.push_back(TwoPortAt(f));
                     }
                     if (control.progress) control.progress(total, total);

@@ -19,18 +19,27 @@ struct BandRadiation {
     std::vector<CutPoint> azimuth_cut;    // at the peak's elevation
 };
 
+// The whole patterns kept at one frequency (a band part's centre).
+struct KeptPatterns {
+    double frequency_mhz;
+    TwoPortPatterns patterns;
+};
+
 // The radiation at one frequency with `load_ohms` at port 2, from its
-// two-port and its patterns (a hemisphere grid whose step divides 10
-// degrees). Throws std::domain_error when the feed takes no power.
-BandRadiation RadiationAt(const TwoPortPoint& point, const TwoPortPatterns& patterns,
-                          double load_ohms);
+// two-port, the form of its patterns and the patterns themselves (a
+// hemisphere grid whose step divides 10 degrees). Throws std::domain_error
+// when the feed takes no power.
+BandRadiation RadiationAt(const TwoPortPoint& point, const RadiatedPowerForm& form,
+                          const TwoPortPatterns& patterns, double load_ohms);
 
 // For each band part, RadiationAt its centre (BandFrequencies' middle one),
-// found among `points`, whose patterns are `patterns` (parallel). Throws
-// std::invalid_argument when a centre is not among the points.
+// found among `points`, whose forms are `forms` (parallel), and among
+// `kept`. Throws std::invalid_argument when a centre is not among the points
+// or its patterns were not kept.
 std::vector<BandRadiation> RadiationPerBand(const std::vector<AmateurBand>& bands,
                                             const std::vector<TwoPortPoint>& points,
-                                            const std::vector<TwoPortPatterns>& patterns,
+                                            const std::vector<RadiatedPowerForm>& forms,
+                                            const std::vector<KeptPatterns>& kept,
                                             double load_ohms);
 
 }  // namespace vantor::design

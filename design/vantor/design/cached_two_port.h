@@ -30,9 +30,11 @@ std::string TwoPortKey(const std::string& solver_identity, const NecModel& model
 
 // SolveTwoPort, taking from `cache` (when not null) every frequency it holds
 // for this solver and model (with the patterns asked, when asked), and
-// storing what it solves. Progress counts the frequencies read back as done
-// at once, and `solved_patterns` and `solved` hand each of them over before
-// that. Throws as SolveTwoPort.
+// storing what it solves. An entry that kept only the form answers a
+// frequency whose whole patterns are not asked (SolverControl::whole_patterns);
+// else the patterns are solved again. Progress counts the frequencies read
+// back as done at once, and `solved_radiation` and `solved` hand each of
+// them over before that. Throws as SolveTwoPort.
 std::vector<TwoPortPoint> SolveTwoPortCached(const NecModel& model,
                                              const std::vector<double>& frequencies,
                                              const SolverControl& control, TwoPortCache* cache);

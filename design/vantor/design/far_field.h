@@ -21,14 +21,17 @@ struct FarFieldSample {
     std::complex<double> e_phi;
 };
 
-// The power that leaves through the sky: the field integrated over the
-// pattern's directions, each standing for its cell of the grid (the band
-// of theta halfway to its neighbours, clipped to the grid's theta range,
-// times its share of phi), as nec2c averages the gain. The samples must
-// form a full grid of equally spaced theta from 0 to 90 degrees (the upper
-// hemisphere) or to 180 (the whole sphere, for free space) and phi over a
-// whole turn (0 to 360 with the end repeated, or without it); throws
-// std::invalid_argument otherwise.
+// The solid angle each direction of the pattern stands for, steradians,
+// parallel to it: its cell of the grid (the band of theta halfway to its
+// neighbours, clipped to the grid's theta range, times its share of phi),
+// as nec2c averages the gain. The samples must form a full grid of equally
+// spaced theta from 0 to 90 degrees (the upper hemisphere) or to 180 (the
+// whole sphere, for free space) and phi over a whole turn (0 to 360 with
+// the end repeated, or without it); throws std::invalid_argument otherwise.
+std::vector<double> CellWeights(const std::vector<FarFieldSample>& pattern);
+
+// The power that leaves through the sky: the field's power density summed
+// over the pattern's CellWeights. Throws as CellWeights.
 double RadiatedWatts(const std::vector<FarFieldSample>& pattern);
 
 // The power gain towards one direction for `input_watts` fed in, as a ratio

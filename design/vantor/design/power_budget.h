@@ -4,6 +4,7 @@
 // add like the currents that make them.
 #pragma once
 
+#include <complex>
 #include <vector>
 
 #include "vantor/design/far_field.h"
@@ -24,6 +25,23 @@ struct TwoPortPatterns {
 std::vector<FarFieldSample> PatternWithLoad(const TwoPortPoint& point,
                                             const TwoPortPatterns& patterns, double load_ohms);
 
+// The power radiated by the field a E_feed + b E_load of a TwoPortPatterns
+// (1 V patterns) is a quadratic form in the port voltages a and b:
+// P = feed |a|^2 + load |b|^2 + 2 Re(conj(a) b cross), watts. Four numbers
+// stand for two whole patterns wherever only the power is wanted.
+struct RadiatedPowerForm {
+    double feed = 0;
+    double load = 0;
+    std::complex<double> cross;
+};
+
+// The form of two patterns on the same grid, over the same cells as
+// RadiatedWatts (CellWeights): RadiatedWatts(AddPatterns(a E_feed, b/a,
+// E_load) scaled by a) equals P(a, b) up to rounding. Throws
+// std::invalid_argument when the patterns differ in their grids or are not
+// a grid CellWeights takes.
+RadiatedPowerForm RadiatedPowerFormOf(const TwoPortPatterns& patterns);
+
 // Shares of the fed power, from 0 to 1, that add up to 1.
 struct PowerShares {
     double radiated;         // through the sky (over the patterns' grid: the upper
@@ -32,9 +50,10 @@ struct PowerShares {
     double ground_and_wire;  // the rest: lost in the ground and the copper
 };
 
-// The shares with `load_ohms` at port 2. Throws std::domain_error when the
-// feed takes no power.
-PowerShares SharesOfPower(const TwoPortPoint& point, const TwoPortPatterns& patterns,
+// The shares with `load_ohms` at port 2, the radiated one from the form of
+// the point's patterns. Throws std::domain_error when the feed takes no
+// power.
+PowerShares SharesOfPower(const TwoPortPoint& point, const RadiatedPowerForm& form,
                           double load_ohms);
 
 }  // namespace vantor::design

@@ -75,6 +75,15 @@ class CancelFlag {
     static_assert(std::atomic<bool>::is_always_lock_free);
 };
 
+// What a frequency radiates for 1 V on each port, the other port shorted:
+// the form of its two patterns always, and the patterns themselves
+// (TwoPortPatterns) only where SolverControl::whole_patterns keeps them
+// (else both empty).
+struct SolvedRadiation {
+    RadiatedPowerForm power;
+    TwoPortPatterns patterns;
+};
+
 // How a run reports and stops. Every member may be left out.
 struct SolverControl {
     // nec2c processes at a time (1 or more).
@@ -100,11 +109,22 @@ struct SolverControl {
     // for none. A 10 degree grid adds about a quarter to nec2c's time, a 5
     // degree one four times as much. The impedances do not change.
     std::function<int(double mhz)> pattern_step;
-    // Called with each frequency's two patterns (when its step is not 0),
-    // just before `solved` with its point: for 1 V on each port, the other
-    // port shorted (TwoPortPatterns).
-    std::function<void(std::size_t index, const TwoPortPatterns& patterns)> solved_patterns;
+    // Which frequencies with a step hand over their whole patterns; the
+    // others hand over only their form. When not set: all of them.
+    std::function<bool(double mhz)> whole_patterns;
+    // Called with what each frequency radiates (when its step is not 0),
+    // just before `solved` with its point.
+    std::function<void(std::size_t index, const SolvedRadiation& radiation)> solved_radiation;
 };
+
+// Each frequency's pattern step as `control` asks it (0: none, and all 0
+// without pattern_step), checked: what the runner solves. Throws
+// std::invalid_argument when a step is not 0 or a divisor of 90.
+std::vector<int> PatternSteps(const std::vector<double>& frequencies, const SolverControl& control);
+
+// Whether `control` asks for the whole patterns of a frequency solved with
+// a pattern (SolverControl::whole_patterns, or all when it is not set).
+bool KeepsWholePatterns(const SolverControl& control, double mhz);
 
 // The two-port view between the feed (port 1) and the load point (port 2) at
 // each frequency: the load is taken out of the deck, and two solutions per

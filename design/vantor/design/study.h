@@ -21,8 +21,8 @@ namespace vantor::design {
 
 // What the solver gave: the two-port at each sweep frequency, and at the
 // edges and centre of each band part inside the sweep for the regions asked
-// (sorted, without the sweep's own frequencies); and when asked, the two
-// patterns of each of them.
+// (sorted, without the sweep's own frequencies); and when asked, what each
+// of them radiates, with the whole patterns of the band parts' centres.
 struct DesignStudy {
     double low_mhz = 0;   // the sweep's first frequency
     double high_mhz = 0;  // and its last
@@ -30,12 +30,15 @@ struct DesignStudy {
     std::vector<TwoPortPoint> band_points;
     // Parallel to `sweep` and `band_points`; both empty when the study was
     // solved without patterns.
-    std::vector<TwoPortPatterns> sweep_patterns;
-    std::vector<TwoPortPatterns> band_patterns;
+    std::vector<RadiatedPowerForm> sweep_power;
+    std::vector<RadiatedPowerForm> band_power;
+    // The whole patterns the solver kept (AskStudyPatterns: the band parts'
+    // centres), by frequency, ascending.
+    std::vector<KeptPatterns> kept_patterns;
 
     bool HasPatterns() const {
-        return !sweep.empty() && sweep_patterns.size() == sweep.size() &&
-               band_patterns.size() == band_points.size();
+        return !sweep.empty() && sweep_power.size() == sweep.size() &&
+               band_power.size() == band_points.size();
     }
 };
 
@@ -50,6 +53,12 @@ inline constexpr int kBandCentrePatternStep = 5;
 // of each region in `regions`, kSweepPatternStep elsewhere.
 std::function<int(double mhz)> StudyPatternSteps(const NecModel& model,
                                                  std::span<const int> regions);
+
+// Asks `control` for the study's patterns, as SolveDesignStudy(model,
+// regions) wants them: pattern_step as StudyPatternSteps gives it, and the
+// whole patterns kept at the band parts' centres alone (every other point
+// hands over only its form).
+void AskStudyPatterns(SolverControl& control, const NecModel& model, std::span<const int> regions);
 
 // The frequencies to solve: the sweep's, then the bands' extra ones.
 std::vector<double> StudyFrequencies(const NecSweep& sweep, const std::vector<AmateurBand>& bands);
@@ -99,9 +108,10 @@ using PartialStudyCallback = std::function<void(const PartialStudy&)>;
 // sweep's first pass is in (a whole curve, the rest interpolated), and
 // last the final study, marked complete; a run that fails or is cancelled
 // ends without the final one; without `partial`, no preview is solved.
-// With SolverControl::pattern_step set (StudyPatternSteps), the final study
-// carries each point's patterns, when `solve` gave every one of them; the
-// study so far carries none. `solve` must honour SolverControl::part_sizes.
+// With SolverControl::pattern_step set (AskStudyPatterns), the final study
+// carries each point's form, when `solve` gave every one of them, and the
+// whole patterns `solve` handed over; the study so far carries none. `solve` must honour
+// SolverControl::part_sizes.
 DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions,
                              const SolverControl& control = {},
                              const TwoPortSolver& solve = SolveTwoPort,
@@ -117,7 +127,8 @@ struct StudyFigures {
     ShareSummary shares;             // over the sweep
     std::vector<BandFigures> bands;  // over each band's sweep and extra points
     // When the study has patterns (else empty): the shares of the fed power
-    // at each point of `curve`, and each band's radiation, parallel to `bands`.
+    // at each point of `curve`, and each band's radiation, parallel to `bands`
+    // (the bands' centres need their kept patterns).
     std::vector<PowerShares> budget;
     std::vector<BandRadiation> radiation;
 };

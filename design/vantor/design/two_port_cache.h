@@ -4,8 +4,8 @@
 // An entry is one file: the key (what determines the result: the solver's
 // identity and the deck without its frequency card, with its pattern
 // request if any), the frequency's exact bits, the four impedances' exact
-// bits, the two patterns' exact bits when solved with them, and a checksum
-// over all of it. A file whose format, key, frequency or checksum does not
+// bits, the radiated power's form, the two patterns' exact bits when kept
+// whole, and a checksum over all of it. A file whose format, key, frequency or checksum does not
 // match is never trusted: it counts as missing and is written over by the
 // next solution.
 //
@@ -29,10 +29,12 @@
 
 namespace vantor::design {
 
-// One frequency's solution: the two-port, and its two patterns (both empty
-// when solved without them).
+// One frequency's solution: the two-port, the form of its two patterns
+// (zero when solved without them), and the patterns themselves when kept
+// whole (else both empty).
 struct TwoPortEntry {
     TwoPortPoint point;
+    RadiatedPowerForm power;
     TwoPortPatterns patterns;
 };
 
