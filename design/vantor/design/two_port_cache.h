@@ -40,10 +40,11 @@ struct TwoPortEntry {
 
 class TwoPortCache {
   public:
-    // An entry with a 10 degree pattern takes about 65 kB, one with a
-    // 5 degree pattern about 260 kB: a study (some 100 frequencies, a few
-    // of them band centres) about 8 MB. Room for some twenty studies.
-    static constexpr std::uintmax_t kDefaultLimitBytes = 160u << 20;
+    // An entry with the form alone takes about 1 kB (mostly its key), one
+    // that keeps a 5 degree hemisphere pattern whole about 134 kB (a
+    // sphere, in free space, twice that): a study (some 100 frequencies,
+    // 8 of them band centres) about 1.2 MB. Room for some fifty studies.
+    static constexpr std::uintmax_t kDefaultLimitBytes = 64u << 20;
 
     explicit TwoPortCache(std::filesystem::path folder,
                           std::uintmax_t limit_bytes = kDefaultLimitBytes);
