@@ -150,6 +150,26 @@ TEST_F(CacheFolder, FindsNothingForAnotherKeyOrFrequency) {
 
 // Each entry is the only file in the folder after one store; the cases
 // damage it, or put another entry's bytes under its name.
+// The checksum above is the entries' own: an entry whose sum line it
+// writes again is still trusted, so the cases below that make the sum
+// match are refused for what they changed.
+TEST_F(CacheFolder, TrustsAnEntryWhoseChecksumIsWrittenAgain) {
+    TwoPortCache cache(folder);
+    cache.Store(kKey, std::vector<TwoPortEntry>{Entry(7.1)});
+    const fs::path entry = Files().at(0);
+    std::string text;
+    {
+        std::ifstream in(entry, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    text.erase(text.rfind("sum "));
+    std::ofstream(entry, std::ios::binary | std::ios::trunc)
+        << text + "sum " + Checksum(text) + "\n";
+    const std::optional<TwoPortEntry> found = cache.FindEntry(kKey, 7.1);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(SameBits(*found, Entry(7.1)));
+}
+
 TEST_F(CacheFolder, NeverTrustsADamagedOrForeignEntryAndWritesItAgain) {
     struct Case {
         const char* damage;
