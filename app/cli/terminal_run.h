@@ -16,7 +16,7 @@ namespace vantor::cli {
 // is wiped at the end), and SIGINT caught for the run's length: Ctrl+C stops
 // nec2c, removes its folders and throws design::SolverCancelled. With
 // `use_cache`, through the user's cache of solved points; with
-// `with_patterns`, the study's patterns too (design::StudyPatternSteps).
+// `with_patterns`, the study's patterns too (design::AskStudyPatterns).
 design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<const int> regions,
                                     bool use_cache, std::ostream& err,
                                     design::Language language = design::Language::kEnglish,

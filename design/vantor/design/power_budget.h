@@ -36,10 +36,9 @@ struct RadiatedPowerForm {
 };
 
 // The form of two patterns on the same grid, over the same cells as
-// RadiatedWatts (CellWeights): RadiatedWatts(AddPatterns(a E_feed, b/a,
-// E_load) scaled by a) equals P(a, b) up to rounding. Throws
-// std::invalid_argument when the patterns differ in their grids or are not
-// a grid CellWeights takes.
+// RadiatedWatts (CellWeights): RadiatedWatts of the field a E_feed + b E_load
+// equals P(a, b) up to rounding. Throws std::invalid_argument when the
+// patterns differ in their grids or are not a grid CellWeights takes.
 RadiatedPowerForm RadiatedPowerFormOf(const TwoPortPatterns& patterns);
 
 // Shares of the fed power, from 0 to 1, that add up to 1.

@@ -110,8 +110,8 @@ using PartialStudyCallback = std::function<void(const PartialStudy&)>;
 // ends without the final one; without `partial`, no preview is solved.
 // With SolverControl::pattern_step set (AskStudyPatterns), the final study
 // carries each point's form, when `solve` gave every one of them, and the
-// whole patterns `solve` handed over; the study so far carries none. `solve` must honour
-// SolverControl::part_sizes.
+// whole patterns `solve` handed over; the study so far carries none.
+// `solve` must honour SolverControl::part_sizes.
 DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions,
                              const SolverControl& control = {},
                              const TwoPortSolver& solve = SolveTwoPort,
