@@ -7,10 +7,9 @@
 
 namespace vantor::design_ui {
 
-CacheMenuButton::CacheMenuButton(QWidget* parent) : QToolButton(parent) {
+CacheMenuButton::CacheMenuButton(QWidget* parent) : QPushButton(parent) {
     setObjectName(QStringLiteral("CacheButton"));
     setText(tr("Solver cache"));
-    setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
     clear_ = menu->addAction(tr("Clear the solver cache"));
     clear_->setObjectName(QStringLiteral("ClearCacheAction"));

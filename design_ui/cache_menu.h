@@ -1,15 +1,16 @@
 // The solver cache's menu: a button beside the exports whose menu clears the
-// user's cache of solved two-ports (design::TwoPortCache).
+// user's cache of solved two-ports (design::TwoPortCache). A push button,
+// which keeps room for its menu's arrow beside the text.
 #pragma once
 
+#include <QPushButton>
 #include <QString>
-#include <QToolButton>
 
 class QAction;
 
 namespace vantor::design_ui {
 
-class CacheMenuButton : public QToolButton {
+class CacheMenuButton : public QPushButton {
     Q_OBJECT
 
   public:

@@ -428,7 +428,7 @@ std::optional<SheetContent> DesignWindow::sheetContent() const {
         content->checked =
             SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_, shown_watts_,
                               checked_options_.ground_key, checked_options_.tilt_degrees);
-        content->bands = SheetBandTable(*view_);
+        content->bands = SheetBandTable(*view_, region_choice_->currentData().toInt());
     }
     return content;
 }

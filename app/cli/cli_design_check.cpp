@@ -127,8 +127,9 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
             request.transmitter_watts = *watts;
             power_or_region = true;
         } else if (option == "--region") {
-            if (!value || (*value != "1" && *value != "2" && *value != "3")) return fail(kRegion);
-            request.region = (*value)[0] - '0';
+            const std::optional<int> region = value ? ReadRegionChoice(*value) : std::nullopt;
+            if (!region) return fail(kRegion);
+            request.region = *region;
             power_or_region = true;
         } else if (option == "--ground") {
             if (!value || !FindGroundChoice(*value)) return fail(kGroundKey, {GroundKeyList()});

@@ -29,7 +29,7 @@ const char* const kDesignUsage =
                       R"(Usage: vantor-design [--units metric|imperial] [--no-cache] [FREQUENCY]
        vantor-design --sheet FREQUENCY FILE [--units metric|imperial]
                      [--check [--load OHMS] [--balun N] [--power W]
-                              [--ground KEY] [--tilt 20|30|40]]
+                              [--ground KEY] [--tilt 20|30|40] [--region 1|2|3]]
 
 Without --sheet, opens the window that checks the Vantor antenna for the
 lowest frequency FREQUENCY in MHz with the NEC-2 solver nec2c: VSWR, the
@@ -56,6 +56,9 @@ resistor's share of the power, load and balun, per-band figures, exports.
                           fresh-water, wet, medium-dry or very-dry.
   --tilt DEG              with --check: the tilt, 20, 30 or 40 degrees
                           (default 30).
+  --region R              with --check: the ITU region of the band table,
+                          1 (Europe, Africa; the default), 2 (the Americas)
+                          or 3 (Asia, Pacific).
   --units imperial        adds the lengths in feet and inches.
   --no-cache              solves everything again: what nec2c solved is kept
                           in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor) and
@@ -104,6 +107,7 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
     SheetCheck asked;
     bool check_options = false;  // --load, --balun or --power given
     bool model_options = false;  // --ground or --tilt given
+    bool region_given = false;
     vantor::arguments::ArgumentReader reader(arguments);
     while (const std::optional<vantor::arguments::Argument> read = reader.Next()) {
         const std::string& argument = read->text;
@@ -148,6 +152,15 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
                     design::TiltChoiceList());
             asked.tilt_degrees = *tilt;
             model_options = true;
+        } else if (argument == "--region") {
+            const std::optional<std::string> value = reader.Value();
+            const std::optional<int> region =
+                value ? design::ReadRegionChoice(*value) : std::nullopt;
+            if (!region)
+                return Refused(
+                    QT_TRANSLATE_NOOP("DesignCommand", "--region takes the ITU region: 1, 2 or 3"));
+            asked.region = *region;
+            region_given = true;
         } else if (argument == "--units") {
             const std::optional<std::string> value = reader.Value();
             if (!value)
@@ -173,6 +186,8 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
             QT_TRANSLATE_NOOP("DesignCommand", "--load, --balun and --power go with --check"));
     if (model_options && !check)
         return Refused(QT_TRANSLATE_NOOP("DesignCommand", "--ground and --tilt go with --check"));
+    if (region_given && !check)
+        return Refused(QT_TRANSLATE_NOOP("DesignCommand", "--region goes with --check"));
     if (check && !sheet)
         return Refused(QT_TRANSLATE_NOOP("DesignCommand", "--check goes with --sheet"));
     if (check) request.check = asked;

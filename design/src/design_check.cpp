@@ -28,6 +28,12 @@ bool IsTiltChoice(int tilt_degrees) {
     return false;
 }
 
+std::optional<int> ReadRegionChoice(std::string_view text) {
+    for (const int region : kRegions)
+        if (text == std::to_string(region)) return region;
+    return std::nullopt;
+}
+
 std::optional<int> ReadTiltChoice(std::string_view text) {
     for (const TiltChoice& tilt : kTiltChoices)
         if (text == std::to_string(tilt.degrees)) return tilt.degrees;

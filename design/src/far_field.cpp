@@ -102,4 +102,31 @@ std::vector<FarFieldSample> AddPatterns(const std::vector<FarFieldSample>& a,
     return sum;
 }
 
+std::vector<FarFieldSample> MirrorToWholeTurn(const std::vector<FarFieldSample>& half) {
+    const auto same = [](double a, double b) { return std::abs(a - b) < kAngleTolerance; };
+    // The half's shape: rows of thetas, one row per phi.
+    std::size_t row = 0;
+    while (row < half.size() && same(half[row].phi_deg, half.front().phi_deg)) ++row;
+    const std::size_t phis = row == 0 ? 0 : half.size() / row;
+    if (phis < 2 || phis * row != half.size())
+        throw std::invalid_argument("the pattern is not a grid of phi rows");
+    const double step = 180.0 / double(phis - 1);
+    for (std::size_t i = 0; i < half.size(); ++i)
+        if (!same(half[i].phi_deg, double(i / row) * step) ||
+            !same(half[i].theta_deg, half[i % row].theta_deg))
+            throw std::invalid_argument("the pattern does not cover half a turn of phi");
+    // The half as listed, then its rows mirrored, from the last but one
+    // (180 - step, towards 180 + step) back to the first (0, towards 360).
+    std::vector<FarFieldSample> whole;
+    whole.reserve(half.size() * 2 - row);
+    whole.assign(half.begin(), half.end());
+    for (std::size_t p = phis - 1; p-- > 0;) {
+        for (std::size_t t = 0; t < row; ++t) {
+            const FarFieldSample& s = half[p * row + t];
+            whole.push_back({s.theta_deg, 360.0 - s.phi_deg, s.e_theta, -s.e_phi});
+        }
+    }
+    return whole;
+}
+
 }  // namespace vantor::design

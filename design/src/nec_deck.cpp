@@ -50,7 +50,9 @@ std::string FormatNecDeck(const NecModel& model) {
 std::string FormatNecDeckWithPattern(const NecModel& model, int step_degrees) {
     std::string deck = FormatNecDeck(model);
     deck.erase(deck.rfind("XQ\n"));
-    std::string pattern = FormatPatternCardFor(model, step_degrees);
+    // The whole turn, though the model be mirror-symmetric: whoever reads
+    // nec2c's listing of this deck expects every direction in it.
+    std::string pattern = FormatPatternCard(WholeTurnOf(PatternGridFor(model, step_degrees)));
     // XNDA 1001: as 1000, with the average gain over the pattern listed.
     pattern.replace(pattern.find(" 1000 "), 6, " 1001 ");
     return deck + pattern + "EN\n";
@@ -69,21 +71,23 @@ std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at) {
     return Card("PT", {"0", Int(at->tag), Int(at->segment), Int(at->segment)});
 }
 
-std::string FormatHemispherePatternCard(int step_degrees) {
+std::string FormatPatternCard(const PatternGrid& grid) {
     // XNDA 1000: vertical and horizontal components, no normalisation,
     // power gain, no averaging (RadiatedWatts integrates the field).
-    return Card("RP", {"0", Int(90 / step_degrees + 1), Int(360 / step_degrees + 1), "1000", "0",
-                       "0", Int(step_degrees), Int(step_degrees)});
+    return Card("RP", {"0", Int(grid.Thetas()), Int(grid.Phis()), "1000", "0", "0",
+                       Int(grid.step_degrees), Int(grid.step_degrees)});
+}
+
+std::string FormatHemispherePatternCard(int step_degrees) {
+    return FormatPatternCard({step_degrees, 90, 360});
 }
 
 std::string FormatSpherePatternCard(int step_degrees) {
-    return Card("RP", {"0", Int(180 / step_degrees + 1), Int(360 / step_degrees + 1), "1000", "0",
-                       "0", Int(step_degrees), Int(step_degrees)});
+    return FormatPatternCard({step_degrees, 180, 360});
 }
 
 std::string FormatPatternCardFor(const NecModel& model, int step_degrees) {
-    return model.ground ? FormatHemispherePatternCard(step_degrees)
-                        : FormatSpherePatternCard(step_degrees);
+    return FormatPatternCard(PatternGridFor(model, step_degrees));
 }
 
 std::string FormatNecStructure(const NecModel& model) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "vantor/design/far_field.h"
 #include "vantor/design/nec_deck.h"
+#include "vantor/design/pattern_grid.h"
 #include "vantor/design/process.h"
 #include "vantor/plain_number.h"
 
@@ -41,12 +43,6 @@ struct Part {
     std::unique_ptr<RunningProgram> program;
 };
 
-// The directions of the model's pattern with this step (FormatPatternCardFor).
-std::size_t PatternSize(const NecModel& model, int step) {
-    const int theta_span = model.ground ? 90 : 180;
-    return step == 0 ? 0 : std::size_t(theta_span / step + 1) * std::size_t(360 / step + 1);
-}
-
 // The load comes out of the deck; its place is the second port. A pattern
 // request (RP) runs the solution as XQ would, and lists the same currents
 // before its pattern.
@@ -72,7 +68,8 @@ void CheckFrequency(double listed, double wanted) {
                           FormatPlain(wanted, 6) + " MHz was asked");
 }
 
-// The solutions of a finished part, checked against what it asked.
+// The solutions of a finished part, checked against what it asked, each
+// pattern on the whole turn of phi.
 std::vector<NecSolution> ReadPart(const NecModel& model, const Part& part, const ProgramEnd& end,
                                   const std::vector<double>& frequencies,
                                   const std::vector<int>& steps) {
@@ -101,10 +98,16 @@ std::vector<NecSolution> ReadPart(const NecModel& model, const Part& part, const
     for (std::size_t i = 0; i < solutions.size(); ++i) {
         const std::size_t at = part.begin + i / kSolutionsPerFrequency;
         CheckFrequency(solutions[i].frequency_mhz, frequencies[at]);
-        if (solutions[i].far_field.size() != PatternSize(model, steps[at]))
+        // The grid of the card that DeckOf wrote (FormatPatternCardFor).
+        const std::optional<PatternGrid> grid =
+            steps[at] > 0 ? std::optional(PatternGridFor(model, steps[at])) : std::nullopt;
+        const std::size_t asked = grid ? grid->Size() : 0;
+        if (solutions[i].far_field.size() != asked)
             throw NecRunError("nec2c listed " + std::to_string(solutions[i].far_field.size()) +
-                              " directions of a pattern of " +
-                              std::to_string(PatternSize(model, steps[at])));
+                              " directions of a pattern of " + std::to_string(asked));
+        // What leaves the runner is the whole turn, whatever was solved.
+        if (grid && grid->HalfTurn())
+            solutions[i].far_field = MirrorToWholeTurn(solutions[i].far_field);
     }
     return solutions;
 }

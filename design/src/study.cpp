@@ -66,49 +66,56 @@ void AskStudyPatterns(SolverControl& control, const NecModel& model, std::span<c
     };
 }
 
-StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions, bool preview) {
+std::vector<std::size_t> StudySolveList(const NecModel& model, std::span<const int> regions) {
+    const std::size_t all = StudyFrequencies(model, regions).size();
+    const std::size_t sweep_points = std::min<std::size_t>(model.sweep.points, all);
+    std::vector<std::size_t> list = CoarseToFine(sweep_points);
+    for (std::size_t i = sweep_points; i < all; ++i) list.push_back(i);
+    return list;
+}
+
+StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions) {
     const std::vector<double> all = StudyFrequencies(model, regions);
+    const std::vector<std::size_t> list = StudySolveList(model, regions);
     const std::size_t sweep_points = std::min<std::size_t>(model.sweep.points, all.size());
     const std::vector<double> shown =
         regions.empty() ? std::vector<double>{} : StudyFrequencies(model, regions.first(1));
-    const std::size_t groups = (all.size() + kFrequenciesPerGroup - 1) / kFrequenciesPerGroup;
+    const std::size_t groups = (list.size() + kFrequenciesPerGroup - 1) / kFrequenciesPerGroup;
     const auto begin_of = [](std::size_t group) { return group * kFrequenciesPerGroup; };
     const auto end_of = [&](std::size_t group) {
-        return std::min(all.size(), begin_of(group) + kFrequenciesPerGroup);
+        return std::min(list.size(), begin_of(group) + kFrequenciesPerGroup);
     };
+    // Whether a group holds a point for which `wanted(index into all)`.
     const auto holds = [&](std::size_t group, auto&& wanted) {
-        for (std::size_t i = begin_of(group); i < end_of(group); ++i)
-            if (wanted(i)) return true;
+        for (std::size_t k = begin_of(group); k < end_of(group); ++k)
+            if (wanted(list[k])) return true;
         return false;
+    };
+    const std::size_t first_pass = FirstPassSize(sweep_points);
+    const auto in_first_pass = [&](std::size_t i) {
+        return std::find(list.begin(), list.begin() + std::ptrdiff_t(first_pass), i) !=
+               list.begin() + std::ptrdiff_t(first_pass);
     };
     const auto shown_band = [&](std::size_t i) {
         return i >= sweep_points && std::find(shown.begin(), shown.end(), all[i]) != shown.end();
-    };
-    const auto second_pass = [&](std::size_t i) {
-        return i < sweep_points && i % kFirstPassStep == kFirstPassStep / 2;
     };
     const auto in_sweep = [&](std::size_t i) { return i < sweep_points; };
     const auto any = [](std::size_t) { return true; };
 
     StudySolvePlan plan;
-    // 1. The preview.
-    const std::vector<std::size_t> coarse = CoarseToFine(sweep_points);
-    plan.previews = preview ? FirstPassSize(sweep_points) : 0;
-    plan.order.assign(coarse.begin(), coarse.begin() + std::ptrdiff_t(plan.previews));
-    plan.part_sizes.assign(plan.previews, 1);
-    // 2 to 4. The groups, each once.
     std::vector<bool> taken(groups, false);
     const auto take_groups = [&](auto&& wanted) {
         for (std::size_t group = 0; group < groups; ++group) {
             if (taken[group] || !holds(group, wanted)) continue;
             taken[group] = true;
-            for (std::size_t i = begin_of(group); i < end_of(group); ++i) plan.order.push_back(i);
+            for (std::size_t k = begin_of(group); k < end_of(group); ++k)
+                plan.order.push_back(list[k]);
             plan.part_sizes.push_back(end_of(group) - begin_of(group));
         }
     };
+    take_groups(in_first_pass);
     take_groups(shown_band);
-    take_groups(second_pass);
-    take_groups(in_sweep);
+    take_groups(in_sweep);  // pass by pass, as the list runs
     take_groups(any);
     return plan;
 }
@@ -121,19 +128,15 @@ class SolvedSoFar {
     SolvedSoFar(const std::vector<double>& all, std::size_t sweep_points)
         : points_(all.size()),
           solved_(all.size(), false),
-          final_(all.size(), false),
           sweep_points_(sweep_points),
           first_pass_(CoarseToFine(sweep_points)) {
         first_pass_.resize(FirstPassSize(sweep_points));
         for (std::size_t i = 0; i < all.size(); ++i) points_[i].frequency_mhz = all[i];
     }
 
-    // A preview stands until its group's solution arrives, never after.
-    void Take(std::size_t at, const TwoPortPoint& point, bool preview) {
-        if (preview && final_[at]) return;
+    void Take(std::size_t at, const TwoPortPoint& point) {
         points_[at] = point;
         solved_[at] = true;
-        final_[at] = final_[at] || !preview;
         fresh_ = true;
     }
 
@@ -160,7 +163,6 @@ class SolvedSoFar {
   private:
     std::vector<TwoPortPoint> points_;
     std::vector<bool> solved_;
-    std::vector<bool> final_;
     std::size_t sweep_points_;
     std::vector<std::size_t> first_pass_;
     bool fresh_ = false;
@@ -177,8 +179,7 @@ DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions
 
     // 1. The frequencies in the order they are solved.
     const std::vector<double> all = StudyFrequencies(model, regions);
-    // Without a receiver of the study so far, no preview to pay for.
-    const StudySolvePlan plan = PlanStudySolve(model, regions, bool(partial));
+    const StudySolvePlan plan = PlanStudySolve(model, regions);
     const std::vector<std::size_t>& order = plan.order;
     std::vector<double> asked;
     for (const std::size_t i : order) asked.push_back(all[i]);
@@ -190,7 +191,7 @@ DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions
     watched.part_sizes = plan.part_sizes;
     if (partial) {
         watched.solved = [&](std::size_t index, const TwoPortPoint& point) {
-            so_far.Take(order[index], point, index < plan.previews);
+            so_far.Take(order[index], point);
             if (control.solved) control.solved(index, point);
         };
         watched.progress = [&](int done, int total) {
@@ -206,24 +207,23 @@ DesignStudy SolveDesignStudy(const NecModel& model, std::span<const int> regions
         forms.resize(asked.size());
         watched.solved_radiation = [&](std::size_t index, const SolvedRadiation& radiation) {
             forms[index] = radiation.power;
-            if (!radiation.patterns.feed.empty() && index >= plan.previews)
+            if (!radiation.patterns.feed.empty())
                 kept.push_back({asked[index], radiation.patterns});
             if (control.solved_radiation) control.solved_radiation(index, radiation);
         };
     }
     const std::vector<TwoPortPoint> solved = solve(model, asked, watched);
 
-    // 3. Back in the study's order: the sweep, then the band points; each
-    // point from its group, which comes after its preview.
+    // 3. Back in the study's order: the sweep, then the band points.
     std::vector<TwoPortPoint> in_order(all.size());
-    for (std::size_t k = plan.previews; k < solved.size() && k < order.size(); ++k)
+    for (std::size_t k = 0; k < solved.size() && k < order.size(); ++k)
         in_order[order[k]] = solved[k];
     study.sweep.assign(in_order.begin(), in_order.begin() + std::ptrdiff_t(sweep_points));
     study.band_points.assign(in_order.begin() + std::ptrdiff_t(sweep_points), in_order.end());
     if (!forms.empty()) {
         std::vector<RadiatedPowerForm> forms_in_order(all.size());
         bool whole = true;
-        for (std::size_t k = plan.previews; k < solved.size() && k < order.size(); ++k) {
+        for (std::size_t k = 0; k < solved.size() && k < order.size(); ++k) {
             whole = whole && forms[k].has_value();
             forms_in_order[order[k]] = forms[k].value_or(RadiatedPowerForm{});
         }

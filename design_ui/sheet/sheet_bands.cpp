@@ -20,10 +20,11 @@ QString Text(const design::Figure& figure, double value) {
 
 }  // namespace
 
-SheetTable SheetBandTable(const design::StudyFigures& figures) {
-    SheetTable table{{SheetBandTexts::tr("Band"), SheetBandTexts::tr("Largest VSWR"),
-                      SheetBandTexts::tr("Radiated"), SheetBandTexts::tr("Gain at 20 deg")},
-                     {}};
+SheetTable SheetBandTable(const design::StudyFigures& figures, int region) {
+    SheetTable table{
+        {SheetBandTexts::tr("Band (ITU region %1)").arg(region), SheetBandTexts::tr("Largest VSWR"),
+         SheetBandTexts::tr("Radiated"), SheetBandTexts::tr("Gain at 20 deg")},
+        {}};
     for (std::size_t i = 0; i < figures.bands.size(); ++i) {
         const design::BandFigures& band = figures.bands[i];
         // The band's name as the window's table writes it, "(part)" and all.

@@ -8,8 +8,9 @@
 
 namespace vantor::design_ui {
 
-// One row per band of `figures`; the radiation's cells are empty when the
+// One row per band of `figures`, the bands of ITU `region` (named in the
+// first column's heading); the radiation's cells are empty when the
 // figures carry none.
-SheetTable SheetBandTable(const design::StudyFigures& figures);
+SheetTable SheetBandTable(const design::StudyFigures& figures, int region);
 
 }  // namespace vantor::design_ui

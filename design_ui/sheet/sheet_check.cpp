@@ -64,7 +64,7 @@ std::optional<SheetCheckResult> CheckForSheet(std::string_view text, const Sheet
     return SheetCheckResult{
         SheetCheckedLines(figures, lowest, kRangeFactor * lowest, check.transmitter_watts,
                           check.ground_key, check.tilt_degrees),
-        SheetBandTable(figures)};
+        SheetBandTable(figures, check.region)};
 }
 
 }  // namespace vantor::design_ui

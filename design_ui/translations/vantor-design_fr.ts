@@ -146,7 +146,7 @@
         <source>Usage: vantor-design [--units metric|imperial] [--no-cache] [FREQUENCY]
        vantor-design --sheet FREQUENCY FILE [--units metric|imperial]
                      [--check [--load OHMS] [--balun N] [--power W]
-                              [--ground KEY] [--tilt 20|30|40]]
+                              [--ground KEY] [--tilt 20|30|40] [--region 1|2|3]]
 
 Without --sheet, opens the window that checks the Vantor antenna for the
 lowest frequency FREQUENCY in MHz with the NEC-2 solver nec2c: VSWR, the
@@ -173,6 +173,9 @@ resistor&apos;s share of the power, load and balun, per-band figures, exports.
                           fresh-water, wet, medium-dry or very-dry.
   --tilt DEG              with --check: the tilt, 20, 30 or 40 degrees
                           (default 30).
+  --region R              with --check: the ITU region of the band table,
+                          1 (Europe, Africa; the default), 2 (the Americas)
+                          or 3 (Asia, Pacific).
   --units imperial        adds the lengths in feet and inches.
   --no-cache              solves everything again: what nec2c solved is kept
                           in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor) and
@@ -186,7 +189,7 @@ sheet. Exit status: 0 done, 1 no sheet (nothing written), 2 wrong arguments.
         <translation>Usage : vantor-design [--units metric|imperial] [--no-cache] [FREQUENCE]
         vantor-design --sheet FREQUENCE FICHIER [--units metric|imperial]
                       [--check [--load OHMS] [--balun N] [--power W]
-                               [--ground CLE] [--tilt 20|30|40]]
+                               [--ground CLE] [--tilt 20|30|40] [--region 1|2|3]]
 
 Sans --sheet, ouvre la fenetre qui verifie l&apos;antenne Vantor pour la
 frequence la plus basse FREQUENCE en Mhz avec le calculateur NEC-2 nec2c :
@@ -216,6 +219,9 @@ bande, exports.
                           fresh-water, wet, medium-dry ou very-dry.
   --tilt DEG              avec --check : l&apos;inclinaison, 20, 30 ou 40 degres
                           (30 par defaut).
+  --region R              avec --check : la region UIT du tableau par bande,
+                          1 (Europe, Afrique ; par defaut), 2 (Ameriques) ou
+                          3 (Asie, Pacifique).
   --units imperial        ajoute les cotes en pieds et pouces.
   --no-cache              calcule tout de nouveau : ce que nec2c a calcule est
                           garde dans $XDG_CACHE_HOME/vantor (ou
@@ -235,6 +241,14 @@ d&apos;ecrit), 2 arguments faux.
     <message>
         <source>--tilt takes the tilt in degrees: %1</source>
         <translation>--tilt prend l&apos;inclinaison en degres : %1</translation>
+    </message>
+    <message>
+        <source>--region takes the ITU region: 1, 2 or 3</source>
+        <translation>--region prend la region UIT : 1, 2 ou 3</translation>
+    </message>
+    <message>
+        <source>--region goes with --check</source>
+        <translation>--region va avec --check</translation>
     </message>
     <message>
         <source>--ground and --tilt go with --check</source>
@@ -481,8 +495,8 @@ d&apos;ecrit), 2 arguments faux.
 <context>
     <name>SheetBandTexts</name>
     <message>
-        <source>Band</source>
-        <translation>Bande</translation>
+        <source>Band (ITU region %1)</source>
+        <translation>Bande (region UIT %1)</translation>
     </message>
     <message>
         <source>Largest VSWR</source>

@@ -229,9 +229,9 @@ TEST(SolveDesignStudy, SplitsTheSolutionIntoSweepAndBandPoints) {
     };
     const DesignStudy study = SolveDesignStudy(check.model, kRegions, {}, solve);
     const std::vector<double> all = StudyFrequencies(check.model, kRegions);
-    ASSERT_EQ(asked.size(), PlanStudySolve(check.model, kRegions, false).order.size());
+    ASSERT_EQ(asked.size(), PlanStudySolve(check.model, kRegions).order.size());
     for (std::size_t k = 0; k < asked.size(); ++k)
-        EXPECT_EQ(asked[k], all[PlanStudySolve(check.model, kRegions, false).order[k]]);
+        EXPECT_EQ(asked[k], all[PlanStudySolve(check.model, kRegions).order[k]]);
     for (std::size_t i = 0; i < study.sweep.size(); ++i)
         EXPECT_EQ(study.sweep[i].frequency_mhz, all[i]);
     ASSERT_EQ(study.sweep.size(), std::size_t(kDefaultSweepPoints));

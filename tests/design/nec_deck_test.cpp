@@ -108,8 +108,9 @@ TEST(NecDeck, LeavesOutWhatTheModelDoesNotHave) {
 }
 
 // The pattern that holds all the power: over ground the sky alone, in
-// free space the whole sphere; the deck for another program asks for it
-// in place of XQ, with the average gain listed (XNDA 1001).
+// free space the whole sphere; half a turn of phi for a model in the plane
+// y = 0 (this dipole along z). The deck for another program asks for the
+// whole turn in place of XQ, with the average gain listed (XNDA 1001).
 TEST(NecDeck, AsksForThePatternThatHoldsAllThePower) {
     NecModel model;
     model.wires = {{1, 11, {0, 0, -0.5}, {0, 0, 0.5}, 1e-5}};
@@ -117,13 +118,16 @@ TEST(NecDeck, AsksForThePatternThatHoldsAllThePower) {
     model.sweep = {7.1, 0.1, 2};
     EXPECT_EQ(FormatHemispherePatternCard(5), "RP 0 19 73 1000 0 0 5 5\n");
     EXPECT_EQ(FormatSpherePatternCard(10), "RP 0 19 37 1000 0 0 10 10\n");
-    EXPECT_EQ(FormatPatternCardFor(model, 10), "RP 0 19 37 1000 0 0 10 10\n");
+    EXPECT_EQ(FormatPatternCard({10, 90, 180}), "RP 0 10 19 1000 0 0 10 10\n");
+    EXPECT_EQ(FormatPatternCardFor(model, 10), "RP 0 19 19 1000 0 0 10 10\n");
     EXPECT_TRUE(FormatNecDeckWithPattern(model, 10).ends_with(
         "FR 0 2 0 0 7.1 0.1\nRP 0 19 37 1001 0 0 10 10\nEN\n"));
     model.ground = kAverageGround;
-    EXPECT_EQ(FormatPatternCardFor(model, 10), "RP 0 10 37 1000 0 0 10 10\n");
+    EXPECT_EQ(FormatPatternCardFor(model, 10), "RP 0 10 19 1000 0 0 10 10\n");
     EXPECT_TRUE(FormatNecDeckWithPattern(model, 5).ends_with(
         "FR 0 2 0 0 7.1 0.1\nRP 0 19 73 1001 0 0 5 5\nEN\n"));
+    model.wires[0].end.y = 0.1;
+    EXPECT_EQ(FormatPatternCardFor(model, 10), "RP 0 10 37 1000 0 0 10 10\n");
 }
 
 }  // namespace

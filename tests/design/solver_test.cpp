@@ -7,10 +7,15 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "direct_run.h"
 #include "program_environment.h"
+#include "vantor/design/nec_deck.h"
+#include "vantor/design/pattern_grid.h"
 
 namespace vantor::design {
 namespace {
@@ -184,6 +189,83 @@ TEST(SolveTwoPort, SolvesPatternsWithoutMovingTheImpedances) {
         EXPECT_GT(forms[i].feed, 0);
         EXPECT_GT(forms[i].load, 0);
     }
+}
+
+// The two patterns at one frequency as nec2c lists them over the whole
+// turn of phi, by one process on the solver's own deck but for the card
+// (the load out, 1 V on the feed, then on the load point), per volt.
+TwoPortPatterns ListedOverTheWholeTurn(const NecModel& model, double mhz, int step) {
+    NecModel open = model;
+    open.load.reset();
+    const std::string card =
+        model.ground ? FormatHemispherePatternCard(step) : FormatSpherePatternCard(step);
+    const std::vector<NecSolution> s = ParseNecSolutions(Nec2cListing(
+        FormatNecStructure(open) + FormatFrequencyCard(mhz) + FormatSourceCard(model.feed) +
+        FormatCurrentPrintCard(model.load->at) + card + FormatSourceCard(model.load->at) +
+        FormatCurrentPrintCard(model.feed) + card + "EN\n"));
+    if (s.size() != 2) throw NecRunError("two solutions expected");
+    TwoPortPatterns patterns{s[0].far_field, s[1].far_field};
+    for (auto& [pattern, voltage] :
+         {std::pair{&patterns.feed, s[0].voltage}, std::pair{&patterns.load, s[1].voltage}})
+        for (FarFieldSample& sample : *pattern) {
+            sample.e_theta /= voltage;
+            sample.e_phi /= voltage;
+        }
+    return patterns;
+}
+
+// Half a turn solved and mirrored is the whole turn that nec2c lists,
+// direction by direction, to its printed precision (5 digits of magnitude,
+// 0.01 degree of phase; relative to the pattern's largest field), over
+// ground and in free space. Across the antenna's plane E_phi is strong, so
+// a slip in the mirror's sign cannot pass.
+TEST(SolveTwoPort, MirrorsHalfATurnIntoTheWholeTurnNec2cLists) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    constexpr double kListedPrecision = 2e-4;
+    constexpr int kStep = 10;
+    double worst = 0;
+    for (const auto& [name, ground] : {std::pair{"average ground", std::optional(kAverageGround)},
+                                       std::pair{"free space", std::optional<NecGround>()}}) {
+        for (const double mhz : {7.1, 21.3}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << mhz << " MHz");
+            NecModel model = Antenna(650);
+            model.ground = ground;
+            ASSERT_TRUE(PatternGridFor(model, kStep).HalfTurn());
+            SolverControl control = Control(1, 1);
+            control.pattern_step = [](double) { return kStep; };
+            TwoPortPatterns mirrored;
+            control.solved_radiation = [&](std::size_t, const SolvedRadiation& solved) {
+                mirrored = solved.patterns;
+            };
+            SolveTwoPort(model, {mhz}, control);
+            const TwoPortPatterns listed = ListedOverTheWholeTurn(model, mhz, kStep);
+            for (const auto& [ours, theirs] : {std::pair{&mirrored.feed, &listed.feed},
+                                               std::pair{&mirrored.load, &listed.load}}) {
+                ASSERT_EQ(ours->size(), theirs->size());
+                double largest = 0, across = 0;
+                for (const FarFieldSample& s : *theirs) {
+                    largest = std::max(largest, std::hypot(std::abs(s.e_theta), std::abs(s.e_phi)));
+                    if (s.phi_deg > 180 && s.phi_deg < 360)
+                        across = std::max(across, std::abs(s.e_phi));
+                }
+                EXPECT_GT(across, 0.1 * largest);
+                for (std::size_t i = 0; i < ours->size(); ++i) {
+                    const FarFieldSample& a = (*ours)[i];
+                    const FarFieldSample& b = (*theirs)[i];
+                    ASSERT_EQ(a.theta_deg, b.theta_deg) << i;
+                    ASSERT_EQ(a.phi_deg, b.phi_deg) << i;
+                    const double off =
+                        std::max(std::abs(a.e_theta - b.e_theta), std::abs(a.e_phi - b.e_phi)) /
+                        largest;
+                    EXPECT_LE(off, kListedPrecision)
+                        << "theta " << a.theta_deg << ", phi " << a.phi_deg;
+                    worst = std::max(worst, off);
+                }
+            }
+        }
+    }
+    std::cout << "mirrored against listed whole turn: largest difference " << worst
+              << " of the largest field\n";
 }
 
 TEST(SolveTwoPort, KeepsTheOrderAndReportsProgress) {

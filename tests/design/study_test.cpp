@@ -53,63 +53,75 @@ TEST(FiguresForPair, ReadsEachBandAtItsOwnPoints) {
     EXPECT_NEAR(figures.shares.largest, figures.shares.smallest, 1e-15);
 }
 
-// The plan: the first pass alone, then whole groups of four of the study's
-// list, each once: the shown region's band points first, the sweep, and the
-// other regions' band points last.
-TEST(PlanStudySolve, PutsTheShownRegionsBandsAfterTheFirstPass) {
+// The plan: whole groups of four of the solve list (the sweep coarse to
+// fine, then the band points), each once and the same whatever region is
+// shown: the first pass's groups first, then the shown region's band
+// points, the sweep, and the other regions' band points last.
+TEST(PlanStudySolve, SolvesEachPointOnceInItsGroupFirstPassFirst) {
     const NecModel model = PrepareCheck("7.1").model;
     const std::size_t sweep = std::size_t(model.sweep.points);
+    std::set<std::vector<std::size_t>> groups_of_first_region;
     for (const int shown : kRegions) {
         std::vector<int> regions = {shown};
         for (const int region : kRegions)
             if (region != shown) regions.push_back(region);
         const std::vector<double> all = StudyFrequencies(model, regions);
         const std::vector<double> of_shown = StudyFrequencies(model, std::span(regions).first(1));
+        const std::vector<std::size_t> list = StudySolveList(model, regions);
         const StudySolvePlan plan = PlanStudySolve(model, regions);
         const auto is_shown_band = [&](std::size_t i) {
             return i >= sweep && std::count(of_shown.begin(), of_shown.end(), all[i]) == 1;
         };
 
-        ASSERT_EQ(plan.previews, 11u);
-        // Without the preview, the same groups in the same order.
-        const StudySolvePlan plain = PlanStudySolve(model, regions, false);
-        EXPECT_EQ(plain.previews, 0u);
-        EXPECT_EQ(plain.order, std::vector<std::size_t>(plan.order.begin() + 11, plan.order.end()));
-        EXPECT_EQ(std::vector<std::size_t>(plan.order.begin(), plan.order.begin() + 11),
-                  (std::vector<std::size_t>{0, 8, 16, 24, 32, 40, 48, 56, 64, 72, 80}));
-        // Whole groups after the preview, each once, each in the list's order.
-        std::vector<std::size_t> rest(plan.order.begin() + 11, plan.order.end());
-        std::vector<std::size_t> sorted = rest;
+        // Each point once.
+        std::vector<std::size_t> sorted = plan.order;
         std::sort(sorted.begin(), sorted.end());
         ASSERT_EQ(sorted.size(), all.size());
         for (std::size_t i = 0; i < all.size(); ++i) ASSERT_EQ(sorted[i], i);
+        // Each part a group: four neighbours of the list, from a multiple of four.
+        std::vector<std::vector<std::size_t>> parts;
         std::size_t at = 0;
-        std::vector<std::size_t> group_firsts;
-        for (std::size_t k = 11; k < plan.part_sizes.size(); ++k) {
-            group_firsts.push_back(rest[at]);
-            EXPECT_EQ(rest[at] % kFrequenciesPerGroup, 0u);
-            for (std::size_t j = 1; j < plan.part_sizes[k]; ++j)
-                EXPECT_EQ(rest[at + j], rest[at] + j);
-            at += plan.part_sizes[k];
+        for (const std::size_t size : plan.part_sizes) {
+            parts.emplace_back(plan.order.begin() + std::ptrdiff_t(at),
+                               plan.order.begin() + std::ptrdiff_t(at + size));
+            const auto in_list = std::find(list.begin(), list.end(), parts.back().front());
+            const std::size_t k = std::size_t(in_list - list.begin());
+            EXPECT_EQ(k % kFrequenciesPerGroup, 0u);
+            EXPECT_EQ(parts.back(),
+                      std::vector<std::size_t>(in_list, in_list + std::ptrdiff_t(size)));
+            EXPECT_TRUE(size == kFrequenciesPerGroup || k + size == list.size());
+            at += size;
         }
-        ASSERT_EQ(at, rest.size());
-        // Every shown band point comes before the first group that holds a
-        // point of the second pass (4, 12, ...); a group of other regions'
-        // band points alone after the last group holding a sweep point.
-        const auto first_sweep_group = std::find_if(
-            rest.begin(), rest.end(), [&](std::size_t i) { return i < sweep && i % 8 == 4; });
-        const auto after_sweep = std::find_if(rest.rbegin(), rest.rend(), [&](std::size_t i) {
-                                     return i < sweep;
-                                 }).base();
-        for (auto it = rest.begin(); it != rest.end(); ++it) {
-            const std::size_t group_first = *it / kFrequenciesPerGroup * kFrequenciesPerGroup;
-            bool group_shown = false;
-            for (std::size_t i = group_first; i < group_first + kFrequenciesPerGroup; ++i)
-                group_shown = group_shown || (i < all.size() && is_shown_band(i));
-            if (is_shown_band(*it)) {
-                EXPECT_LT(it, first_sweep_group) << "region " << shown;
-            } else if (group_first >= sweep && !group_shown) {
-                EXPECT_GE(it, after_sweep) << "region " << shown << ", point " << *it;
+        ASSERT_EQ(at, plan.order.size());
+        const std::set<std::vector<std::size_t>> groups(parts.begin(), parts.end());
+        if (groups_of_first_region.empty()) groups_of_first_region = groups;
+        EXPECT_EQ(groups, groups_of_first_region) << "region " << shown;
+
+        // The first three parts hold the first pass, every 8th point and the last.
+        std::set<std::size_t> first_parts;
+        for (std::size_t p = 0; p < 3; ++p) first_parts.insert(parts[p].begin(), parts[p].end());
+        for (const std::size_t i : {0, 8, 16, 24, 32, 40, 48, 56, 64, 72, 80})
+            EXPECT_TRUE(first_parts.contains(i)) << i;
+        // Every shown band point in a part before the first part of sweep
+        // points alone past the first pass; the parts of other regions'
+        // band points alone after the last part holding a sweep point.
+        const auto has = [&](const std::vector<std::size_t>& part, auto&& wanted) {
+            return std::any_of(part.begin(), part.end(), wanted);
+        };
+        const auto in_sweep = [&](std::size_t i) { return i < sweep; };
+        std::size_t first_sweep_part = parts.size(), last_sweep_part = 0;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            if (has(parts[p], in_sweep)) last_sweep_part = p;
+            if (p >= 3 && first_sweep_part == parts.size() && has(parts[p], in_sweep) &&
+                !has(parts[p], is_shown_band))
+                first_sweep_part = p;
+        }
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            if (has(parts[p], is_shown_band)) {
+                EXPECT_LT(p, first_sweep_part) << "region " << shown;
+            }
+            if (!has(parts[p], in_sweep) && !has(parts[p], is_shown_band)) {
+                EXPECT_GT(p, last_sweep_part) << "region " << shown;
             }
         }
     }
@@ -146,9 +158,10 @@ TEST(SolveDesignStudy, DeliversAWholeCurveAfterEachPartOnceTheFirstPassIsIn) {
         [&deliveries](const PartialStudy& partial) { deliveries.push_back(partial); });
 
     ASSERT_GE(deliveries.size(), 3u);
-    // The first delivery: the first pass alone (11 parts of one).
+    // The first delivery: the first pass's three groups (its 11 points and
+    // the first of the second pass).
     EXPECT_EQ(std::count(deliveries.front().solved.begin(), deliveries.front().solved.end(), true),
-              11);
+              12);
     std::size_t solved_before = 0;
     for (const PartialStudy& partial : deliveries) {
         ASSERT_EQ(partial.study.sweep.size(), frequencies.size());
@@ -187,7 +200,7 @@ TEST(SolveDesignStudy, DeliversAWholeCurveAfterEachPartOnceTheFirstPassIsIn) {
 }
 
 // Each frequency's form comes back beside its point, in the study's order
-// whatever the solving order, previews left out; the whole patterns only at
+// whatever the solving order; the whole patterns only at
 // the band centres, on the fine grid. Here each form names its frequency
 // and grid, and each pattern is one sample that names its frequency.
 TEST(SolveDesignStudy, KeepsEachPointsFormBesideItAndTheCentresPatterns) {

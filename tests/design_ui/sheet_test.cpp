@@ -435,6 +435,47 @@ class SheetTest : public QObject {
         }
     }
 
+    // --region chooses the band table's region, with --check only.
+    void ReadsTheRegion() {
+        Speak(Language::kEnglish);
+        using Mode = DesignRequest::Mode;
+        struct Case {
+            std::vector<std::string> arguments;
+            Mode mode;
+            int region;         // 0: refused
+            const char* error;  // the usage error
+        };
+        const std::string s = "--sheet";
+        const Case cases[] = {
+            {{s, "7.1", "a.pdf", "--check"}, Mode::kSheet, 1, ""},
+            {{s, "7.1", "a.pdf", "--check", "--region", "2"}, Mode::kSheet, 2, ""},
+            {{"--region", "3", s, "7.1", "a.pdf", "--check"}, Mode::kSheet, 3, ""},
+            {{s, "7.1", "a.pdf", "--check", "--region", "4"},
+             Mode::kUsageError,
+             0,
+             "--region takes the ITU region: 1, 2 or 3"},
+            {{s, "7.1", "a.pdf", "--check", "--region"},
+             Mode::kUsageError,
+             0,
+             "--region takes the ITU region: 1, 2 or 3"},
+            {{s, "7.1", "a.pdf", "--region", "2"},
+             Mode::kUsageError,
+             0,
+             "--region goes with --check"},
+        };
+        for (const Case& c : cases) {
+            const DesignRequest request = vantor::design_ui::ParseDesignArguments(c.arguments);
+            const QString row = ArgumentsRow(c.arguments);
+            QVERIFY2(request.mode == c.mode, qPrintable(row));
+            if (c.mode == Mode::kUsageError) {
+                QCOMPARE(request.error.Text(), QString::fromLatin1(c.error));
+                continue;
+            }
+            QVERIFY2(request.check.has_value(), qPrintable(row));
+            QCOMPARE(request.check->region, c.region);
+        }
+    }
+
     // With --check the sheet gives the checked pair and power; a refused
     // pair or a failed solver writes no sheet.
     void ChecksBeforeWritingTheSheet_data() {
@@ -495,12 +536,13 @@ class SheetTest : public QObject {
         QVERIFY(!svg.contains("minimum 35%"));
     }
 
-    // --ground and --tilt reach the model solved and the sheet's heading.
+    // --ground and --tilt reach the model solved and the sheet's heading,
+    // --region the table per band.
     void ChecksOverTheGroundAndTiltAsked() {
         QTemporaryDir folder;
         const DesignRequest request = vantor::design_ui::ParseDesignArguments(
             {"--sheet", "7.1", folder.filePath("sheet.svg").toStdString(), "--check", "--ground",
-             "sea", "--tilt", "20"});
+             "sea", "--tilt", "20", "--region", "2"});
         QVERIFY(request.mode == DesignRequest::Mode::kSheet);
         std::vector<std::string> comments;
         const auto solve = [&](const vantor::design::NecModel& model, const std::vector<double>& fs,
@@ -520,7 +562,8 @@ class SheetTest : public QObject {
         const QByteArray svg = file.readAll();
         QVERIFY(svg.contains(
             "Charge et balun : verification NEC-2 (nec2c, eau de mer, inclinaison 20 degres)"));
-        // The table per band of region 1, as the window's sheet carries it.
+        // The table per band of region 2, as the window's sheet carries it.
+        QVERIFY(svg.contains("Bande (region UIT 2)"));
         QVERIFY(svg.contains("Gain a 20 deg"));
         QVERIFY(svg.contains(">20 m<"));
     }

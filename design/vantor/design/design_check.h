@@ -34,6 +34,10 @@ inline constexpr double kDefaultTransmitterWatts = 100.0;
 inline constexpr int kRegions[] = {1, 2, 3};
 inline constexpr int kDefaultRegion = 1;
 
+// A region of kRegions as typed after --region:
+//   "2" -> 2     "4", "02", " 2", "" -> nothing
+std::optional<int> ReadRegionChoice(std::string_view text);
+
 struct CheckOptions {
     double wire_radius = kDefaultWireRadius;  // metres, above zero
     // The load written in the deck (--nec); the two-port takes it out.

@@ -43,4 +43,19 @@ std::vector<FarFieldSample> AddPatterns(const std::vector<FarFieldSample>& a,
                                         std::complex<double> k,
                                         const std::vector<FarFieldSample>& b);
 
+// The whole turn of a pattern solved over half of it, for a model that is
+// its own mirror image in the plane y = 0 (IsMirrorSymmetric): the field
+// towards 360 - phi is the mirror image of the field towards phi,
+//   E_theta(theta, 360 - phi) = E_theta(theta, phi)
+//   E_phi(theta, 360 - phi)   = -E_phi(theta, phi)
+// (the mirror keeps the theta unit vector and reverses the phi one).
+// `half` is listed as nec2c lists a pattern, theta inside phi: phi from 0
+// to 180 in equal steps, each with the same thetas. The result is listed
+// the same way from 0 to 360, the end repeated: `half` first, unchanged,
+// then phi = 180 + step, ..., 360 from 180 - step, ..., 0. These are the
+// directions, order and shape of a pattern asked over the whole turn.
+// For a step of 90: phi 0, 90, 180 give phi 0, 90, 180, 270 (from 90),
+// 360 (from 0). Throws std::invalid_argument when `half` is not such a list.
+std::vector<FarFieldSample> MirrorToWholeTurn(const std::vector<FarFieldSample>& half);
+
 }  // namespace vantor::design

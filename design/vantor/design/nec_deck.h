@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vantor/design/nec_model.h"
+#include "vantor/design/pattern_grid.h"
 
 namespace vantor::design {
 
@@ -23,9 +24,10 @@ namespace vantor::design {
 // A comment's line breaks are written as spaces.
 std::string FormatNecDeck(const NecModel& model);
 
-// The same deck asking for the pattern over the sweep: the RP card
-// (FormatPatternCardFor, with nec2c's average gain) in place of XQ, before
-// EN; another NEC-2 program lists the impedances and the pattern from it.
+// The same deck asking for the pattern over the sweep: the RP card of the
+// model's grid over the whole turn of phi (PatternGridFor, WholeTurnOf),
+// with nec2c's average gain, in place of XQ, before EN; another NEC-2
+// program lists the impedances and the whole pattern from it.
 std::string FormatNecDeckWithPattern(const NecModel& model, int step_degrees);
 
 // The deck's first part, the structure: the comments, CE, the wires, GE, the
@@ -44,19 +46,23 @@ std::string FormatSourceCard(const NecSegment& at);
 // segment, "PT -1 0 0 0": no current table at all (the listing stays small).
 std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at);
 
-// "RP 0 10 37 1000 0 0 10 10" for a step of 10 degrees: the far field over
-// the upper hemisphere, theta 0 to 90 and phi 0 to 360 (the end repeated),
-// with vertical and horizontal gains. Like XQ, it runs the solution.
-// `step_degrees` must divide 90.
+// "RP 0 10 19 1000 0 0 10 10" for {10, 90, 180}: the far field over the
+// grid's directions, with vertical and horizontal gains. Like XQ, it runs
+// the solution.
+std::string FormatPatternCard(const PatternGrid& grid);
+
+// "RP 0 10 37 1000 0 0 10 10" for a step of 10 degrees: the upper
+// hemisphere, theta 0 to 90, over the whole turn of phi, 0 to 360 (the end
+// repeated). `step_degrees` must divide 90.
 std::string FormatHemispherePatternCard(int step_degrees);
 
 // "RP 0 19 37 1000 0 0 10 10" for a step of 10 degrees: the same over the
 // whole sphere, theta 0 to 180.
 std::string FormatSpherePatternCard(int step_degrees);
 
-// The pattern that holds all the radiated power of the model: the upper
-// hemisphere over ground, the whole sphere in free space (where as much may
-// leave below the horizon as above).
+// The card of the model's pattern as the solver asks it (PatternGridFor):
+// all the radiated power, over half a turn of phi when the model is
+// mirror-symmetric.
 std::string FormatPatternCardFor(const NecModel& model, int step_degrees);
 
 }  // namespace vantor::design

@@ -77,8 +77,8 @@ class CancelFlag {
 
 // What a frequency radiates for 1 V on each port, the other port shorted:
 // the form of its two patterns always, and the patterns themselves
-// (TwoPortPatterns) only where SolverControl::whole_patterns keeps them
-// (else both empty).
+// (TwoPortPatterns, phi over the whole turn) only where
+// SolverControl::whole_patterns keeps them (else both empty).
 struct SolvedRadiation {
     RadiatedPowerForm power;
     TwoPortPatterns patterns;
@@ -104,10 +104,12 @@ struct SolverControl {
     std::function<void(std::size_t index, const TwoPortPoint& point)> solved;
     // Polled while nec2c runs; when set, the run stops.
     const CancelFlag* cancel = nullptr;
-    // When set: the grid of the hemisphere pattern solved with each
-    // excitation at a frequency, its step in degrees (a divisor of 90), or 0
-    // for none. A 10 degree grid adds about a quarter to nec2c's time, a 5
-    // degree one four times as much. The impedances do not change.
+    // When set: the grid of the pattern solved with each excitation at a
+    // frequency (PatternGridFor), its step in degrees (a divisor of 90), or
+    // 0 for none. A mirror-symmetric model is solved over half a turn of
+    // phi and handed out over the whole turn, mirrored (MirrorToWholeTurn).
+    // Over half a turn, a 10 degree grid adds about an eighth to nec2c's
+    // time, a 5 degree one four times as much. The impedances do not change.
     std::function<int(double mhz)> pattern_step;
     // Which frequencies with a step hand over their whole patterns; the
     // others hand over only their form. When not set: all of them.

@@ -67,30 +67,32 @@ std::vector<double> StudyFrequencies(const NecSweep& sweep, const std::vector<Am
 // `regions`: what SolveDesignStudy solves.
 std::vector<double> StudyFrequencies(const NecModel& model, std::span<const int> regions);
 
-// How SolveDesignStudy solves StudyFrequencies(model, regions). Each
-// point's figures are those of its group, the list cut in fours, solved by
-// one nec2c process in the list's order (over ground nec2c carries a little
-// from one frequency to the next): so neither the order, nor the region
-// shown, nor what the cache held changes a digit. The order:
-//  1. with `preview`, the sweep's first pass (CoarseToFine, sweep_order.h),
-//     each point alone: a whole curve early, whose points their groups
-//     solve again (every 8th point heads its group, and alone gives the
-//     same bits), some 11 % more work;
-//  2. the groups holding band points of the first region in `regions`
-//     (the one shown);
-//  3. the sweep's groups holding a point of the second pass (4, 12, ...),
-//     then the other sweep groups;
+// How SolveDesignStudy solves StudyFrequencies(model, regions). Over
+// ground nec2c carries a little from one frequency to the next inside one
+// process, so each point keeps its company: its group, the solve list
+// (StudySolveList) cut in fours, solved by one nec2c process in the list's
+// order. Neither the order of the groups, nor the region shown, nor what
+// the cache held changes a digit. The list is the sweep coarse to fine
+// (CoarseToFine, sweep_order.h), then the band points; so the sweep's first
+// pass fills the first groups, and each point is solved once. The groups
+// run in this order:
+//  1. those holding the sweep's first pass: a whole curve early;
+//  2. those holding band points of the first region in `regions` (the one
+//     shown);
+//  3. the other sweep groups, pass by pass;
 //  4. the rest: the other regions' band points.
 inline constexpr std::size_t kFrequenciesPerGroup = 4;
+
+// Indices into StudyFrequencies(model, regions): the sweep's coarse to
+// fine, then the band points in their order.
+std::vector<std::size_t> StudySolveList(const NecModel& model, std::span<const int> regions);
 
 struct StudySolvePlan {
     std::vector<std::size_t> order;       // indices into StudyFrequencies
     std::vector<std::size_t> part_sizes;  // the solver's parts over `order`
-    std::size_t previews = 0;             // the first ones: step 1
 };
 
-StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions,
-                              bool preview = true);
+StudySolvePlan PlanStudySolve(const NecModel& model, std::span<const int> regions);
 
 // Solves the two-port at the frequencies, as SolveTwoPort does; a test may
 // stand in for the solver.
@@ -107,7 +109,7 @@ using PartialStudyCallback = std::function<void(const PartialStudy&)>;
 // `partial`, when given, receives the study so far after each part once the
 // sweep's first pass is in (a whole curve, the rest interpolated), and
 // last the final study, marked complete; a run that fails or is cancelled
-// ends without the final one; without `partial`, no preview is solved.
+// ends without the final one.
 // With SolverControl::pattern_step set (AskStudyPatterns), the final study
 // carries each point's form, when `solve` gave every one of them, and the
 // whole patterns `solve` handed over; the study so far carries none.
