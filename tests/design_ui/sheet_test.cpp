@@ -373,9 +373,9 @@ class SheetTest : public QObject {
         QVERIFY(!vantor::design_ui::ParseDesignArguments({s, "7.1", "a.pdf"}).check.has_value());
     }
 
-    // --ground and --tilt choose the checked model, with --check only; the
-    // refusals list what they take.
-    void ReadsTheGroundAndTheTilt() {
+    // --ground and --tilt choose the checked model, --region the band
+    // table, with --check only; the refusals list what they take.
+    void ReadsTheGroundTheTiltAndTheRegion() {
         Speak(Language::kEnglish);
         using Mode = DesignRequest::Mode;
         struct Case {
@@ -384,6 +384,7 @@ class SheetTest : public QObject {
             const char* ground_key;
             int tilt;
             const char* error;  // the usage error, with its list
+            int region = 1;
         };
         const std::string s = "--sheet";
         const Case cases[] = {
@@ -420,46 +421,21 @@ class SheetTest : public QObject {
              "",
              0,
              "--tilt takes the tilt in degrees: 20, 30, 40"},
-        };
-        for (const Case& c : cases) {
-            const DesignRequest request = vantor::design_ui::ParseDesignArguments(c.arguments);
-            const QString row = ArgumentsRow(c.arguments);
-            QVERIFY2(request.mode == c.mode, qPrintable(row));
-            if (c.mode == Mode::kUsageError) {
-                QCOMPARE(request.error.Text(), QString::fromLatin1(c.error));
-                continue;
-            }
-            QVERIFY2(request.check.has_value(), qPrintable(row));
-            QCOMPARE(request.check->ground_key, std::string(c.ground_key));
-            QCOMPARE(request.check->tilt_degrees, c.tilt);
-        }
-    }
-
-    // --region chooses the band table's region, with --check only.
-    void ReadsTheRegion() {
-        Speak(Language::kEnglish);
-        using Mode = DesignRequest::Mode;
-        struct Case {
-            std::vector<std::string> arguments;
-            Mode mode;
-            int region;         // 0: refused
-            const char* error;  // the usage error
-        };
-        const std::string s = "--sheet";
-        const Case cases[] = {
-            {{s, "7.1", "a.pdf", "--check"}, Mode::kSheet, 1, ""},
-            {{s, "7.1", "a.pdf", "--check", "--region", "2"}, Mode::kSheet, 2, ""},
-            {{"--region", "3", s, "7.1", "a.pdf", "--check"}, Mode::kSheet, 3, ""},
+            {{s, "7.1", "a.pdf", "--check", "--region", "2"}, Mode::kSheet, "average", 30, "", 2},
+            {{"--region", "3", s, "7.1", "a.pdf", "--check"}, Mode::kSheet, "average", 30, "", 3},
             {{s, "7.1", "a.pdf", "--check", "--region", "4"},
              Mode::kUsageError,
+             "",
              0,
              "--region takes the ITU region: 1, 2 or 3"},
             {{s, "7.1", "a.pdf", "--check", "--region"},
              Mode::kUsageError,
+             "",
              0,
              "--region takes the ITU region: 1, 2 or 3"},
             {{s, "7.1", "a.pdf", "--region", "2"},
              Mode::kUsageError,
+             "",
              0,
              "--region goes with --check"},
         };
@@ -472,6 +448,8 @@ class SheetTest : public QObject {
                 continue;
             }
             QVERIFY2(request.check.has_value(), qPrintable(row));
+            QCOMPARE(request.check->ground_key, std::string(c.ground_key));
+            QCOMPARE(request.check->tilt_degrees, c.tilt);
             QCOMPARE(request.check->region, c.region);
         }
     }
