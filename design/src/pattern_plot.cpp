@@ -38,12 +38,13 @@ std::string PatternGnuplotScript(PatternCut cut, const std::vector<CutPoint>& po
     return terminal + (elevation ? "540" : "800") +
            " font 'sans,11'\n"
            "set output " +
-           GnuplotQuoted(picture) + "\nset title " + GnuplotQuoted(title) + " offset 0,1.5" +
+           GnuplotQuoted(picture) + "\nset title " + GnuplotQuoted(title) + " offset 0,0.5" +
            "\n"
-           // Room for the spokes' labels beside the circle and the title over it.
+           // Room for the spokes' labels beside the circle and the title over
+           // it: with less, gnuplot leaves the whole circle's title out.
            "set lmargin 6\n"
            "set rmargin 6\n"
-           "set tmargin 4\n"
+           "set tmargin 6\n"
            "set polar\n"
            "set angles degrees\n"
            "set size ratio -1\n"

@@ -48,7 +48,8 @@ TEST(PatternPlot, ScriptsAHalfOrAWholeCircle) {
 }
 
 // gnuplot takes both scripts without a word and draws a picture of the
-// size asked: 800 x 540 for the half circle, 800 x 800 for the whole one.
+// size asked, 800 x 540 for the half circle, 800 x 800 for the whole one,
+// with its title.
 TEST(PatternPlot, GnuplotDrawsBothCuts) {
     if (!FindInPath("gnuplot")) GTEST_SKIP() << "gnuplot is not installed";
     struct Row {
@@ -76,6 +77,14 @@ TEST(PatternPlot, GnuplotDrawsBothCuts) {
         };
         EXPECT_EQ(be32(16), 800u);  // IHDR width
         EXPECT_EQ(be32(20), row.height);
+        // The title is drawn, not pushed off the picture by the spokes' labels.
+        directory.Write("svg.gp", PatternGnuplotScript(row.cut, points, PlotFormat::kSvg,
+                                                       "a title over the cut"));
+        ASSERT_EQ(RunProgram({{"gnuplot"}, directory.Path(), "svg.gp", "console.txt", "errors.txt"})
+                      .exit_status,
+                  0);
+        EXPECT_NE(directory.Read("pattern.svg").find("a title over the cut"), std::string::npos)
+            << (row.cut == PatternCut::kAzimuth ? "azimuth" : "elevation");
         if (const char* keep = std::getenv("VANTOR_KEEP_PATTERN_PLOTS"))
             std::ofstream(
                 std::string(keep) + (row.cut == PatternCut::kAzimuth ? "/az.png" : "/el.png"),
