@@ -306,8 +306,8 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
         return kExitWriteFailed;
     if (request.plot) {
         try {
-            PlotSwrCurve(curve, StudyBands(study, request.region),
-                         CurveTitle(d.F, pair, Language::kEnglish), *request.plot);
+            PlotSwrCurve(curve, StudyBands(study, request.region), CurveTitle(d.F, pair, language),
+                         *request.plot, language);
         } catch (const std::exception& e) {
             err << "vantor-cli: " << e.what() << '\n';
             return kExitNoResult;
@@ -319,17 +319,17 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
         for (std::size_t i = 0; i < figures.radiation.size(); ++i) {
             if (!band || bands[i].name != band->name) continue;
             const BandRadiation& r = figures.radiation[i];
-            // Short enough for the chart's width: the band, the load, the cut.
-            const std::string title = band->name + " at " + FormatDecimals(r.centre_mhz, 3) +
-                                      " MHz, load " + FormatPlain(pair.load_ohms, 6) + " ohms";
+            const std::string title =
+                Say(words::kPatternTitle, language,
+                    {band->name, FormatDecimals(r.centre_mhz, 3), FormatPlain(pair.load_ohms, 6)});
             try {
                 PlotPatternCut(PatternCut::kElevation, r.elevation_cut,
-                               title + ": elevation at azimuth " +
-                                   FormatDecimals(r.figures.peak_azimuth_deg, 0) + " deg",
+                               Say(words::kElevationCutTitle, language,
+                                   {title, FormatDecimals(r.figures.peak_azimuth_deg, 0)}),
                                request.pattern->file);
                 PlotPatternCut(PatternCut::kAzimuth, r.azimuth_cut,
-                               title + ": azimuth at elevation " +
-                                   FormatDecimals(r.figures.peak_elevation_deg, 0) + " deg",
+                               Say(words::kAzimuthCutTitle, language,
+                                   {title, FormatDecimals(r.figures.peak_elevation_deg, 0)}),
                                AzimuthCutFile(request.pattern->file));
             } catch (const std::exception& e) {
                 err << "vantor-cli: " << e.what() << '\n';

@@ -117,6 +117,14 @@ inline constexpr Message kAtElevation{"{1} deg", "{1} deg"};
 inline constexpr Message kPeak{"Peak", "Max"};
 inline constexpr Message kElevation{"Elev.", "Elev."};
 inline constexpr Message kAzimuth{"Azim.", "Azim."};
+// The pattern pictures' titles (--pattern), short enough for the chart's
+// width: the band, the load, the cut.
+inline constexpr Message kPatternTitle{"{1} at {2} MHz, load {3} ohms",
+                                       "{1} a {2} Mhz, charge {3} ohms"};
+inline constexpr Message kElevationCutTitle{"{1}: elevation at azimuth {2} deg",
+                                            "{1} : elevation a l'azimut {2} deg"};
+inline constexpr Message kAzimuthCutTitle{"{1}: azimuth at elevation {2} deg",
+                                          "{1} : azimut a l'elevation {2} deg"};
 }  // namespace words
 
 // The design check's usage errors; vantor-cli adds " (see --help)".

@@ -40,11 +40,30 @@ const char* PictureName(PlotFormat format) {
     return format == PlotFormat::kPng ? kPngName : kSvgName;
 }
 
+// The chart's words in each language (French without accents, and "Mhz",
+// as the calculator writes).
+struct ChartWords {
+    const char* frequency_axis;
+    const char* vswr_axis;
+    const char* bands_key;
+};
+constexpr ChartWords kEnglishWords{"Frequency (MHz)", "VSWR", "Amateur bands"};
+constexpr ChartWords kFrenchWords{"Frequence (Mhz)", "ROS", "Bandes amateurs"};
+
+const ChartWords& WordsIn(Language language) {
+    return language == Language::kFrench ? kFrenchWords : kEnglishWords;
+}
+
 // The curve's entry in the key carries the summary.
-std::string CurveKey(const VswrSummary& summary) {
-    return "VSWR (largest " + FigureNumber(kVswrFigure, summary.largest) + "; " +
-           FigureText(kRangeShareFigure, summary.share_under_2) + " of the range under 2:1, " +
-           FigureText(kRangeShareFigure, summary.share_under_3) + " under 3:1)";
+std::string CurveKey(const VswrSummary& summary, Language language) {
+    const std::string largest = FigureNumber(kVswrFigure, summary.largest, language);
+    const std::string under_2 = FigureText(kRangeShareFigure, summary.share_under_2, language);
+    const std::string under_3 = FigureText(kRangeShareFigure, summary.share_under_3, language);
+    if (language == Language::kFrench)
+        return "ROS (le plus fort " + largest + " ; sous 2:1 sur " + under_2 +
+               " de la gamme, sous 3:1 sur " + under_3 + ")";
+    return "VSWR (largest " + largest + "; " + under_2 + " of the range under 2:1, " + under_3 +
+           " under 3:1)";
 }
 
 // "linewidth 1.5 dashtype 2 linecolor rgb '#2a9d3a'"
@@ -105,7 +124,8 @@ std::string GnuplotData(const SwrCurve& curve) {
 }
 
 std::string GnuplotScript(const SwrCurve& curve, const std::vector<AmateurBand>& bands,
-                          PlotFormat format, const std::string& title) {
+                          PlotFormat format, const std::string& title, Language language) {
+    const ChartWords& words = WordsIn(language);
     const std::string terminal = format == PlotFormat::kPng
                                      ? "set terminal pngcairo size 960,600 font 'sans,11'\n"
                                      : "set terminal svg size 960,600 font 'sans,11'\n";
@@ -116,14 +136,19 @@ std::string GnuplotScript(const SwrCurve& curve, const std::vector<AmateurBand>&
     const std::string band_key =
         shading.empty() ? std::string()
                         : ", \\\n     keyentry with boxes fillcolor rgb '" + HexColour(kBandShade) +
-                              "' fillstyle solid 1.0 border lc rgb '#999999' title 'Amateur bands'";
+                              "' fillstyle solid 1.0 border lc rgb '#999999' title " +
+                              GnuplotQuoted(words.bands_key);
     return terminal + "set output " + GnuplotQuoted(PictureName(format)) +
            "\n"
            "set title " +
            GnuplotQuoted(title) +
            "\n"
-           "set xlabel 'Frequency (MHz)'\n"
-           "set ylabel 'VSWR'\n"
+           "set xlabel " +
+           GnuplotQuoted(words.frequency_axis) +
+           "\n"
+           "set ylabel " +
+           GnuplotQuoted(words.vswr_axis) +
+           "\n"
            "set xrange [" +
            first + ":" + last +
            "]\n"
@@ -134,7 +159,8 @@ std::string GnuplotScript(const SwrCurve& curve, const std::vector<AmateurBand>&
            "set key below\n"
            "set datafile missing '?'\n" +
            shading + "plot " + GnuplotQuoted(kDataName) + " using 1:2 with lines " +
-           LineStyle(kVswrCurveStyle) + " title " + GnuplotQuoted(CurveKey(curve.summary)) +
+           LineStyle(kVswrCurveStyle) + " title " +
+           GnuplotQuoted(CurveKey(curve.summary, language)) +
            ", \\\n"
            "     2 with lines " +
            LineStyle(kTwoToOneStyle) +
@@ -146,10 +172,11 @@ std::string GnuplotScript(const SwrCurve& curve, const std::vector<AmateurBand>&
 }
 
 void PlotSwrCurve(const SwrCurve& curve, const std::vector<AmateurBand>& bands,
-                  const std::string& title, const std::filesystem::path& destination) {
+                  const std::string& title, const std::filesystem::path& destination,
+                  Language language) {
     const std::optional<PlotFormat> format = PlotFormatOf(destination);
     if (!format) throw PlotError("the plot's file name must end in .png or .svg");
-    RunGnuplot(GnuplotScript(curve, bands, *format, title), kDataName, GnuplotData(curve),
+    RunGnuplot(GnuplotScript(curve, bands, *format, title, language), kDataName, GnuplotData(curve),
                PictureName(*format), destination);
 }
 

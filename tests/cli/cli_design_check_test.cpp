@@ -442,6 +442,26 @@ TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
         EXPECT_TRUE(Contains(in_french.out, line)) << line << in_french.out;
     for (char c : in_french.out) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << "not ASCII";
     EXPECT_EQ(TableRows(in_french.out), TableRows(first.out));
+
+    // The pictures speak French too: the axes, the key and the cuts' titles.
+    if (!FindInPath("gnuplot")) return;
+    const std::filesystem::path plot = scratch.Path() / "ros.svg";
+    const std::filesystem::path cuts = scratch.Path() / "cuts.svg";
+    const CliRun pictures = RunWith({"--swr", "7.1", "--region", "2", "--plot", plot.string(),
+                                     "--pattern", "20 m", cuts.string()});
+    ASSERT_EQ(pictures.status, kExitOk) << pictures.err;
+    const auto text_of = [](const std::filesystem::path& file) {
+        std::string text;
+        for (const std::string& line : ReadLines(file)) text += line + "\n";
+        return text;
+    };
+    const std::string chart = text_of(plot);
+    for (const char* words : {"Frequence (Mhz)", "Bandes amateurs", "ROS (le plus fort ",
+                              "Vantor pour 7.100 Mhz, charge 650 ohms"})
+        EXPECT_TRUE(Contains(chart, words)) << words;
+    EXPECT_FALSE(Contains(chart, "Frequency"));
+    EXPECT_TRUE(Contains(text_of(cuts), "20 m a 14.175 Mhz, charge 650 ohms"));
+    EXPECT_TRUE(Contains(text_of(scratch.Path() / "cuts-azimuth.svg"), "20 m a 14.175 Mhz"));
 }
 
 TEST(CliSwr, WritesEveryFigureAndFile) {

@@ -76,6 +76,23 @@ TEST(GnuplotScript, ReadsAndWritesItsOwnFilesOnly) {
     EXPECT_NE(data.find("28.4 ?\n"), std::string::npos);
 }
 
+// The axes, the key and the bands' entry in the language asked; English
+// unless told.
+TEST(GnuplotScript, WritesItsWordsInTheLanguageAsked) {
+    const SwrCurve curve = SmallCurve();
+    const std::vector<AmateurBand> bands = {{"20 m", 14.0, 14.35}};
+    const std::string english = GnuplotScript(curve, bands, PlotFormat::kSvg, "");
+    const std::string french = GnuplotScript(curve, bands, PlotFormat::kSvg, "", Language::kFrench);
+    for (const char* words :
+         {"set xlabel 'Frequency (MHz)'\n", "set ylabel 'VSWR'\n", "title 'VSWR (largest inf; ",
+          " of the range under 2:1, ", "title 'Amateur bands'"})
+        EXPECT_NE(english.find(words), std::string::npos) << words;
+    for (const char* words : {"set xlabel 'Frequence (Mhz)'\n", "set ylabel 'ROS'\n",
+                              "title 'ROS (le plus fort infini ; sous 2:1 sur ",
+                              " de la gamme, sous 3:1 sur ", "title 'Bandes amateurs'"})
+        EXPECT_NE(french.find(words), std::string::npos) << words;
+}
+
 // The rectangles the script shades, as (from, to) texts in order.
 std::vector<std::pair<std::string, std::string>> ShadedRectangles(const std::string& script) {
     static const std::regex rectangle(

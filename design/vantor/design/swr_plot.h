@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vantor/design/bands.h"
+#include "vantor/design/figures.h"
 #include "vantor/design/swr_curve.h"
 
 namespace vantor::design {
@@ -42,9 +43,10 @@ double PlotTop(double largest_vswr);
 // lines, and the summary in the key below the plot. Behind the curve, one
 // shaded rectangle per band of `bands` (the parts inside the range, as
 // StudyBands gives them), each clamped to the curve's range; a band with
-// nothing inside it is left out.
+// nothing inside it is left out. The axes and the key in `language`.
 std::string GnuplotScript(const SwrCurve& curve, const std::vector<AmateurBand>& bands,
-                          PlotFormat format, const std::string& title);
+                          PlotFormat format, const std::string& title,
+                          Language language = Language::kEnglish);
 
 // The data file that the script reads.
 std::string GnuplotData(const SwrCurve& curve);
@@ -62,7 +64,8 @@ inline constexpr const char* kPlotterMissing =
 // ReplaceFile (output_file.h): a file there stays whole when that fails.
 // The destination's name never reaches gnuplot.
 void PlotSwrCurve(const SwrCurve& curve, const std::vector<AmateurBand>& bands,
-                  const std::string& title, const std::filesystem::path& destination);
+                  const std::string& title, const std::filesystem::path& destination,
+                  Language language = Language::kEnglish);
 
 // The same for any chart: the script and its data file under their names
 // in gnuplot's directory, and the picture the script writes there.
