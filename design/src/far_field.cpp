@@ -76,29 +76,31 @@ double RadiatedWatts(const std::vector<FarFieldSample>& pattern) {
     double sum = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i)
         sum += (std::norm(pattern[i].e_theta) + std::norm(pattern[i].e_phi)) * weights[i];
-    // The power density is |E|^2 / 2 eta0 for peak phasors.
-    return sum / (2 * kFreeSpaceImpedance);
+    return sum / kFieldSquaredPerWatt;
 }
 
 double PowerGain(const FarFieldSample& s, double input_watts) {
-    const double intensity =
-        (std::norm(s.e_theta) + std::norm(s.e_phi)) / (2 * kFreeSpaceImpedance);
+    const double intensity = (std::norm(s.e_theta) + std::norm(s.e_phi)) / kFieldSquaredPerWatt;
     return 4 * std::numbers::pi * intensity / input_watts;
+}
+
+void CheckSameGrid(const std::vector<FarFieldSample>& a, const std::vector<FarFieldSample>& b) {
+    if (a.size() != b.size()) throw std::invalid_argument("the patterns differ in their grids");
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i].theta_deg - b[i].theta_deg) > kAngleTolerance ||
+            std::abs(a[i].phi_deg - b[i].phi_deg) > kAngleTolerance)
+            throw std::invalid_argument("the patterns differ in their grids");
 }
 
 std::vector<FarFieldSample> AddPatterns(const std::vector<FarFieldSample>& a,
                                         std::complex<double> k,
                                         const std::vector<FarFieldSample>& b) {
-    if (a.size() != b.size()) throw std::invalid_argument("the patterns differ in their grids");
+    CheckSameGrid(a, b);
     std::vector<FarFieldSample> sum;
     sum.reserve(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::abs(a[i].theta_deg - b[i].theta_deg) > kAngleTolerance ||
-            std::abs(a[i].phi_deg - b[i].phi_deg) > kAngleTolerance)
-            throw std::invalid_argument("the patterns differ in their grids");
+    for (std::size_t i = 0; i < a.size(); ++i)
         sum.push_back({a[i].theta_deg, a[i].phi_deg, a[i].e_theta + k * b[i].e_theta,
                        a[i].e_phi + k * b[i].e_phi});
-    }
     return sum;
 }
 

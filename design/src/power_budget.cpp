@@ -39,8 +39,7 @@ std::vector<FarFieldSample> PatternWithLoad(const TwoPortPoint& point,
 RadiatedPowerForm RadiatedPowerFormOf(const TwoPortPatterns& patterns) {
     const std::vector<FarFieldSample>& feed = patterns.feed;
     const std::vector<FarFieldSample>& load = patterns.load;
-    // AddPatterns checks that the grids agree; the sum itself is not needed.
-    (void)AddPatterns(feed, 0.0, load);
+    CheckSameGrid(feed, load);
     const std::vector<double> weights = CellWeights(feed);
     RadiatedPowerForm form;
     for (std::size_t i = 0; i < feed.size(); ++i) {
@@ -50,11 +49,9 @@ RadiatedPowerForm RadiatedPowerFormOf(const TwoPortPatterns& patterns) {
                        std::conj(feed[i].e_phi) * load[i].e_phi) *
                       weights[i];
     }
-    // The power density is |E|^2 / 2 eta0 for peak phasors, as in RadiatedWatts.
-    const double to_watts = 1 / (2 * kFreeSpaceImpedance);
-    form.feed *= to_watts;
-    form.load *= to_watts;
-    form.cross *= to_watts;
+    form.feed /= kFieldSquaredPerWatt;
+    form.load /= kFieldSquaredPerWatt;
+    form.cross /= kFieldSquaredPerWatt;
     return form;
 }
 

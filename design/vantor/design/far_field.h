@@ -10,6 +10,9 @@ namespace vantor::design {
 // The free-space wave impedance, ohms (mu0 c).
 inline constexpr double kFreeSpaceImpedance = 376.730313668;
 
+// A far field's power density is |E|^2 over this, for peak phasors: 2 eta0.
+inline constexpr double kFieldSquaredPerWatt = 2 * kFreeSpaceImpedance;
+
 // One direction of a pattern: theta from the zenith and phi from the x axis
 // (the ground line under the antenna, towards the tall mast), degrees; the
 // field's two components times the distance, volts (nec2c's "VOLTS/M" with
@@ -38,7 +41,12 @@ double RadiatedWatts(const std::vector<FarFieldSample>& pattern);
 // to an isotropic antenna's (dBi = 10 log10 of it).
 double PowerGain(const FarFieldSample& sample, double input_watts);
 
-// a + k b, direction by direction (the patterns share their grid).
+// Throws std::invalid_argument unless `a` and `b` list the same directions
+// in the same order.
+void CheckSameGrid(const std::vector<FarFieldSample>& a, const std::vector<FarFieldSample>& b);
+
+// a + k b, direction by direction (the patterns share their grid; throws as
+// CheckSameGrid).
 std::vector<FarFieldSample> AddPatterns(const std::vector<FarFieldSample>& a,
                                         std::complex<double> k,
                                         const std::vector<FarFieldSample>& b);
