@@ -78,14 +78,6 @@ std::string FormatPatternCard(const PatternGrid& grid) {
                        Int(grid.step_degrees), Int(grid.step_degrees)});
 }
 
-std::string FormatHemispherePatternCard(int step_degrees) {
-    return FormatPatternCard({step_degrees, 90, 360});
-}
-
-std::string FormatSpherePatternCard(int step_degrees) {
-    return FormatPatternCard({step_degrees, 180, 360});
-}
-
 std::string FormatPatternCardFor(const NecModel& model, int step_degrees) {
     return FormatPatternCard(PatternGridFor(model, step_degrees));
 }

@@ -116,8 +116,8 @@ TEST(NecDeck, AsksForThePatternThatHoldsAllThePower) {
     model.wires = {{1, 11, {0, 0, -0.5}, {0, 0, 0.5}, 1e-5}};
     model.feed = {1, 6};
     model.sweep = {7.1, 0.1, 2};
-    EXPECT_EQ(FormatHemispherePatternCard(5), "RP 0 19 73 1000 0 0 5 5\n");
-    EXPECT_EQ(FormatSpherePatternCard(10), "RP 0 19 37 1000 0 0 10 10\n");
+    EXPECT_EQ(FormatPatternCard({5, 90, 360}), "RP 0 19 73 1000 0 0 5 5\n");
+    EXPECT_EQ(FormatPatternCard({10, 180, 360}), "RP 0 19 37 1000 0 0 10 10\n");
     EXPECT_EQ(FormatPatternCard({10, 90, 180}), "RP 0 10 19 1000 0 0 10 10\n");
     EXPECT_EQ(FormatPatternCardFor(model, 10), "RP 0 19 19 1000 0 0 10 10\n");
     EXPECT_TRUE(FormatNecDeckWithPattern(model, 10).ends_with(

@@ -92,7 +92,7 @@ struct Measured {
 Measured MeasureTwoPort(const NecModel& model, double mhz) {
     NecModel open = model;
     open.load.reset();
-    const std::string pattern = FormatHemispherePatternCard(10);
+    const std::string pattern = FormatPatternCard({10, 90, 360});
     const std::vector<NecSolution> s = SolveDeck(
         FormatNecStructure(open) + FormatFrequencyCard(mhz) + FormatSourceCard(model.feed) +
         FormatCurrentPrintCard(model.load->at) + pattern + FormatSourceCard(model.load->at) +

@@ -197,8 +197,7 @@ TEST(SolveTwoPort, SolvesPatternsWithoutMovingTheImpedances) {
 TwoPortPatterns ListedOverTheWholeTurn(const NecModel& model, double mhz, int step) {
     NecModel open = model;
     open.load.reset();
-    const std::string card =
-        model.ground ? FormatHemispherePatternCard(step) : FormatSpherePatternCard(step);
+    const std::string card = FormatPatternCard(WholeTurnOf(PatternGridFor(model, step)));
     const std::vector<NecSolution> s = ParseNecSolutions(Nec2cListing(
         FormatNecStructure(open) + FormatFrequencyCard(mhz) + FormatSourceCard(model.feed) +
         FormatCurrentPrintCard(model.load->at) + card + FormatSourceCard(model.load->at) +

@@ -51,15 +51,6 @@ std::string FormatCurrentPrintCard(const std::optional<NecSegment>& at);
 // the solution.
 std::string FormatPatternCard(const PatternGrid& grid);
 
-// "RP 0 10 37 1000 0 0 10 10" for a step of 10 degrees: the upper
-// hemisphere, theta 0 to 90, over the whole turn of phi, 0 to 360 (the end
-// repeated). `step_degrees` must divide 90.
-std::string FormatHemispherePatternCard(int step_degrees);
-
-// "RP 0 19 37 1000 0 0 10 10" for a step of 10 degrees: the same over the
-// whole sphere, theta 0 to 180.
-std::string FormatSpherePatternCard(int step_degrees);
-
 // The card of the model's pattern as the solver asks it (PatternGridFor):
 // all the radiated power, over half a turn of phi when the model is
 // mirror-symmetric.
