@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "vantor/antenna_facts.h"
 #include "vantor/overflow.h"
 #include "vantor/parse_frequency.h"
 #include "write_fixed.h"
@@ -12,9 +13,6 @@ namespace {
 constexpr int kFrequencyDecimals = 3;
 constexpr int kWireDecimals = 3;
 constexpr int kLengthDecimals = 2;
-
-// The upper end of the usable range is five times the lowest frequency.
-constexpr int kRangeFactor = 5;
 
 // A number of a result text with its count of decimals.
 template <int kDecimals, class E>
