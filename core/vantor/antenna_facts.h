@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "vantor/antenna_dimensions.h"
+
 namespace vantor {
 
 // The usable range runs from the lowest frequency F to this times F.
@@ -19,18 +21,28 @@ inline constexpr double kShortMastApexHeight = 1.85;
 inline constexpr int kTiltDegrees = 30;
 
 // The drawing's tilts and, for each, the factor of the overall length T that
-// raises the tall mast's apex above the short one's: H = factor x T + 1.85.
-// The factors are the sines of the tilts as the drawing rounds them.
+// raises the tall mast's apex above the short one's: H = factor x T + 1.85,
+// and the field of AntennaDimensions that holds that H. The factors are the
+// sines of the tilts as the drawing rounds them.
 struct TiltChoice {
     int degrees;
     double sine;
+    double AntennaDimensions::*mast_height;
 };
 
 inline constexpr std::array<TiltChoice, 3> kTiltChoices{{
-    {20, 0.342},
-    {30, 0.5},
-    {40, 0.643},
+    {20, 0.342, &AntennaDimensions::H20},
+    {30, 0.5, &AntennaDimensions::H30},
+    {40, 0.643, &AntennaDimensions::H40},
 }};
+
+// The choice of kTiltChoices for a tilt in degrees; null for any other.
+//   30 -> {30, 0.5, H30}     25 -> null
+constexpr const TiltChoice* FindTiltChoice(int degrees) {
+    for (const TiltChoice& tilt : kTiltChoices)
+        if (tilt.degrees == degrees) return &tilt;
+    return nullptr;
+}
 
 // Impedance of the feed cable, ohms.
 inline constexpr int kCableOhms = 50;

@@ -4,6 +4,13 @@
 #include <stdexcept>
 
 namespace vantor::design {
+
+std::optional<int> ReadRegionChoice(std::string_view text) {
+    for (const int region : kRegions)
+        if (text == std::to_string(region)) return region;
+    return std::nullopt;
+}
+
 namespace {
 
 // Band edges in MHz, per region (Radio Regulations, Article 5; 60 m from

@@ -15,49 +15,7 @@ GroundChoice GroundOfKey(std::string_view key) {
     return *choice;
 }
 
-void RequireTiltChoice(int tilt_degrees) {
-    if (!IsTiltChoice(tilt_degrees))
-        throw std::invalid_argument("the tilt must be 20, 30 or 40 degrees");
-}
-
 }  // namespace
-
-bool IsTiltChoice(int tilt_degrees) {
-    for (const TiltChoice& tilt : kTiltChoices)
-        if (tilt.degrees == tilt_degrees) return true;
-    return false;
-}
-
-std::optional<int> ReadRegionChoice(std::string_view text) {
-    for (const int region : kRegions)
-        if (text == std::to_string(region)) return region;
-    return std::nullopt;
-}
-
-std::optional<int> ReadTiltChoice(std::string_view text) {
-    for (const TiltChoice& tilt : kTiltChoices)
-        if (text == std::to_string(tilt.degrees)) return tilt.degrees;
-    return std::nullopt;
-}
-
-std::string TiltChoiceList() {
-    std::string tilts;
-    for (const TiltChoice& tilt : kTiltChoices)
-        tilts += (tilts.empty() ? "" : ", ") + std::to_string(tilt.degrees);
-    return tilts;
-}
-
-double MastHeightForTilt(const AntennaDimensions& dimensions, int tilt_degrees) {
-    switch (tilt_degrees) {
-        case 20:
-            return dimensions.H20;
-        case 30:
-            return dimensions.H30;
-        case 40:
-            return dimensions.H40;
-    }
-    throw std::invalid_argument("the tilt must be 20, 30 or 40 degrees");
-}
 
 PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& options) {
     // Wrong options are the caller's fault, whatever the text.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "vantor/antenna_facts.h"
+#include "vantor/design/tilt_choices.h"
 #include "vantor/plain_number.h"
 
 namespace vantor::design {
@@ -18,10 +19,8 @@ struct Axis {
 };
 
 Axis AxisFor(int tilt_degrees) {
-    for (const TiltChoice& tilt : kTiltChoices)
-        if (tilt.degrees == tilt_degrees)
-            return {tilt.sine, std::sqrt(1.0 - tilt.sine * tilt.sine)};
-    throw std::invalid_argument("the tilt must be 20, 30 or 40 degrees");
+    const double sine = RequireTiltChoice(tilt_degrees).sine;
+    return {sine, std::sqrt(1.0 - sine * sine)};
 }
 
 // A point at `along` metres up the axis from the short mast's apex and

@@ -2,12 +2,23 @@
 // of a VSWR curve inside each band.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vantor/design/swr_curve.h"
 
 namespace vantor::design {
+
+// The ITU regions, and the one whose bands are shown unless told otherwise
+// (Europe, Africa).
+inline constexpr int kRegions[] = {1, 2, 3};
+inline constexpr int kDefaultRegion = 1;
+
+// A region of kRegions as typed after --region:
+//   "2" -> 2     "4", "02", " 2", "" -> nothing
+std::optional<int> ReadRegionChoice(std::string_view text);
 
 // One band: its name by wavelength and its edges in MHz.
 struct AmateurBand {

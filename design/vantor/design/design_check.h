@@ -21,6 +21,7 @@
 #include "vantor/design/nec_checks.h"
 #include "vantor/design/nec_model.h"
 #include "vantor/design/study.h"
+#include "vantor/design/tilt_choices.h"
 #include "vantor/dimensions.h"
 
 namespace vantor::design {
@@ -29,15 +30,6 @@ namespace vantor::design {
 // told otherwise, in watts.
 inline constexpr double kDefaultTransmitterWatts = 100.0;
 
-// The ITU regions, and the one whose bands are shown unless told otherwise
-// (Europe, Africa).
-inline constexpr int kRegions[] = {1, 2, 3};
-inline constexpr int kDefaultRegion = 1;
-
-// A region of kRegions as typed after --region:
-//   "2" -> 2     "4", "02", " 2", "" -> nothing
-std::optional<int> ReadRegionChoice(std::string_view text);
-
 struct CheckOptions {
     double wire_radius = kDefaultWireRadius;  // metres, above zero
     // The load written in the deck (--nec); the two-port takes it out.
@@ -45,21 +37,6 @@ struct CheckOptions {
     std::string ground_key{kDefaultGroundKey};  // a key of kGroundChoices
     int tilt_degrees = vantor::kTiltDegrees;    // one of kTiltChoices
 };
-
-// The tall mast's height H for a tilt of kTiltChoices (H20, H30 or H40);
-// throws std::invalid_argument for any other tilt.
-//   (d, 30) -> d.H30     (d, 25) -> throws
-double MastHeightForTilt(const AntennaDimensions& dimensions, int tilt_degrees);
-
-// True for the tilts of kTiltChoices: 20, 30 and 40.
-bool IsTiltChoice(int tilt_degrees);
-
-// A tilt of kTiltChoices as typed after --tilt, a plain integer:
-//   "40" -> 40     "40.0", "25", " 40", "" -> nothing
-std::optional<int> ReadTiltChoice(std::string_view text);
-
-// Every tilt, for a usage message: "20, 30, 40".
-std::string TiltChoiceList();
 
 // The lowest frequencies F the check models, in MHz. Every F between them
 // has at least one whole amateur band in its sweep F to 5F, in every region:
