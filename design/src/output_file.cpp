@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+// mkstemp's six characters after the name.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
 fs::path FolderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
@@ -23,7 +26,8 @@ fs::path FolderOf(const fs::path& path) {
 // A new, empty file in `folder`, named after `path`, opened for writing;
 // -1 with errno set when the folder refuses it.
 int MakeTemporary(const fs::path& path, std::string& name) {
-    name = (FolderOf(path) / ("." + path.filename().string() + ".XXXXXX")).string();
+    name = (FolderOf(path) / ("." + path.filename().string() + std::string(kTemporarySuffix)))
+               .string();
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
     const int fd = ::mkstemp(pattern.data());
@@ -31,7 +35,7 @@ int MakeTemporary(const fs::path& path, std::string& name) {
     return fd;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -61,7 +65,7 @@ std::error_code OutputPathProblem(const fs::path& path) {
     return {};
 }
 
-void ReplaceFile(const fs::path& path, const std::string& bytes) {
+void ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::string temporary;
     const int fd = MakeTemporary(path, temporary);
     if (fd < 0) throw std::system_error(LastError(), "cannot write " + path.string());
@@ -83,6 +87,12 @@ void ReplaceFile(const fs::path& path, const std::string& bytes) {
         ::unlink(temporary.c_str());
         throw std::system_error(error, "cannot write " + path.string());
     }
+}
+
+bool IsReplacementTemporary(std::string_view file_name) {
+    // "." + a name of at least one character + ".XXXXXX".
+    return file_name.size() > 1 + kTemporarySuffix.size() && file_name.front() == '.' &&
+           file_name[file_name.size() - kTemporarySuffix.size()] == '.';
 }
 
 }  // namespace vantor::design

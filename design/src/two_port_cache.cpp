@@ -1,12 +1,8 @@
 #include "vantor/design/two_port_cache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +13,8 @@
 #include <system_error>
 #include <type_traits>
 #include <utility>
+
+#include "vantor/design/output_file.h"
 
 namespace vantor::design {
 namespace fs = std::filesystem;
@@ -29,7 +27,6 @@ constexpr std::string_view kHeader = std::endian::native == std::endian::little
                                          ? "vantor two-port 3 little-endian\n"
                                          : "vantor two-port 3 big-endian\n";
 constexpr std::string_view kEntryExtension = ".entry";
-constexpr std::string_view kTemporaryPrefix = ".tmp-";
 // No entry comes near this (a 5 degree sphere takes 260 kB); a larger file
 // is not one of ours.
 constexpr std::uintmax_t kLargestEntry = 4u << 20;
@@ -237,26 +234,13 @@ std::optional<std::string> ReadSmallFile(const fs::path& path) {
     return text;
 }
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
-
-// Writes `text` at `path` whole or not at all: into a temporary file of
-// its own in the same folder, then renamed over `path`.
+// Writes `text` at `path` whole or not at all. A full disk or a refused
+// folder only costs the entry: it is solved again next time.
 void WriteAtomically(const fs::path& path, std::string_view text) {
-    std::string pattern = (path.parent_path() / kTemporaryPrefix).string() + "XXXXXX";
-    const int descriptor = ::mkstemp(pattern.data());
-    if (descriptor < 0) return;
-    const bool written = WriteAll(descriptor, text);
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed || ::rename(pattern.c_str(), path.c_str()) != 0)
-        ::unlink(pattern.c_str());
+    try {
+        ReplaceFile(path, text);
+    } catch (const std::system_error&) {
+    }
 }
 
 }  // namespace
@@ -319,7 +303,7 @@ void TwoPortCache::Clear() {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.ends_with(kEntryExtension) || name.starts_with(kTemporaryPrefix)) {
+        if (name.ends_with(kEntryExtension) || IsReplacementTemporary(name)) {
             std::error_code ignored;
             fs::remove(entry.path(), ignored);
         }
@@ -340,7 +324,7 @@ void TwoPortCache::Trim() {
         std::error_code ignored;
         const std::string name = entry.path().filename().string();
         const fs::file_time_type used = entry.last_write_time(ignored);
-        if (name.starts_with(kTemporaryPrefix) && now - used > kAbandonedAfter) {
+        if (IsReplacementTemporary(name) && now - used > kAbandonedAfter) {
             fs::remove(entry.path(), ignored);
             continue;
         }

@@ -70,6 +70,21 @@ TEST(ReplaceFile, WritesANewFileOrReplacesOne) {
     EXPECT_THROW(ReplaceFile(scratch.Path(), "x"), std::system_error);
 }
 
+// The cache tells a stopped writer's temporary from its entries and from
+// the user's own files by its name alone.
+TEST(IsReplacementTemporary, KnowsTheTemporaryByItsName) {
+    const struct {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".a.csv.Xy12Ab", true},   {".0123abcd.entry.000000", true},
+        {"a.csv", false},          {".hidden", false},
+        {"a.csv.Xy12Ab", false},   {".Xy12Ab", false},
+        {"0123abcd.entry", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsReplacementTemporary(c.name), c.temporary) << c.name;
+}
+
 // A write that fails part way (here the process's file size limit, as a full
 // disk would) keeps the good file whole and leaves no temporary file.
 TEST(ReplaceFile, AFailedWriteKeepsTheFileThatWasThere) {

@@ -349,6 +349,26 @@ TEST_F(CacheFolder, ClearRemovesEntriesOnly) {
     EXPECT_EQ(Files(), std::vector<fs::path>{folder / "notes.txt"});
 }
 
+// A writer stopped between its temporary file and the rename leaves the
+// temporary behind: the next store removes it once it is old enough that
+// no writer can still be busy with it, and Clear at once.
+TEST_F(CacheFolder, RemovesTheTemporariesOfAStoppedWriter) {
+    TwoPortCache cache(folder);
+    cache.Store(kKey, {Point(7.1)});
+    const fs::path entry = Files().at(0);
+    const fs::path stale = folder / ("." + entry.filename().string() + ".Ab12Cd");
+    const fs::path busy = folder / ("." + entry.filename().string() + ".Ef34Gh");
+    std::ofstream(stale) << "half";
+    std::ofstream(busy) << "half";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    cache.Store(kKey, {Point(14.2)});
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(busy)) << "a writer may still rename it";
+    cache.Clear();
+    EXPECT_TRUE(Files().empty());
+}
+
 TEST(TwoPortCacheFolder, FollowsTheXdgCacheHomeOrTheHomeFolder) {
     struct Case {
         const char* xdg;

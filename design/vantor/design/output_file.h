@@ -1,9 +1,10 @@
-// Writing the files the user names (CSV, Touchstone, the plot): checked
-// before the sweep runs, and replaced whole or not at all.
+// Writing files whole or not at all: those the user names (CSV, Touchstone,
+// the plot), checked before the sweep runs, and the solver cache's entries.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace vantor::design {
@@ -22,6 +23,12 @@ std::error_code OutputPathProblem(const std::filesystem::path& path);
 // so that a failed write (a full disk, a file size limit) leaves the file
 // that was there intact and no temporary file behind. Throws
 // std::system_error with the system's reason otherwise.
-void ReplaceFile(const std::filesystem::path& path, const std::string& bytes);
+// The temporary file is ".NAME.XXXXXX" beside NAME.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+// True for the name of ReplaceFile's temporary file, which a writer that was
+// stopped leaves behind:
+//   ".a.csv.Xy12Ab" -> true     "a.csv", ".hidden" -> false
+bool IsReplacementTemporary(std::string_view file_name);
 
 }  // namespace vantor::design
