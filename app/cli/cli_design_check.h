@@ -31,4 +31,9 @@ inline bool AsksForDesignCheck(const std::vector<std::string>& args) {
 // design check: a message saying so, and 2.
 int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The help's paragraph on a design check's run: its progress, Ctrl+C, and
+// the cache of solved points with its size; in a build without the design
+// check, a sentence saying so. Ends with a blank line.
+std::string DesignRunHelp();
+
 }  // namespace vantor::cli

@@ -14,4 +14,8 @@ int RunDesignCheck(const std::vector<std::string>& /*args*/, std::ostream& /*out
     return kExitUsage;
 }
 
+std::string DesignRunHelp() {
+    return "The design check (--nec, --swr, --best-load) is not available in this build.\n\n";
+}
+
 }  // namespace vantor::cli

@@ -103,13 +103,7 @@ Modes:
                  drawing's three beside them.
   --help         this text.
 
-A sweep that lasts more than a second shows its progress on standard error
-when that is a terminal; Ctrl+C stops it and removes its temporary folders.
-What nec2c solved is kept in $XDG_CACHE_HOME/vantor (or ~/.cache/vantor),
-at most 160 MB, so that a frequency checked before is read back at once;
---no-cache neither reads nor writes it.
-
-The design check takes F from 0.4 to 144 MHz: below, the tall mast passes
+{design-run}The design check takes F from 0.4 to 144 MHz: below, the tall mast passes
 130 m; above, F to 5F holds no whole amateur band. The files asked for,
 and gnuplot for --plot, are checked before the sweep; each file is replaced
 whole or not at all. Its messages and reports are in French (without
@@ -176,7 +170,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     // --help wins over every other option, wherever it stands before "--".
     if (arguments::HasOptionBeforeEnd(args, "--help") ||
         arguments::HasOptionBeforeEnd(args, "-h")) {
-        out << kUsage;
+        // The design check's run and cache, as this build has them.
+        const std::string_view marker = "{design-run}";
+        const std::size_t at = kUsage.find(marker);
+        out << kUsage.substr(0, at) << DesignRunHelp() << kUsage.substr(at + marker.size());
         return kExitOk;
     }
     if (AsksForDesignCheck(args)) return RunDesignCheck(args, out, err);

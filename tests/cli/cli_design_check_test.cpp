@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "vantor/design/grounds.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/nec_model.h"
+#include "vantor/design/two_port_cache.h"
 #include "vantor/plain_number.h"
 
 namespace vantor::cli {
@@ -63,6 +65,20 @@ TEST(CliDesignCheck, HelpStatesTheModelledRange) {
     const std::string range = "takes F from " + FormatPlain(kLowestCheckedMhz, 6) + " to " +
                               FormatPlain(kHighestCheckedMhz, 6) + " MHz";
     EXPECT_TRUE(Contains(run.out, range)) << run.out;
+}
+
+// The cache's size is stated where the user reads about it, as the cache
+// has it: in --help and in the design check's page.
+TEST(CliDesignCheck, HelpAndDocsStateTheCachesSize) {
+    const std::string size =
+        "at most " + std::to_string(TwoPortCache::kDefaultLimitMegabytes) + " MB";
+    EXPECT_TRUE(Contains(RunWith({"--help"}).out, size));
+    std::ifstream page(VANTOR_SOURCE_DIR "/docs/design-check.md");
+    std::stringstream text;
+    text << page.rdbuf();
+    std::string unfolded = text.str();  // the page's lines run together
+    std::replace(unfolded.begin(), unfolded.end(), '\n', ' ');
+    EXPECT_TRUE(Contains(unfolded, size)) << "docs/design-check.md";
 }
 
 // The deck as built, its pattern asked for at the end, in place of XQ.

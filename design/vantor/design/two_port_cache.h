@@ -44,7 +44,9 @@ class TwoPortCache {
     // that keeps a 5 degree hemisphere pattern whole about 134 kB (a
     // sphere, in free space, twice that): a study (some 100 frequencies,
     // 8 of them band centres) about 1.2 MB. Room for some fifty studies.
-    static constexpr std::uintmax_t kDefaultLimitBytes = 64u << 20;
+    // The help and docs/design-check.md state this figure; a test holds them to it.
+    static constexpr std::uintmax_t kDefaultLimitMegabytes = 64;
+    static constexpr std::uintmax_t kDefaultLimitBytes = kDefaultLimitMegabytes << 20;
 
     explicit TwoPortCache(std::filesystem::path folder,
                           std::uintmax_t limit_bytes = kDefaultLimitBytes);
