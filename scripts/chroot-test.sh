@@ -38,11 +38,11 @@ base=$cache/$codename
 debs=$cache/$codename-debs
 logs=$source_dir/build/chroot-$codename
 
-# The Debian mirror of the machine's own apt sources.
-mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
-    grep -E '/debian/?$' | head -n 1) || true
-mirror=${mirror:-http://deb.debian.org/debian/}
-mirror=${mirror%/}
+# The Debian archives of the machine's own apt sources: the same mirror
+# serves every release.
+. "$source_dir/scripts/debian-archive.sh"
+mirror=$(debian_archive)
+security=$(debian_security_archive)
 
 # The base: made when missing, or when an earlier making was cut short
 # (the mark is written last).
@@ -53,12 +53,11 @@ if [ ! -f "$base/.vantor-base-complete" ]; then
     debootstrap --variant=minbase "$codename" "$base.new" "$mirror" >"$cache/$codename-debootstrap.log" 2>&1 ||
         { tail -n 30 "$cache/$codename-debootstrap.log"; exit 1; }
     # The release's updates and security archives, as on an installed system.
-    security=$(printf '%s' "$mirror" | sed 's,/debian$,/debian-security,')
-    cat >"$base.new/etc/apt/sources.list" <<EOF
-deb $mirror $codename main
-deb $mirror $codename-updates main
-deb $security $codename-security main
-EOF
+    {
+        echo "deb $mirror $codename main"
+        echo "deb $mirror $codename-updates main"
+        [ -z "$security" ] || echo "deb $security $codename-security main"
+    } >"$base.new/etc/apt/sources.list"
     rm -rf "$base.new/var/cache/apt/archives/"*.deb
     touch "$base.new/.vantor-base-complete"
     mv "$base.new" "$base"

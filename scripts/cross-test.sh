@@ -29,6 +29,7 @@ set -eu
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
 expected_tsv=$source_dir/tests/cli/tsv_pipe_expected.tsv
+. "$source_dir/scripts/debian-archive.sh"
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -190,11 +191,14 @@ mingw_mpfr() {
         return 0
     fi
     mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" "$deps/src"
-    # Debian's source archive for this release.
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    # Debian's source archive for this release: the archives apt already
+    # uses, with their sources.
+    codename=$(debian_codename)
+    archive=$(debian_archive)
+    security=$(debian_security_archive)
     {
-        echo "deb-src http://deb.debian.org/debian $codename main"
-        echo "deb-src http://deb.debian.org/debian-security $codename-security main"
+        echo "deb-src $archive $codename main"
+        [ -z "$security" ] || echo "deb-src $security $codename-security main"
     } >"$deps/apt/sources.list"
     apt_private="-o Dir::Etc::SourceList=$deps/apt/sources.list -o Dir::Etc::SourceParts=/nonexistent
         -o Dir::State::Lists=$deps/apt/lists -o Dir::Cache=$deps/apt/cache -o APT::Sandbox::User=root"
