@@ -2,8 +2,9 @@
 # Runs the README's two commands as a new user of another Debian release
 # would: in a fresh minimal Debian chroot (debootstrap --variant=minbase),
 # `scripts/run.sh` until its window shows on an Xvfb server, then the
-# native suites of `scripts/test.sh` but the sanitizer build
-# (`scripts/test.sh other-release`; no cross builds).
+# optimised build's suites of `scripts/test.sh` (`scripts/test.sh
+# other-release`; the soft and sanitizer builds, the fuzzing and the cross
+# builds run on the machine's own release).
 #
 # Usage: scripts/chroot-test.sh [CODENAME]    (default: trixie, Debian 13)
 #
@@ -13,8 +14,8 @@
 # (outside the source tree, so that nothing that walks the tree meets the
 # mounted /proc, /dev and /sys), removed at the end: every run starts from a
 # machine on which nothing was installed. The packages that the run
-# downloads are kept beside the base, so a later run installs them without
-# fetching them again. The logs and a screenshot of the window stay in
+# downloads, and the objects its builds compile (ccache), are kept beside
+# the base, so a later run neither fetches nor compiles them again. The logs and a screenshot of the window stay in
 # build/chroot-CODENAME. Needs root (chroot, mount).
 set -eu
 cd "$(dirname "$0")/.."
@@ -36,6 +37,7 @@ done
 cache=/var/cache/vantor/chroots
 base=$cache/$codename
 debs=$cache/$codename-debs
+ccache_dir=$cache/$codename-ccache
 logs=$source_dir/build/chroot-$codename
 
 # The Debian archives of the machine's own apt sources: the same mirror
@@ -141,6 +143,10 @@ mount --make-rslave "$root/dev"
 mount --rbind /sys "$root/sys"
 mount --make-rslave "$root/sys"
 mount --bind "$debs" "$root/var/cache/apt/archives"
+# The objects its builds compiled are kept beside the base too: a later run
+# compiles only what changed (the build finds ccache once run.sh installs it).
+mkdir -p "$ccache_dir" "$root/root/.cache/ccache"
+mount --bind "$ccache_dir" "$root/root/.cache/ccache"
 
 # The checkout as its user has it: git's files, with the working tree's
 # changes, and the repository itself, which the formatting check lists.
@@ -201,8 +207,8 @@ wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=
 unset DISPLAY
 
-# 2. The native suites of the README's second command, but the sanitizer
-#    build, which the host's own release runs.
+# 2. The optimised build's suites of the README's second command; the
+#    other builds run on the host's own release.
 # In the background, and waited for: the shell handles a signal only
 # between commands, and `wait` is one it can interrupt.
 in_chroot scripts/test.sh other-release &
