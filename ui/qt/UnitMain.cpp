@@ -15,7 +15,7 @@
 #include "entry_filter.h"
 #include "error_reporting_application.h"
 #include "key_hook_line_edit.h"
-#include "result_labels.h"
+#include "qt_layout.h"
 #include "svg_pictures.h"
 #include "vantor/result_texts.h"
 #include "window_fonts.h"
