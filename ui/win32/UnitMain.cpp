@@ -8,9 +8,11 @@
 #include <string_view>
 
 #include "entry_filter.h"
+#include "result_label_texts.h"
 #include "vantor/overflow.h"
 #include "vantor/result_texts.h"
 #include "win32_text.h"
+#include "window_centring.h"
 #include "window_layout.h"
 
 #ifndef WM_DPICHANGED
@@ -439,17 +441,15 @@ void TFormMain::PlaceControls() {
 }
 
 void TFormMain::Show() {
-    // The whole frame is centred on the primary display's full area, the
-    // taskbar's included, but never left of or above the virtual desktop.
+    // The primary display is the one at (0, 0) on Windows.
     RECT frame;
     GetWindowRect(handle_, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    if (x < GetSystemMetrics(SM_XVIRTUALSCREEN)) x = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    if (y < GetSystemMetrics(SM_YVIRTUALSCREEN)) y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    SetWindowPos(handle_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const ui::Point corner = ui::CentredCorner(
+        {{0, 0}, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}},
+        {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)},
+        {frame.right - frame.left, frame.bottom - frame.top});
+    SetWindowPos(handle_, nullptr, corner.x, corner.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(handle_, SW_SHOW);
     SetForegroundWindow(handle_);
     FocusControl(EditFr);
@@ -464,10 +464,8 @@ COLORREF TFormMain::TextColourOf(HWND label) const {
 }
 
 void TFormMain::FormCreate() {
-    for (HWND label : {LabelTitre, LabelA1, LabelA2, LabelB1, LabelB2, LabelH, LabelH2, LabelT,
-                       LabelL1, LabelL2}) {
-        SetLabelText(label, L"");
-    }
+    for (const ui::ResultLabel& label : ui::kResultLabelTable)
+        SetLabelText(GetDlgItem(handle_, ResultLabelId(label.name)), L"");
 }
 
 void TFormMain::BpCalculeClick() {
@@ -475,19 +473,11 @@ void TFormMain::BpCalculeClick() {
     const std::optional<vantor::ResultTexts> texts =
         vantor::CalculateResultTexts(vantor::win32::Narrow(WindowText(EditFr)));
     if (!texts) return;
-    using vantor::win32::Widen;
     // Every text is complete before the first label changes; the labels are
     // painted once the handler returns, so all ten change together.
-    SetLabelText(LabelTitre, Widen(texts->TextTitre));
-    SetLabelText(LabelB1, Widen(texts->TextB));
-    SetLabelText(LabelB2, WindowText(LabelB1));
-    SetLabelText(LabelA1, Widen(texts->TextA));
-    SetLabelText(LabelA2, WindowText(LabelA1));
-    SetLabelText(LabelH, Widen(texts->TextH));
-    SetLabelText(LabelH2, Widen(texts->TextH2));
-    SetLabelText(LabelT, Widen(texts->TextT));
-    SetLabelText(LabelL1, Widen(texts->TextL1));
-    SetLabelText(LabelL2, Widen(texts->TextL2));
+    for (const ui::ResultLabelText& shown : ui::ResultLabelTexts(*texts))
+        SetLabelText(GetDlgItem(handle_, ResultLabelId(shown.name)),
+                     vantor::win32::Widen(shown.text));
 }
 
 void TFormMain::EditFrKeyPress(HWND /*Sender*/, wchar_t& Key) {
