@@ -6,8 +6,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <iterator>
 
 #include "check_texts.h"
 #include "design_controls.h"
@@ -25,12 +23,6 @@ QString Number(const design::Figure& figure, double value) {
 QString Text(const design::Figure& figure, double value) {
     return QString::fromStdString(design::FigureText(figure, value, ShownLanguage()));
 }
-
-constexpr int kTableElevation = 20;
-constexpr auto kTableElevationAt = std::find(design::kTakeOffElevations.begin(),
-                                             design::kTakeOffElevations.end(), kTableElevation);
-static_assert(kTableElevationAt != design::kTakeOffElevations.end(),
-              "the table's take-off angle is one of those the figures give");
 
 }  // namespace
 
@@ -75,11 +67,6 @@ void BandRadiationView::clear(const QString& placeholder) {
     figures_->clear();
 }
 
-double GainAtTwentyDegrees(const design::PatternFigures& figures) {
-    return figures.take_off_dbi[std::size_t(
-        std::distance(design::kTakeOffElevations.begin(), kTableElevationAt))];
-}
-
 QStringList PatternFigureLines(const design::BandRadiation& radiation) {
     const design::PatternFigures& figures = radiation.figures;
     QStringList gains;
@@ -109,9 +96,8 @@ void AddRadiationColumns(QTableWidget* table) {
     table->setHorizontalHeaderItem(first,
                                    new QTableWidgetItem(BandRadiationView::tr("Radiated %")));
     table->setHorizontalHeaderItem(
-        first + 1,
-        new QTableWidgetItem(
-            BandRadiationView::tr("dBi %1 deg", "gain at an elevation").arg(kTableElevation)));
+        first + 1, new QTableWidgetItem(BandRadiationView::tr("dBi %1 deg", "gain at an elevation")
+                                            .arg(design::kBandTableElevation)));
     // Sized again with these two columns' widest cells (100 %, a gain of -99.9).
     QStringList widest = WidestBandRow();
     widest << Number(design::kRadiatedShareFigure, 1.0) << Number(design::kGainFigure, -99.9);
@@ -120,7 +106,8 @@ void AddRadiationColumns(QTableWidget* table) {
 
 QStringList RadiationCells(const design::BandRadiation& radiation) {
     return {Number(design::kRadiatedShareFigure, radiation.shares.radiated),
-            Number(design::kGainFigure, GainAtTwentyDegrees(radiation.figures))};
+            Number(design::kGainFigure,
+                   design::TakeOffGain(radiation.figures, design::kBandTableElevation))};
 }
 
 }  // namespace vantor::design_ui

@@ -36,16 +36,12 @@ class BandRadiationView : public QWidget {
     QLabel* figures_;
 };
 
-// The gain at 20 degrees of elevation, the take-off angle the band table
-// shows (the figures beside the charts give all of kTakeOffElevations).
-double GainAtTwentyDegrees(const design::PatternFigures& figures);
-
 // The lines beside the charts: the peak with its direction, the take-off
 // gains, the front-to-side ratio and where the power goes at the centre.
 QStringList PatternFigureLines(const design::BandRadiation& radiation);
 
 // Appends the band table's columns for the radiation, after BandTable's:
-// the radiated share and the gain at 20 degrees, both at the band's centre.
+// the radiated share and the gain at design::kBandTableElevation, both at the band's centre.
 void AddRadiationColumns(QTableWidget* table);
 
 // The cells of those columns for one band.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace vantor::design {
 namespace {
@@ -56,6 +57,14 @@ double GainToward(const std::vector<FarFieldSample>& pattern, double fed, double
 }
 
 }  // namespace
+
+double TakeOffGain(const PatternFigures& figures, int elevation_deg) {
+    const auto at = std::find(kTakeOffElevations.begin(), kTakeOffElevations.end(), elevation_deg);
+    if (at == kTakeOffElevations.end())
+        throw std::invalid_argument("no take-off gain at " + std::to_string(elevation_deg) +
+                                    " degrees");
+    return figures.take_off_dbi[std::size_t(at - kTakeOffElevations.begin())];
+}
 
 PatternFigures FiguresOfPattern(const std::vector<FarFieldSample>& pattern, double fed_watts) {
     PatternFigures figures{};

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "band_radiation_view.h"
 #include "check_texts.h"
 #include "design_language.h"
 #include "vantor/design/figures.h"
+#include "vantor/design/pattern_figures.h"
 
 namespace vantor::design_ui {
 namespace {
@@ -32,7 +32,8 @@ SheetTable SheetBandTable(const design::StudyFigures& figures, int region) {
         if (i < figures.radiation.size()) {
             const design::BandRadiation& radiation = figures.radiation[i];
             row << Text(design::kRadiatedShareFigure, radiation.shares.radiated)
-                << Text(design::kGainFigure, GainAtTwentyDegrees(radiation.figures));
+                << Text(design::kGainFigure,
+                        design::TakeOffGain(radiation.figures, design::kBandTableElevation));
         } else {
             row << QString() << QString();
         }

@@ -10,10 +10,11 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
-#include "result_labels.h"
+#include "qt_layout.h"
 #include "svg_pictures.h"
 #include "vantor/antenna_facts.h"
 #include "window_fonts.h"
+#include "window_layout.h"
 
 namespace vantor::design_ui {
 namespace {
@@ -93,10 +94,11 @@ void PaintDiagram(QPainter& painter, const QRectF& place, const ResultTexts& tex
     painter.translate(place.topLeft());
     painter.scale(place.width() / ui::kDiagramSize.width(),
                   place.height() / ui::kDiagramSize.height());
-    for (const ui::ResultLabelPlace& label : ui::kResultLabels) {
-        DrawLine(painter, label.anchor.x(), label.anchor.y(),
-                 QString::fromStdString(ui::ResultFieldText(texts, label.shows)),
-                 ui::ResultLabelFont(label), ui::ResultLabelColour(label));
+    for (const ui::ResultLabel& label : ui::kResultLabelTable) {
+        const ui::TextStyle style = ui::ResultLabelTextStyle(label);
+        DrawLine(painter, label.anchor.x, label.anchor.y,
+                 QString::fromStdString(ui::ResultFieldText(texts, label.shows)), ui::QtFont(style),
+                 ui::QtColour(style.colour));
     }
     painter.restore();
 

@@ -60,6 +60,23 @@ TEST(PatternFigures, NeedTheTakeOffElevationsInTheGrid) {
     EXPECT_THROW(FiguresOfPattern(Pattern(15, Lobe), kUnitFed), std::invalid_argument);
 }
 
+TEST(TakeOffGain, ReadsTheGainAtEachReportedElevation) {
+    PatternFigures f{};
+    f.take_off_dbi = {-1.5, 2.25, 4.0};
+    const struct {
+        int elevation;
+        double dbi;
+    } cases[] = {{10, -1.5}, {20, 2.25}, {30, 4.0}};
+    for (const auto& c : cases) EXPECT_EQ(TakeOffGain(f, c.elevation), c.dbi) << c.elevation;
+    EXPECT_EQ(TakeOffGain(f, kBandTableElevation), 2.25);
+}
+
+TEST(TakeOffGain, RefusesAnElevationWithoutAGain) {
+    const PatternFigures f{};
+    for (const int elevation : {0, 15, 25, 90})
+        EXPECT_THROW(TakeOffGain(f, elevation), std::invalid_argument) << elevation;
+}
+
 TEST(PatternCuts, RunOverTheSkyAndAroundTheHorizon) {
     const std::vector<FarFieldSample> pattern = Pattern(10, Lobe);
     const std::vector<CutPoint> elevation = ElevationCut(pattern, kUnitFed, 40);

@@ -15,13 +15,13 @@
 #include "design_command.h"
 #include "design_controls.h"
 #include "label_bands.h"
-#include "result_labels.h"
 #include "sheet/sheet_check.h"
 #include "sheet/sheet_content.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_page.h"
 #include "sheet/sheet_painter.h"
 #include "speak.h"
+#include "window_layout.h"
 
 using vantor::design_ui::DesignRequest;
 using vantor::design_ui::Units;
@@ -178,7 +178,7 @@ class SheetTest : public QObject {
         QVERIFY(sheet.open(QIODevice::ReadOnly));
         QStringList own = SvgTexts(sheet.readAll());
 
-        for (const auto& label : vantor::ui::kResultLabels) {
+        for (const auto& label : vantor::ui::kResultLabelTable) {
             const QString text =
                 QString::fromStdString(vantor::ui::ResultFieldText(content.texts, label.shows));
             QVERIFY2(own.removeOne(text),
@@ -785,7 +785,7 @@ class SheetTest : public QObject {
             // The first glyph's side bearing, and the space above the
             // capitals, are at most 2.5 and 5 picture pixels; a text that
             // begins with a blank starts about 4 pixels further right.
-            const auto& field = vantor::ui::ResultLabelNamed(band.label).shows;
+            const auto& field = vantor::ui::ResultLabelByName(band.label).shows;
             const bool blank_first =
                 vantor::ui::ResultFieldText(content.texts, field).starts_with(' ');
             const double from_left = (left - anchor.x()) / picture_scale - (blank_first ? 4 : 0);

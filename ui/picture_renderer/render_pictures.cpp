@@ -1,6 +1,6 @@
 // Draws the window's pictures from their SVG sources once, when the program
 // is built, so that the window only has to write their pixels at start. They
-// are stored in the program's own picture format (ui/raw_picture.h):
+// are stored in the program's own picture format (ui/qt_common/raw_picture.h):
 //   antenna@1x.vpix  the diagram at 658 x 496: lines and shapes unsmoothed, so
 //                    that every pixel of them has its element's exact colour;
 //                    the texts smoothed, drawn over them as a second layer;

@@ -15,7 +15,8 @@
 #include "entry_filter.h"
 #include "error_reporting_application.h"
 #include "key_hook_line_edit.h"
-#include "result_labels.h"
+#include "qt_layout.h"
+#include "result_label_texts.h"
 #include "svg_pictures.h"
 #include "vantor/result_texts.h"
 #include "window_fonts.h"
@@ -171,10 +172,8 @@ void TFormMain::placeOnPrimaryDisplay() {
 }
 
 void TFormMain::FormCreate() {
-    for (AutoSizeLabel* label : {LabelTitre, LabelA1, LabelA2, LabelB1, LabelB2, LabelH, LabelH2,
-                                 LabelT, LabelL1, LabelL2}) {
-        label->setText(QString());
-    }
+    for (const vantor::ui::ResultLabel& label : vantor::ui::kResultLabelTable)
+        resultLabel(label.name)->setText(QString());
 }
 
 void TFormMain::BpCalculeClick() {
@@ -184,16 +183,12 @@ void TFormMain::BpCalculeClick() {
     if (!texts) return;
     // Every text is complete before the first label changes; the window
     // repaints once the handler returns, so all ten change together.
-    LabelTitre->setText(QString::fromStdString(texts->TextTitre));
-    LabelB1->setText(QString::fromStdString(texts->TextB));
-    LabelB2->setText(LabelB1->text());
-    LabelA1->setText(QString::fromStdString(texts->TextA));
-    LabelA2->setText(LabelA1->text());
-    LabelH->setText(QString::fromStdString(texts->TextH));
-    LabelH2->setText(QString::fromStdString(texts->TextH2));
-    LabelT->setText(QString::fromStdString(texts->TextT));
-    LabelL1->setText(QString::fromStdString(texts->TextL1));
-    LabelL2->setText(QString::fromStdString(texts->TextL2));
+    for (const vantor::ui::ResultLabelText& shown : vantor::ui::ResultLabelTexts(*texts))
+        resultLabel(shown.name)->setText(QString::fromStdString(shown.text));
+}
+
+AutoSizeLabel* TFormMain::resultLabel(const char* name) const {
+    return findChild<AutoSizeLabel*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
 void TFormMain::EditFrKeyPress(QObject* /*Sender*/, char16_t& Key) {

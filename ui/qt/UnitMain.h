@@ -57,6 +57,8 @@ class TFormMain : public QWidget {
 
     void createControls();
     void placeOnPrimaryDisplay();
+    // The result label of that name in window_layout.h's table.
+    vantor::ui::AutoSizeLabel* resultLabel(const char* name) const;
 
     bool placed_ = false;
     // The window manager's frame, asked while the controls are made and

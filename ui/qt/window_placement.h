@@ -7,12 +7,8 @@
 
 namespace vantor::ui {
 
-// Top-left corner that centres a window of outer size `outer` (frame
-// included) on the full area of the primary display `primary` (the area the
-// taskbar covers counts too). Each half of the difference is truncated toward
-// zero; a corner left of or above the virtual desktop `desktop` (the union of
-// all displays) is moved to its left or top edge.
-// Example: primary 1024x768 at (0,0), outer 684x565 -> (170, 101).
+// window_centring.h's CentredCorner in Qt's types: `desktop` is the virtual
+// desktop, of which only the top-left corner counts.
 QPoint CentredOnPrimaryDisplay(const QRect& primary, const QRect& desktop, const QSize& outer);
 
 }  // namespace vantor::ui

@@ -7,10 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "diagram_picture.h"
 #include "entry_filter.h"
+#include "field_and_button.h"
+#include "form_frame.h"
+#include "result_label_texts.h"
 #include "vantor/overflow.h"
 #include "vantor/result_texts.h"
 #include "win32_text.h"
+#include "window_centring.h"
 #include "window_layout.h"
 
 #ifndef WM_DPICHANGED
@@ -22,10 +27,6 @@ TFormMain* FormMain = nullptr;
 namespace {
 
 namespace ui = vantor::ui;
-
-constexpr wchar_t kWindowClass[] = L"VantorFormMain";
-constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_APPWINDOW;
 
 // The fonts in fonts_, in this order.
 enum FontIndex { kWindow, kPrompt, kEntry, kTitle, kResult };
@@ -44,15 +45,6 @@ TFormMain* FormOf(HWND window) {
     return reinterpret_cast<TFormMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-std::wstring WindowText(HWND window) {
-    std::wstring text(size_t(GetWindowTextLengthW(window)), L'\0');
-    if (!text.empty()) {
-        const int copied = GetWindowTextW(window, text.data(), int(text.size() + 1));
-        text.resize(size_t(copied > 0 ? copied : 0));
-    }
-    return text;
-}
-
 // The size of a label's text on one line; an empty text measures as a blank.
 SIZE LabelExtent(HWND label, HFONT font, const std::wstring& text) {
     HDC dc = GetDC(label);
@@ -63,28 +55,6 @@ SIZE LabelExtent(HWND label, HFONT font, const std::wstring& text) {
     SelectObject(dc, old);
     ReleaseDC(label, dc);
     return {extent.right - extent.left, extent.bottom - extent.top};
-}
-
-void FocusControl(HWND control) {
-    // As the dialog manager does on Tab: a field gets its whole text selected.
-    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-        SendMessageW(control, EM_SETSEL, 0, -1);
-    SetFocus(control);
-}
-
-// The first line of the clipboard's text, or nothing.
-std::optional<std::wstring> ClipboardFirstLine(HWND owner) {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
-    std::optional<std::wstring> line;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-            std::wstring_view all(text);
-            line = std::wstring(all.substr(0, all.find_first_of(L"\r\n")));
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return line;
 }
 
 }  // namespace
@@ -109,13 +79,13 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
             SetViewportOrgEx(dc, -bounds.left, -bounds.top, &oldOrigin);
             RECT area = paint.rcPaint;
             OffsetRect(&area, bounds.left, bounds.top);
-            form->PaintBackground(dc, area);
+            PaintDiagram(dc, area, form->ImageVantor, form->face_);
             SetViewportOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
             const int font = LabelFontIndex(label);
             const HGDIOBJ old = SelectObject(dc, form->fonts_[size_t(font)]);
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, ToColorRef(kTextStyles[font]));
-            const std::wstring text = WindowText(label);
+            const std::wstring text = vantor::win32::WindowText(label);
             DrawTextW(dc, text.c_str(), int(text.size()), &client,
                       DT_LEFT | DT_TOP | DT_SINGLELINE);
             SelectObject(dc, old);
@@ -130,7 +100,7 @@ LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 void SetLabelText(HWND label, const std::wstring& text) {
-    if (WindowText(label) == text) return;
+    if (vantor::win32::WindowText(label) == text) return;
     SetWindowTextW(label, text.c_str());
     const TFormMain* form = FormOf(GetParent(label));
     const SIZE extent = LabelExtent(label, form->fonts_[size_t(LabelFontIndex(label))], text);
@@ -139,117 +109,6 @@ void SetLabelText(HWND label, const std::wstring& text) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(label, nullptr, FALSE);
 }
-
-namespace {
-
-// A subclassed control's answer to the dialog manager, asking for Enter
-// itself: IsDialogMessage would otherwise take the key before the control
-// sees it.
-LRESULT DialogCodeWantingEnter(HWND control, WPARAM wParam, LPARAM lParam) {
-    LRESULT code = DefSubclassProc(control, WM_GETDLGCODE, wParam, lParam);
-    const auto* key = reinterpret_cast<const MSG*>(lParam);
-    if (key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
-        code |= DLGC_WANTALLKEYS;
-    return code;
-}
-
-// Enter in the field reaches it as a character: the dialog manager would
-// take it otherwise. Ctrl+A, C, V and X arrive as characters too and are
-// dropped by the filter; the context menu's commands still work.
-LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                          DWORD_PTR reference) {
-    auto* form = reinterpret_cast<TFormMain*>(reference);
-    switch (message) {
-        case WM_GETDLGCODE:
-            return DialogCodeWantingEnter(edit, wParam, lParam);
-        case WM_CHAR: {
-            wchar_t typed = wchar_t(wParam);
-            form->EditFrKeyPress(edit, typed);
-            if (typed == 0) return 0;
-            return DefSubclassProc(edit, message, WPARAM(typed), lParam);
-        }
-        case WM_PASTE:
-            // Up to the first line break, as the field holds one line; the
-            // field's limit still applies.
-            if (const std::optional<std::wstring> line = ClipboardFirstLine(edit))
-                SendMessageW(edit, EM_REPLACESEL, TRUE, LPARAM(line->c_str()));
-            return 0;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(edit, EditProc, 0);
-            break;
-    }
-    return DefSubclassProc(edit, message, wParam, lParam);
-}
-
-// The button clicks on Enter while it has the focus (not with Shift, Ctrl
-// or Alt), without being a default button; the arrows move the focus.
-LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                            DWORD_PTR reference) {
-    auto* form = reinterpret_cast<TFormMain*>(reference);
-    switch (message) {
-        case WM_GETDLGCODE:
-            return DialogCodeWantingEnter(button, wParam, lParam) | DLGC_WANTARROWS;
-        case WM_KEYDOWN:
-            if (wParam == VK_RETURN) {
-                if (GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0)
-                    form->ClickCalculate();
-                return 0;
-            }
-            if (wParam == VK_LEFT || wParam == VK_UP || wParam == VK_RIGHT || wParam == VK_DOWN) {
-                const BOOL backward = wParam == VK_LEFT || wParam == VK_UP;
-                if (HWND next = GetNextDlgTabItem(GetParent(button), button, backward))
-                    FocusControl(next);
-                return 0;
-            }
-            break;
-        case WM_CHAR:
-            if (wParam == L'\r') return 0;
-            break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(button, ButtonProc, 0);
-            break;
-    }
-    return DefSubclassProc(button, message, wParam, lParam);
-}
-
-ATOM RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(instance, kWindowClass, &windowClass)) return 1;
-    windowClass.style = 0;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kWindowClass;
-    windowClass.hIcon = static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    return RegisterClassExW(&windowClass);
-}
-
-UINT ScreenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? UINT(dpi) : 96;
-}
-
-// The outer size for a client area, with the frame drawn for `dpi` where
-// Windows can tell it (10 and later).
-SIZE OuterSize(int clientWidth, int clientHeight, UINT dpi) {
-    RECT rect{0, 0, clientWidth, clientHeight};
-    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    const auto adjust = reinterpret_cast<AdjustForDpi>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    if (adjust == nullptr || !adjust(&rect, kStyle, FALSE, kExStyle, dpi))
-        AdjustWindowRectEx(&rect, kStyle, FALSE, kExStyle);
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
-}  // namespace
 
 TFormMain::TFormMain(HINSTANCE instance, UINT dpi)
     : instance_(instance), dpi_(dpi != 0 ? dpi : ScreenDpi()) {
@@ -262,7 +121,7 @@ TFormMain::TFormMain(HINSTANCE instance, UINT dpi)
     const SIZE outer =
         OuterSize(Scaled(ui::kClientSize.width), Scaled(ui::kClientSize.height), dpi_);
     const std::wstring caption = vantor::win32::Widen(ui::kCaption);
-    handle_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, CW_USEDEFAULT,
+    handle_ = CreateWindowExW(kFormExStyle, kFormClass, caption.c_str(), kFormStyle, CW_USEDEFAULT,
                               CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance_, this);
     SendMessageW(handle_, WM_SETFONT, WPARAM(fonts_[kWindow]), FALSE);
     CreateControls();
@@ -306,51 +165,6 @@ HWND TFormMain::MakeLabel(int id, int left, int top, int fontIndex, const std::w
     return label;
 }
 
-void TFormMain::LoadPicture() {
-    // The build draws the diagram for the usual densities; any other gets
-    // the nearest smaller one stretched.
-    UINT drawnDpi = 96;
-    for (const UINT candidate : {120u, 144u, 168u, 192u})
-        if (candidate <= dpi_) drawnDpi = candidate;
-    const std::wstring name = L"ANTENNA_" + std::to_wstring(drawnDpi);
-    ImageVantor.bitmap = static_cast<HBITMAP>(
-        LoadImageW(instance_, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    const int left = Scaled(ui::kDiagramCorner.x);
-    const int top = Scaled(ui::kDiagramCorner.y);
-    int width = Scaled(ui::kDiagramExtent.width);
-    int height = Scaled(ui::kDiagramExtent.height);
-    BITMAP info{};
-    if (ImageVantor.bitmap != nullptr && GetObjectW(ImageVantor.bitmap, sizeof info, &info) &&
-        drawnDpi == dpi_) {
-        width = info.bmWidth;
-        height = info.bmHeight;
-    }
-    ImageVantor.bounds = {left, top, left + width, top + height};
-}
-
-void TFormMain::PaintBackground(HDC dc, const RECT& area) const {
-    FillRect(dc, &area, face_);
-    RECT shown;
-    if (ImageVantor.bitmap == nullptr || !IntersectRect(&shown, &area, &ImageVantor.bounds)) return;
-    HDC source = CreateCompatibleDC(dc);
-    const HGDIOBJ old = SelectObject(source, ImageVantor.bitmap);
-    BITMAP info{};
-    GetObjectW(ImageVantor.bitmap, sizeof info, &info);
-    const int width = ImageVantor.bounds.right - ImageVantor.bounds.left;
-    const int height = ImageVantor.bounds.bottom - ImageVantor.bounds.top;
-    if (info.bmWidth == width && info.bmHeight == height) {
-        BitBlt(dc, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
-               source, shown.left - ImageVantor.bounds.left, shown.top - ImageVantor.bounds.top,
-               SRCCOPY);
-    } else {
-        SetStretchBltMode(dc, HALFTONE);
-        StretchBlt(dc, ImageVantor.bounds.left, ImageVantor.bounds.top, width, height, source, 0, 0,
-                   info.bmWidth, info.bmHeight, SRCCOPY);
-    }
-    SelectObject(source, old);
-    DeleteDC(source);
-}
-
 // Creation order is the order of the controls in the layout; the field and
 // the button then go right behind the prompt, so that a screen reader names
 // the field by the prompt and Tab goes from the field to the button.
@@ -358,7 +172,7 @@ void TFormMain::CreateControls() {
     LabelQuestion =
         MakeLabel(kLabelQuestionId, ui::kQuestionLabel.corner.x, ui::kQuestionLabel.corner.y,
                   kPrompt, vantor::win32::Widen(ui::kQuestionLabel.text));
-    LoadPicture();
+    ImageVantor = LoadDiagram(instance_, dpi_);
     const auto result = [this](const char* name) {
         const ui::ResultLabel& label = ui::ResultLabelByName(name);
         const ui::Point corner = ui::ResultLabelCorner(label);
@@ -404,8 +218,8 @@ void TFormMain::CreateControls() {
 // window moves to a display of another density.
 void TFormMain::PlaceControls() {
     const auto place = [this](HWND label, ui::Point corner) {
-        const SIZE extent =
-            LabelExtent(label, fonts_[size_t(LabelFontIndex(label))], WindowText(label));
+        const SIZE extent = LabelExtent(label, fonts_[size_t(LabelFontIndex(label))],
+                                        vantor::win32::WindowText(label));
         SetWindowPos(label, nullptr, Scaled(corner.x), Scaled(corner.y), extent.cx, extent.cy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     };
@@ -439,17 +253,15 @@ void TFormMain::PlaceControls() {
 }
 
 void TFormMain::Show() {
-    // The whole frame is centred on the primary display's full area, the
-    // taskbar's included, but never left of or above the virtual desktop.
+    // The primary display is the one at (0, 0) on Windows.
     RECT frame;
     GetWindowRect(handle_, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    if (x < GetSystemMetrics(SM_XVIRTUALSCREEN)) x = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    if (y < GetSystemMetrics(SM_YVIRTUALSCREEN)) y = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    SetWindowPos(handle_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const ui::Point corner = ui::CentredCorner(
+        {{0, 0}, {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}},
+        {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)},
+        {frame.right - frame.left, frame.bottom - frame.top});
+    SetWindowPos(handle_, nullptr, corner.x, corner.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(handle_, SW_SHOW);
     SetForegroundWindow(handle_);
     FocusControl(EditFr);
@@ -464,30 +276,20 @@ COLORREF TFormMain::TextColourOf(HWND label) const {
 }
 
 void TFormMain::FormCreate() {
-    for (HWND label : {LabelTitre, LabelA1, LabelA2, LabelB1, LabelB2, LabelH, LabelH2, LabelT,
-                       LabelL1, LabelL2}) {
-        SetLabelText(label, L"");
-    }
+    for (const ui::ResultLabel& label : ui::kResultLabelTable)
+        SetLabelText(GetDlgItem(handle_, ResultLabelId(label.name)), L"");
 }
 
 void TFormMain::BpCalculeClick() {
     // The core reads and writes numbers with '.' itself, whatever the locale.
     const std::optional<vantor::ResultTexts> texts =
-        vantor::CalculateResultTexts(vantor::win32::Narrow(WindowText(EditFr)));
+        vantor::CalculateResultTexts(vantor::win32::Narrow(vantor::win32::WindowText(EditFr)));
     if (!texts) return;
-    using vantor::win32::Widen;
     // Every text is complete before the first label changes; the labels are
     // painted once the handler returns, so all ten change together.
-    SetLabelText(LabelTitre, Widen(texts->TextTitre));
-    SetLabelText(LabelB1, Widen(texts->TextB));
-    SetLabelText(LabelB2, WindowText(LabelB1));
-    SetLabelText(LabelA1, Widen(texts->TextA));
-    SetLabelText(LabelA2, WindowText(LabelA1));
-    SetLabelText(LabelH, Widen(texts->TextH));
-    SetLabelText(LabelH2, Widen(texts->TextH2));
-    SetLabelText(LabelT, Widen(texts->TextT));
-    SetLabelText(LabelL1, Widen(texts->TextL1));
-    SetLabelText(LabelL2, Widen(texts->TextL2));
+    for (const ui::ResultLabelText& shown : ui::ResultLabelTexts(*texts))
+        SetLabelText(GetDlgItem(handle_, ResultLabelId(shown.name)),
+                     vantor::win32::Widen(shown.text));
 }
 
 void TFormMain::EditFrKeyPress(HWND /*Sender*/, wchar_t& Key) {
@@ -527,7 +329,7 @@ LRESULT TFormMain::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(handle_, &paint);
-            PaintBackground(dc, paint.rcPaint);
+            PaintDiagram(dc, paint.rcPaint, ImageVantor, face_);
             EndPaint(handle_, &paint);
             return 0;
         }
@@ -571,7 +373,7 @@ LRESULT TFormMain::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             for (HFONT font : previous) DeleteObject(font);
             if (ImageVantor.bitmap != nullptr) DeleteObject(ImageVantor.bitmap);
-            LoadPicture();
+            ImageVantor = LoadDiagram(instance_, dpi_);
             PlaceControls();
             const auto* frame = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(handle_, nullptr, frame->left, frame->top, frame->right - frame->left,

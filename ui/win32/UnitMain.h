@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "diagram_picture.h"
+
 // Control ids: each control's place in creation order, from 1, so that
 // another program finds them with GetDlgItem.
 inline constexpr int kLabelQuestionId = 1;
@@ -21,13 +23,6 @@ inline constexpr int kBpCalculeId = 15;
 // A result label's id: 3 to 12, in the order of the shared table; 0 for a
 // name that is not a result label's.
 int ResultLabelId(std::string_view name);
-
-// The diagram is no window of its own: the form paints it, and the labels,
-// which are child windows, paint its pixels under their texts.
-struct TImage {
-    HBITMAP bitmap = nullptr;
-    RECT bounds{};  // client pixels
-};
 
 class TFormMain {
   public:
@@ -87,8 +82,6 @@ class TFormMain {
     void CreateFonts();
     void CreateControls();
     void PlaceControls();
-    void LoadPicture();
-    void PaintBackground(HDC dc, const RECT& area) const;
     friend LRESULT CALLBACK LabelProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     friend void SetLabelText(HWND label, const std::wstring& text);
 

@@ -1,7 +1,5 @@
 #include "win32_text.h"
 
-#include <windows.h>
-
 namespace vantor::win32 {
 
 std::wstring Widen(std::string_view utf8) {
@@ -19,6 +17,15 @@ std::string Narrow(std::wstring_view utf16) {
     std::string text(size_t(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, utf16.data(), int(utf16.size()), text.data(), length, nullptr,
                         nullptr);
+    return text;
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(size_t(GetWindowTextLengthW(window)), L'\0');
+    if (!text.empty()) {
+        const int copied = GetWindowTextW(window, text.data(), int(text.size() + 1));
+        text.resize(size_t(copied > 0 ? copied : 0));
+    }
     return text;
 }
 

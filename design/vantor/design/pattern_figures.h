@@ -31,6 +31,13 @@ struct PatternFigures {
 // `fed_watts` fed in. Throws std::invalid_argument when a row is missing.
 PatternFigures FiguresOfPattern(const std::vector<FarFieldSample>& pattern, double fed_watts);
 
+// The take-off angle the band tables (the window's and the sheet's) show.
+inline constexpr int kBandTableElevation = 20;
+
+// The gain at `elevation_deg`, one of kTakeOffElevations: 20 gives
+// take_off_dbi[1]. Throws std::invalid_argument for any other elevation.
+double TakeOffGain(const PatternFigures& figures, int elevation_deg);
+
 // One point of a cut: the angle along the cut and the gain in dBi (a null
 // is -999.99, nec2c's own floor).
 struct CutPoint {
