@@ -1,5 +1,6 @@
 // The design check from a typed frequency to the figures, the same for every
-// front end (vantor-cli --swr and --best-load, the design window):
+// front end (vantor-cli --swr and --best-load, the design window, the sheet),
+// which reach these steps through one conductor (check_run.h):
 //  1. PrepareCheck: the text read as the calculator reads its field, the
 //     antenna's dimensions, its NEC-2 model, and NEC-2's modelling rules;
 //  2. SolveDesignStudy (study.h), on a worker thread, with progress and a
