@@ -48,7 +48,7 @@ struct CheckRequest {
 struct CheckPlan {
     CheckRefusal refusal;
     PreparedCheck check;  // the dimensions and the model; prepared once the pair is chosen
-    LoadAndBalun pair{kDefaultLoadOhms, 0};
+    LoadAndBalun pair{};  // chosen once the numbers read
     double transmitter_watts = kDefaultTransmitterWatts;
     CheckRequest request;
 
