@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "design_language.h"
-#include "reason_texts.h"
 #include "vantor/design/figures.h"
 #include "vantor/design/grounds.h"
 #include "vantor/design/load_choices.h"
@@ -33,33 +32,10 @@ QString Pair(const design::LoadAndBalun& pair) {
 
 }  // namespace
 
-QString RefusalText(const design::PreparedCheck& check) {
-    switch (check.refusal) {
-        case design::PreparedCheck::Refusal::kOverflow:
-            return CheckTexts::tr("Floating-point overflow.");
-        case design::PreparedCheck::Refusal::kNoFrequency:
-            return CheckTexts::tr(
-                "No frequency: type a frequency in MHz above zero, with a point for the "
-                "decimals.");
-        case design::PreparedCheck::Refusal::kOutOfRange:
-            return OutOfRangeText(check.dimensions.F);
-        case design::PreparedCheck::Refusal::kBrokenRules:
-            return CheckTexts::tr("The NEC-2 model breaks a rule: %1")
-                .arg(RuleBreachText(check.broken_rules.front()));
-        case design::PreparedCheck::Refusal::kNone:
-            break;
-    }
-    return {};
-}
-
 QString SolverMissingText() {
     return CheckTexts::tr(
         "The NEC-2 solver nec2c is not found. Install it, then check again: sudo apt install "
         "nec2c");
-}
-
-QString PowerRefusalText() {
-    return CheckTexts::tr("Type the transmitter's power in watts, above zero.");
 }
 
 QString RunningText(int frequencies, double lowest_mhz) {
@@ -72,8 +48,7 @@ QString RunningText(int frequencies, double lowest_mhz) {
 QString GroundName(std::string_view ground_key) {
     const std::optional<design::GroundChoice> ground = design::FindGroundChoice(ground_key);
     if (!ground) return QString();
-    return QString::fromLatin1(ShownLanguage() == design::Language::kFrench ? ground->french
-                                                                            : ground->english);
+    return QString::fromStdString(design::GroundName(*ground, ShownLanguage()));
 }
 
 QString DoneText(double lowest_mhz, std::string_view ground_key) {

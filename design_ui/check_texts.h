@@ -16,14 +16,8 @@
 
 namespace vantor::design_ui {
 
-// Why a check does not start, for a refused PreparedCheck.
-QString RefusalText(const design::PreparedCheck& check);
-
 // What tells how to install the solver when it is missing.
 QString SolverMissingText();
-
-// Why the figures are not shown for the transmitter's power typed.
-QString PowerRefusalText();
 
 // A ground of kGroundChoices by its key, in the language shown:
 //   "average" -> "average ground" (French "sol moyen").

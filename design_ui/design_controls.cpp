@@ -21,7 +21,6 @@
 #include "vantor/design/design_check.h"
 #include "vantor/design/figures.h"
 #include "vantor/design/grounds.h"
-#include "vantor/overflow.h"
 #include "vantor/result_texts.h"
 
 namespace vantor::design_ui {
@@ -82,14 +81,6 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
-}
-
-std::optional<double> ReadNumber(const QString& text) {
-    try {
-        return ReadFrequency(text.toStdString());
-    } catch (const EOverflow&) {
-        return std::nullopt;
-    }
 }
 
 QComboBox* RegionChoice(QWidget* parent) {

@@ -1,5 +1,4 @@
-// The design window's small parts: its fields, buttons and icon, and how a
-// typed number is read.
+// The design window's small parts: its fields, buttons and icon.
 #pragma once
 
 #include <QIcon>
@@ -40,10 +39,6 @@ QProgressBar* ProgressBar(QWidget* parent);
 
 // The sheet's units: metres, or metres with feet and inches.
 QComboBox* UnitsChoice(QWidget* parent);
-
-// A number typed into one of the window's fields, read as the calculator
-// reads its field; nothing when it gives none or overflows.
-std::optional<double> ReadNumber(const QString& text);
 
 // The ITU regions, the default one chosen.
 QComboBox* RegionChoice(QWidget* parent);

@@ -1,86 +1,58 @@
 #include "design_run.h"
 
 #include <exception>
-#include <span>
-#include <vector>
 
-#include "reason_texts.h"
-#include "vantor/design/design_check.h"
+#include "design_language.h"
+#include "vantor/design/reasons.h"
 
 namespace vantor::design_ui {
 
-DesignRun::DesignRun(design::TwoPortSolver solve, QObject* parent)
-    : QObject(parent), solve_(std::move(solve)) {}
+DesignRun::DesignRun(QObject* parent) : QObject(parent) {}
 
 DesignRun::~DesignRun() { stop(); }
 
-int DesignRun::start(const design::NecModel& model, int shown_region) {
+template <typename Emit>
+void DesignRun::post(int run, bool last, Emit emit_signal) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, run, last, emit_signal = std::move(emit_signal)] {
+            if (run != run_) return;
+            if (last) end();
+            emit_signal();
+        },
+        Qt::QueuedConnection);
+}
+
+int DesignRun::start(const design::CheckPlan& plan) {
     stop();
     const int run = ++run_;
-    std::vector<int> regions = {shown_region};
-    for (const int region : design::kRegions)
-        if (region != shown_region) regions.push_back(region);
-    const int total = int(design::StudyFrequencies(model, regions).size());
     cancel_ = std::make_shared<design::CancelFlag>();
     running_ = true;
     // The worker owns copies of what it reads; it reports through queued
     // calls, which are dropped once a newer run has started.
-    worker_ = std::thread([this, run, model, regions, cancel = cancel_, solve = solve_] {
-        design::SolverControl control;
-        control.cancel = cancel.get();
-        // The patterns give the power budget and each band's radiation.
-        design::AskStudyPatterns(control, model, regions);
-        control.progress = [this, run](int done, int all) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, run, done, all] {
-                    if (run == run_) emit progressed(done, all);
-                },
-                Qt::QueuedConnection);
+    const design::Language language = ShownLanguage();
+    worker_ = std::thread([this, run, plan, language, cancel = cancel_] {
+        design::CheckObserver observer;
+        observer.progressed = [this, run](int done, int all) {
+            post(run, false, [this, done, all] { emit progressed(done, all); });
         };
-        const auto deliver = [this, run](const design::PartialStudy& study) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, run, study] {
-                    if (run == run_) emit this->partial(study);
-                },
-                Qt::QueuedConnection);
+        observer.study_so_far = [this, run](const design::PartialStudy& study) {
+            post(run, false, [this, study] { emit partial(study); });
         };
         try {
-            design::DesignStudy study =
-                design::SolveDesignStudy(model, regions, control, solve, deliver);
-            QMetaObject::invokeMethod(
-                this,
-                [this, run, study = std::move(study)] {
-                    if (run != run_) return;
-                    end();
-                    emit finished(study);
-                },
-                Qt::QueuedConnection);
+            design::CheckResult result = design::RunCheck(plan, observer, cancel.get());
+            post(run, true, [this, result = std::move(result)] { emit finished(result); });
         } catch (const design::SolverCancelled&) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, run] {
-                    if (run != run_) return;
-                    end();
-                    emit cancelled();
-                },
-                Qt::QueuedConnection);
+            post(run, true, [this] { emit cancelled(); });
         } catch (const std::exception& error) {
             const auto* run_error = dynamic_cast<const design::NecRunError*>(&error);
-            const QString reason = run_error != nullptr ? RunErrorText(*run_error)
-                                                        : QString::fromStdString(error.what());
-            QMetaObject::invokeMethod(
-                this,
-                [this, run, reason] {
-                    if (run != run_) return;
-                    end();
-                    emit failed(reason);
-                },
-                Qt::QueuedConnection);
+            const QString reason = QString::fromStdString(
+                run_error != nullptr ? design::DescribeRunError(*run_error, language)
+                                     : std::string(error.what()));
+            post(run, true, [this, reason] { emit failed(reason); });
         }
     });
-    return total;
+    return plan.FrequencyCount();
 }
 
 void DesignRun::cancel() {

@@ -1,6 +1,6 @@
-// One run of the design check's solver (design::SolveDesignStudy) on a worker
-// thread. The window only listens: progress, finished, cancelled and failed
-// arrive as signals on the thread that owns the run.
+// One run of the design check (design::RunCheck) on a worker thread. The
+// window only listens: progress, the study so far, finished, cancelled and
+// failed arrive as signals on the thread that owns the run.
 #pragma once
 
 #include <QObject>
@@ -8,9 +8,9 @@
 #include <memory>
 #include <thread>
 
+#include "vantor/design/check_run.h"
 #include "vantor/design/partial_study.h"
 #include "vantor/design/solver.h"
-#include "vantor/design/study.h"
 
 namespace vantor::design_ui {
 
@@ -18,15 +18,14 @@ class DesignRun : public QObject {
     Q_OBJECT
 
   public:
-    explicit DesignRun(design::TwoPortSolver solve, QObject* parent = nullptr);
-    // Stops a running solve and waits for its worker.
+    explicit DesignRun(QObject* parent = nullptr);
+    // Stops a running check and waits for its worker.
     ~DesignRun() override;
 
-    // Solves the model over its sweep and the bands of every ITU region,
-    // those of `shown_region` first (design::StudySolveOrder); a run still
-    // going is stopped first. Returns the count of frequencies.
-    int start(const design::NecModel& model, int shown_region);
-    // Asks the running solve to stop; cancelled() follows.
+    // Runs the ready plan; a run still going is stopped first. Returns the
+    // count of frequencies.
+    int start(const design::CheckPlan& plan);
+    // Asks the running check to stop; cancelled() follows.
     void cancel();
     // Cancels and waits for the worker; no signal follows.
     void stop();
@@ -37,16 +36,19 @@ class DesignRun : public QObject {
     // The study so far: a whole curve once the sweep's first pass is in,
     // then after each part; the last one is complete, just before finished.
     void partial(const vantor::design::PartialStudy& study);
-    void finished(const vantor::design::DesignStudy& study);
+    void finished(const vantor::design::CheckResult& result);
     void cancelled();
-    // nec2c failed or is missing; `reason` in the solver's words.
+    // nec2c failed or is missing; `reason` in the language shown.
     void failed(const QString& reason);
 
   private:
     // The worker has ended: joins it.
     void end();
+    // Calls `emit_signal` on this object's thread unless a newer run has
+    // started, ending the run first when `last`.
+    template <typename Emit>
+    void post(int run, bool last, Emit emit_signal);
 
-    design::TwoPortSolver solve_;
     std::thread worker_;
     std::shared_ptr<design::CancelFlag> cancel_;
     int run_ = 0;

@@ -2,20 +2,14 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "band_radiation_view.h"
-#include "cache_menu.h"
 #include "check_texts.h"
 #include "design_controls.h"
 #include "design_dialogs.h"
@@ -23,12 +17,9 @@
 #include "design_run.h"
 #include "key_hook_line_edit.h"
 #include "pair_choice.h"
-#include "partial_view.h"
+#include "reason_texts.h"
 #include "sheet/sheet_bands.h"
 #include "swr_chart.h"
-#include "vantor/design/cached_two_port.h"
-#include "vantor/design/design_check.h"
-#include "window_size.h"
 
 namespace vantor::design_ui {
 
@@ -36,24 +27,48 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// What the window opens at when the screen has room: a 1024 x 768 screen
-// holds it with its frame.
-constexpr QSize kPreferredSize{1000, 700};
+// The chart's points: the VSWR and the resistor's share, with the power
+// budget's shares where the check gave them.
+std::vector<ChartPoint> ChartPoints(const design::StudyFigures& figures) {
+    std::vector<ChartPoint> points;
+    for (std::size_t i = 0; i < figures.curve.points.size(); ++i) {
+        const design::SwrPoint& point = figures.curve.points[i];
+        ChartPoint shown{point.frequency_mhz, point.vswr, point.resistor_share};
+        if (i < figures.budget.size()) {
+            shown.radiated_share = figures.budget[i].radiated;
+            shown.ground_share = figures.budget[i].ground_and_wire;
+        }
+        points.push_back(shown);
+    }
+    return points;
+}
+
+// The band table's rows, each with its radiation where the check gave it.
+std::vector<QStringList> BandRows(const design::StudyFigures& figures) {
+    std::vector<QStringList> rows;
+    for (std::size_t i = 0; i < figures.bands.size(); ++i) {
+        QStringList row = BandRow(figures.bands[i]);
+        if (i < figures.radiation.size()) row << RadiationCells(figures.radiation[i]);
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 }  // namespace
 
 DesignWindowServices RealDesignWindowServices(bool use_cache) {
     return {
         [] { return !QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty(); },
-        use_cache ? design::SolverWithUserCache() : design::SolveTwoPort,
+        {},  // the check's own solver: nec2c, through the cache unless told
         [] { return QDate::currentDate(); },
         AskSavePath,
+        use_cache,
     };
 }
 
 DesignWindow::DesignWindow(const DesignWindowStart& start, DesignWindowServices services,
                            QWidget* parent)
-    : QWidget(parent), services_(std::move(services)), run_(new DesignRun(services_.solve, this)) {
+    : QWidget(parent), services_(std::move(services)), run_(new DesignRun(this)) {
     setObjectName(QStringLiteral("DesignWindow"));
     setWindowTitle(tr("Vantor design check"));
     setWindowIcon(DesignIcon());
@@ -82,163 +97,6 @@ void DesignWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void DesignWindow::buildControls() {
-    auto* layout = new QVBoxLayout(this);
-
-    // The frequency, the run and its progress.
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Lowest frequency:"), this));
-    frequency_field_ = NumberField("FrequencyField", QStringLiteral("7.100"), 6, this);
-    frequency_field_->setFixedWidth(
-        frequency_field_->fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 16);
-    top->addWidget(frequency_field_);
-    top->addWidget(new QLabel(tr("MHz"), this));
-    const ModelChoices model_choices = ModelChoiceRow(this);
-    ground_choice_ = model_choices.ground;
-    tilt_choice_ = model_choices.tilt;
-    top->addWidget(model_choices.row);
-    check_button_ = Button("CheckButton", tr("Check"), this);
-    top->addWidget(check_button_);
-    progress_ = ProgressBar(this);
-    // Hidden between runs, it keeps its room: the row stays put.
-    QSizePolicy progress_policy = progress_->sizePolicy();
-    progress_policy.setRetainSizeWhenHidden(true);
-    progress_->setSizePolicy(progress_policy);
-    top->addWidget(progress_, 1);
-    cancel_button_ = Button("CancelButton", tr("Cancel"), this);
-    top->addWidget(cancel_button_);
-    layout->addLayout(top);
-
-    status_ = TextLabel("Status", this);
-    // Two lines kept for it, so that the chart stays put whatever it says.
-    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
-    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(status_);
-
-    // The curves beside the choices and figures.
-    auto* middle = new QHBoxLayout;
-    // The curves, and the patterns of the band chosen in the band table.
-    views_ = new QTabWidget(this);
-    views_->setObjectName(QStringLiteral("Views"));
-    views_->setDocumentMode(true);
-    chart_ = new SwrChart(views_);
-    chart_->setObjectName(QStringLiteral("SwrChart"));
-    chart_->setAccessibleName(tr("VSWR and power"));
-    views_->addTab(chart_, tr("VSWR and power"));
-    radiation_view_ = new BandRadiationView(views_);
-    radiation_view_->setObjectName(QStringLiteral("BandRadiationView"));
-    radiation_view_->setAccessibleName(tr("Band patterns"));
-    views_->addTab(radiation_view_, tr("Band patterns"));
-    middle->addWidget(views_, 3);
-
-    auto* side = new QVBoxLayout;
-    auto* pair_box = new QGroupBox(tr("Load and balun"), this);
-    auto* pair_layout = new QFormLayout(pair_box);
-    pair_choice_ = PairChoice(pair_box);
-    // Its own row, across the labels' column: its entries are long.
-    pair_choice_->setAccessibleName(tr("Pair"));
-    pair_layout->addRow(pair_choice_);
-    load_field_ = NumberField("LoadField", QString(), 6, pair_box);
-    balun_field_ = NumberField("BalunField", QString(), 6, pair_box);
-    pair_layout->addRow(tr("Load (ohms):"), load_field_);
-    pair_layout->addRow(tr("Balun (N for N:1):"), balun_field_);
-    power_field_ = NumberField("PowerField", QStringLiteral("100"), 6, pair_box);
-    pair_layout->addRow(tr("Transmitter (W):"), power_field_);
-    side->addWidget(pair_box);
-
-    figures_ = TextLabel("Figures", this);
-    figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    figures_->setMinimumWidth(figures_->fontMetrics().averageCharWidth() * 50);
-    side->addWidget(figures_);
-
-    auto* band_box = new QGroupBox(tr("Per band"), this);
-    auto* band_layout = new QVBoxLayout(band_box);
-    region_choice_ = RegionChoice(band_box);
-    band_layout->addWidget(region_choice_);
-    band_table_ = BandTable(band_box);
-    AddRadiationColumns(band_table_);
-    band_table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    band_table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    band_table_->setAccessibleName(tr("Per band"));
-    band_layout->addWidget(band_table_);
-    side->addWidget(band_box, 1);
-    middle->addLayout(side, 2);
-    layout->addLayout(middle, 1);
-
-    // Exports, then the sheet on a row of its own: one row of both is
-    // wider than a small screen in French.
-    auto* exports = new QHBoxLayout;
-    auto* bottom = new QHBoxLayout;
-    csv_button_ = Button("ExportCsvButton", tr("Export as CSV..."), this);
-    touchstone_button_ = Button("ExportTouchstoneButton", tr("Export as Touchstone..."), this);
-    nec_button_ = Button("SaveNecButton", tr("Export as NEC-2..."), this);
-    exports->addWidget(csv_button_);
-    exports->addWidget(touchstone_button_);
-    exports->addWidget(nec_button_);
-    auto* cache_button = new CacheMenuButton(this);
-    exports->addWidget(cache_button);
-    exports->addStretch(1);
-    layout->addLayout(exports);
-    bottom->addStretch(1);
-    units_choice_ = UnitsChoice(this);
-    bottom->addWidget(units_choice_);
-    sheet_button_ = Button("SheetButton", tr("Save the sheet..."), this);
-    print_button_ = Button("PrintButton", tr("Print the sheet..."), this);
-    bottom->addWidget(sheet_button_);
-    bottom->addWidget(print_button_);
-    layout->addLayout(bottom);
-
-    // Typing passes the calculator's filter; Enter runs the check.
-    FilterKeys(frequency_field_, [this] { startCheck(); });
-    for (ui::KeyHookLineEdit* field : {load_field_, balun_field_, power_field_}) {
-        FilterKeys(field, [this] { showFigures(); });
-        connect(field, &QLineEdit::editingFinished, this, &DesignWindow::showFigures);
-    }
-    connect(check_button_, &QPushButton::clicked, this, &DesignWindow::startCheck);
-    connect(cancel_button_, &QPushButton::clicked, this, &DesignWindow::cancelCheck);
-    connect(pair_choice_, &QComboBox::currentIndexChanged, this, [this] {
-        showPairFields();
-        showFigures();
-    });
-    showPairFields();
-    connect(region_choice_, &QComboBox::currentIndexChanged, this, &DesignWindow::showFigures);
-    for (QComboBox* choice : {ground_choice_, tilt_choice_})
-        connect(choice, &QComboBox::currentIndexChanged, this, &DesignWindow::rerunCheck);
-    for (const bool touchstone : {false, true}) {
-        connect(touchstone ? touchstone_button_ : csv_button_, &QPushButton::clicked, this,
-                [this, touchstone] { exportWithDialog(touchstone); });
-    }
-    connect(nec_button_, &QPushButton::clicked, this, &DesignWindow::saveNecDeckWithDialog);
-    connect(band_table_, &QTableWidget::currentCellChanged, this,
-            [this](int row) { showBandRadiation(row); });
-    // Choosing a band shows its patterns.
-    connect(band_table_, &QTableWidget::cellClicked, this,
-            [this] { views_->setCurrentWidget(radiation_view_); });
-    connect(sheet_button_, &QPushButton::clicked, this, &DesignWindow::saveSheetWithDialog);
-    connect(print_button_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<SheetContent> content = sheetContentOrWarn())
-            showOutcome(PrintSheetWithDialog(this, *content));
-    });
-    connect(run_, &DesignRun::progressed, this, [this](int done, int total) {
-        progress_->setRange(0, total);
-        progress_->setValue(done);
-    });
-    connect(run_, &DesignRun::partial, this, [this](const design::PartialStudy& partial) {
-        if (!partial.complete)  // finishRun shows the final one
-            ShowPartialStudy(partial, chart_, band_table_, pair_choice_->currentIndex(),
-                             load_field_->text(), balun_field_->text(),
-                             region_choice_->currentData().toInt(), checked_mhz_);
-    });
-    connect(run_, &DesignRun::finished, this, &DesignWindow::finishRun);
-    connect(cache_button, &CacheMenuButton::cleared, status_, &QLabel::setText);
-    connect(run_, &DesignRun::cancelled, this,
-            [this] { failRun(State::kCancelled, tr("Check cancelled.")); });
-    connect(run_, &DesignRun::failed, this, [this](const QString& reason) {
-        failRun(State::kFailed, tr("The NEC-2 solving failed: %1").arg(reason));
-    });
-    resize(OpeningSize(kPreferredSize, minimumSizeHint(), screen()->availableGeometry()));
-}
-
 void DesignWindow::showFigureLines(const QString& text) {
     figures_->setText(text);
     // A wrapped label's height is not in its layout's minimum: keep what
@@ -260,40 +118,50 @@ void DesignWindow::setState(State state, const QString& message) {
     emit stateChanged(state);
 }
 
+design::CheckRequest DesignWindow::requestFromFields() const {
+    design::CheckRequest request;
+    request.frequency_text = frequency_field_->text().toStdString();
+    request.ground_key = ChosenGroundKey(ground_choice_);
+    request.tilt_degrees = ChosenTilt(tilt_choice_);
+    // Every region, the one shown first: changing it needs no new run.
+    request.regions = design::RegionsShownFirst(region_choice_->currentData().toInt());
+    request.use_cache = services_.use_cache;
+    request.solver = services_.solve;
+    return request;
+}
+
+void DesignWindow::clearFigures(const QString& why) {
+    view_.reset();
+    chart_->clear(why);
+    band_table_->setRowCount(0);
+    showFigureLines(why);
+    radiation_view_->clear(why);
+}
+
 void DesignWindow::startCheck() {
     // A check asked for while one runs replaces it: what the old run still
     // posts is dropped, so the figures shown are always the field's last.
     run_->stop();
-    study_.reset();
+    result_.reset();
     best_.reset();
     pair_choice_->setItemText(kBestPairEntry, BestPairEntryText(best_));
     showPairFields();
-    view_.reset();
-    chart_->clear(QString());
-    band_table_->setRowCount(0);
-    showFigureLines(QString());
-    radiation_view_->clear(QString());
+    clearFigures(QString());
 
-    // The load's place is the second port, whatever its value.
-    const design::CheckOptions options{.ground_key = ChosenGroundKey(ground_choice_),
-                                       .tilt_degrees = ChosenTilt(tilt_choice_)};
-    const design::PreparedCheck check =
-        design::PrepareCheck(frequency_field_->text().toStdString(), options);
-    if (!check.Ready()) return setState(State::kFailed, RefusalText(check));
+    // The load's place is the second port, whatever its value: the pair is
+    // chosen once the study is in.
+    design::CheckPlan plan = design::PlanCheck(requestFromFields());
+    if (!plan.Ready()) return setState(State::kFailed, RefusalText(plan));
     if (!services_.solver_available()) {
         chart_->clear(SolverMissingText());
         return setState(State::kSolverMissing, SolverMissingText());
     }
-
-    checked_model_ = check.model;
-    checked_mhz_ = check.dimensions.F;
-    checked_text_ = frequency_field_->text().toStdString();
-    checked_options_ = options;
-    const int total = run_->start(check.model, region_choice_->currentData().toInt());
+    plan_ = std::move(plan);
+    const int total = run_->start(*plan_);
     progress_->setRange(0, total);
     progress_->setValue(0);
     chart_->clear(tr("NEC-2 solving..."));
-    setState(State::kRunning, RunningText(total, checked_mhz_));
+    setState(State::kRunning, RunningText(total, checkedMhz()));
 }
 
 void DesignWindow::rerunCheck() {
@@ -311,21 +179,17 @@ void DesignWindow::failRun(State state, const QString& message) {
     setState(state, message);
 }
 
-void DesignWindow::finishRun(const design::DesignStudy& study) {
+void DesignWindow::finishRun(const design::CheckResult& result) {
     try {
-        best_ = design::BestPair(study);
+        best_ = result.Best();
     } catch (const std::exception& error) {
         return failRun(State::kFailed, tr("The NEC-2 solving failed: %1").arg(Text(error.what())));
     }
-    study_ = study;
+    result_ = result;
     pair_choice_->setItemText(kBestPairEntry, BestPairEntryText(best_));
     showPairFields();
     state_ = State::kDone;
     showFigures();
-}
-
-std::optional<double> DesignWindow::transmitterWatts() const {
-    return ReadNumber(power_field_->text());
 }
 
 void DesignWindow::showPairFields() {
@@ -341,53 +205,35 @@ void DesignWindow::showPairFields() {
 }
 
 void DesignWindow::showFigures() {
-    if (!study_ || state_ == State::kRunning) return;
+    if (!result_ || state_ == State::kRunning) return;
 
     QString why;
     const std::optional<design::LoadAndBalun> pair = ChosenPair(
         pair_choice_->currentIndex(), best_, load_field_->text(), balun_field_->text(), why);
-    const std::optional<double> watts = transmitterWatts();
-    if (pair && !watts) why = PowerRefusalText();
-    if (!pair || !watts) {
-        view_.reset();
-        chart_->clear(why);
-        band_table_->setRowCount(0);
-        showFigureLines(why);
-        radiation_view_->clear(why);
+    double watts = 0;
+    const design::CheckRefusal power = design::ReadPower(power_field_->text().toStdString(), watts);
+    if (pair && power.kind != design::CheckRefusal::Kind::kNone)
+        why = NumberProblemText(power.number);
+    if (!why.isEmpty()) {
+        clearFigures(why);
         return setState(State::kDone, why);
     }
-    view_ = design::FiguresForPair(*study_, *pair, region_choice_->currentData().toInt());
-    shown_watts_ = *watts;
+    view_ = result_->FiguresFor(*pair, region_choice_->currentData().toInt());
+    shown_watts_ = watts;
 
-    std::vector<ChartPoint> points;
-    for (std::size_t i = 0; i < view_->curve.points.size(); ++i) {
-        const design::SwrPoint& point = view_->curve.points[i];
-        ChartPoint shown{point.frequency_mhz, point.vswr, point.resistor_share};
-        if (i < view_->budget.size()) {
-            shown.radiated_share = view_->budget[i].radiated;
-            shown.ground_share = view_->budget[i].ground_and_wire;
-        }
-        points.push_back(shown);
-    }
     std::vector<design::AmateurBand> band_parts;
     for (const design::BandFigures& band : view_->bands) band_parts.push_back(band.band);
-    chart_->setPoints(std::move(points),
-                      Text(design::CurveTitle(checked_mhz_, *pair, ShownLanguage())),
+    chart_->setPoints(ChartPoints(*view_),
+                      Text(design::CurveTitle(checkedMhz(), *pair, ShownLanguage())),
                       std::move(band_parts));
     showFigureLines(FigureLines(*view_, shown_watts_, best_).join(QStringLiteral("<br>")));
-
-    std::vector<QStringList> rows;
-    for (std::size_t i = 0; i < view_->bands.size(); ++i) {
-        QStringList row = BandRow(view_->bands[i]);
-        if (i < view_->radiation.size()) row << RadiationCells(view_->radiation[i]);
-        rows.push_back(row);
-    }
+    const std::vector<QStringList> rows = BandRows(*view_);
     ShowBandRows(band_table_, rows);
     // The band chosen stays chosen when the pair changes; the first at the start.
     const int row = band_table_->currentRow();
     band_table_->setCurrentCell(row >= 0 && row < int(rows.size()) ? row : 0, 0);
     showBandRadiation(band_table_->currentRow());
-    setState(State::kDone, DoneText(checked_mhz_, checked_options_.ground_key));
+    setState(State::kDone, DoneText(checkedMhz(), plan_->request.ground_key));
 }
 
 void DesignWindow::showBandRadiation(int row) {
@@ -408,26 +254,29 @@ bool DesignWindow::exportTouchstone(const QString& path, QString& error) const {
     return exportCurve(true, path, error);
 }
 
+std::string DesignWindow::curveFileText(bool touchstone) const {
+    return CurveFileText(*view_, checkedMhz(), touchstone, plan_->request.ground_key,
+                         plan_->request.tilt_degrees);
+}
+
 bool DesignWindow::exportCurve(bool touchstone, const QString& path, QString& error) const {
     if (!view_) {
         error = tr("Nothing to export: run the check.");
         return false;
     }
-    return WriteTextFile(path,
-                         CurveFileText(*view_, checked_mhz_, touchstone,
-                                       checked_options_.ground_key, checked_options_.tilt_degrees),
-                         error);
+    return WriteTextFile(path, curveFileText(touchstone), error);
 }
 
 std::optional<SheetContent> DesignWindow::sheetContent() const {
     const Units units = units_choice_->currentIndex() == 1 ? Units::kImperial : Units::kMetric;
     // Figures shown: the sheet is theirs, whatever the field holds since.
-    const std::string text = view_ ? checked_text_ : frequency_field_->text().toStdString();
+    const std::string text =
+        view_ ? plan_->request.frequency_text : frequency_field_->text().toStdString();
     std::optional<SheetContent> content = SheetFor(text, units, services_.today());
     if (content && view_) {
         content->checked =
-            SheetCheckedLines(*view_, checked_mhz_, kRangeFactor * checked_mhz_, shown_watts_,
-                              checked_options_.ground_key, checked_options_.tilt_degrees);
+            SheetCheckedLines(*view_, checkedMhz(), kRangeFactor * checkedMhz(), shown_watts_,
+                              plan_->request.ground_key, plan_->request.tilt_degrees);
         content->bands = SheetBandTable(*view_, region_choice_->currentData().toInt());
     }
     return content;
@@ -447,15 +296,12 @@ void DesignWindow::exportWithDialog(bool touchstone) {
     if (!view_) return;
     const QString path =
         services_.ask_save_path(this, touchstone ? SavedFile::kTouchstone : SavedFile::kCsv);
-    if (!path.isEmpty())
-        showOutcome(SaveCurve(
-            path, CurveFileText(*view_, checked_mhz_, touchstone, checked_options_.ground_key,
-                                checked_options_.tilt_degrees)));
+    if (!path.isEmpty()) showOutcome(SaveCurve(path, curveFileText(touchstone)));
 }
 
 std::string DesignWindow::necDeck() const {
-    if (!view_ || !checked_model_) return {};
-    return NecDeckText(*checked_model_, view_->pair.load_ohms);
+    if (!view_ || !plan_) return {};
+    return NecDeckText(plan_->check.model, view_->pair.load_ohms);
 }
 
 void DesignWindow::saveNecDeckWithDialog() {

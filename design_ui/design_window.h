@@ -11,8 +11,8 @@
 #include "design_dialogs.h"
 #include "sheet/sheet_content.h"
 #include "vantor/design/best_load.h"
+#include "vantor/design/check_run.h"
 #include "vantor/design/design_check.h"
-#include "vantor/design/study.h"
 
 class QComboBox;
 class QLabel;
@@ -38,11 +38,13 @@ struct DesignWindowServices {
     std::function<bool()> solver_available;
     // Solves the two-port at the frequencies; runs on a worker thread and
     // reports and stops through the control, as design::SolveTwoPort does.
+    // Not set: nec2c, through the user's cache with `use_cache`.
     design::TwoPortSolver solve;
     // The date the sheet carries.
     std::function<QDate()> today;
     // Where to write an export or the sheet; empty: the user cancelled.
     std::function<QString(QWidget* parent, SavedFile what)> ask_save_path;
+    bool use_cache = true;
 };
 
 // What the window starts with.
@@ -51,8 +53,8 @@ struct DesignWindowStart {
     Units units = Units::kMetric;
 };
 
-// nec2c from PATH, design::SolveTwoPort (through the user's cache of solved
-// points, with `use_cache`), today's date, the file dialog.
+// nec2c from PATH, the check's own solver (through the user's cache of
+// solved points, with `use_cache`), today's date, the file dialog.
 DesignWindowServices RealDesignWindowServices(bool use_cache);
 
 class DesignWindow : public QWidget {
@@ -108,13 +110,19 @@ class DesignWindow : public QWidget {
     // A new ground or tilt: the check runs again, once one has been asked for.
     void rerunCheck();
     void setState(State state, const QString& message);
-    void finishRun(const design::DesignStudy& study);
+    // The check the fields ask for.
+    design::CheckRequest requestFromFields() const;
+    void finishRun(const design::CheckResult& result);
     void failRun(State state, const QString& message);
-    // The power typed; nothing when it is not a number above zero.
-    std::optional<double> transmitterWatts() const;
+    // No figures shown, and `why` where they were.
+    void clearFigures(const QString& why);
     // The load and balun fields: the chosen pair, greyed, or open to typing.
     void showPairFields();
     bool exportCurve(bool touchstone, const QString& path, QString& error) const;
+    // The shown curve's CSV or Touchstone file.
+    std::string curveFileText(bool touchstone) const;
+    // The lowest frequency of the check shown or running.
+    double checkedMhz() const { return plan_->check.dimensions.F; }
     void showFigures();
     void showFigureLines(const QString& text);
     // The patterns of the band table's row, or why there are none.
@@ -127,11 +135,10 @@ class DesignWindow : public QWidget {
     DesignWindowServices services_;
     State state_ = State::kIdle;
     DesignRun* run_;
-    double checked_mhz_ = 0;                // the lowest frequency of the study below
-    std::string checked_text_;              // and the field's text it was read from
-    design::CheckOptions checked_options_;  // and the ground and tilt it was solved with
-    std::optional<design::DesignStudy> study_;
-    std::optional<design::NecModel> checked_model_;  // the study's model
+    // The check shown or running: the field's text, the ground, the tilt and
+    // the model; and what its run gave.
+    std::optional<design::CheckPlan> plan_;
+    std::optional<design::CheckResult> result_;
     std::optional<design::PairFigures> best_;
     std::optional<design::StudyFigures> view_;
     double shown_watts_ = design::kDefaultTransmitterWatts;  // the power of view_'s figures

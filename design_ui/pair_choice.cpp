@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "design_controls.h"
 #include "reason_texts.h"
+#include "vantor/design/check_run.h"
 #include "vantor/design/load_choices.h"
 
 namespace vantor::design_ui {
@@ -77,16 +77,17 @@ std::optional<design::LoadAndBalun> ChosenPair(int entry,
         if (!pair) why = PairChoiceTexts::tr("The best pair comes with the check.");
         return pair;
     }
-    const std::optional<double> load = ReadNumber(load_text);
-    const std::optional<double> ratio = ReadNumber(balun_text);
-    if (!load || !ratio) {
-        why = PairChoiceTexts::tr("Type the load in ohms and the ratio N of the N:1 balun.");
+    design::LoadAndBalun pair{};
+    const design::CheckRefusal refusal =
+        design::ReadPair(load_text.toStdString(), balun_text.toStdString(), pair);
+    if (refusal.kind == design::CheckRefusal::Kind::kNumber) {
+        why = NumberProblemText(refusal.number);
         return std::nullopt;
     }
-    design::PairProblem problem;
-    const std::optional<design::LoadAndBalun> pair =
-        design::ChooseLoadAndBalun(*load, *ratio, problem);
-    if (!pair) why = PairProblemText(problem);
+    if (refusal.kind == design::CheckRefusal::Kind::kPair) {
+        why = PairProblemText(refusal.pair);
+        return std::nullopt;
+    }
     return pair;
 }
 

@@ -44,22 +44,6 @@ std::vector<ChartPoint> PartialChartPoints(const design::StudyFigures& figures,
     return points;
 }
 
-std::vector<design::AmateurBand> BandsWithPoints(const design::DesignStudy& study, int region) {
-    const auto inside = [](const design::AmateurBand& band, double f) {
-        return f >= band.low_mhz && f <= band.high_mhz;
-    };
-    std::vector<design::AmateurBand> bands;
-    for (const design::AmateurBand& band : design::StudyBands(study, region)) {
-        bool held = false;
-        for (const design::TwoPortPoint& point : study.sweep)
-            held = held || inside(band, point.frequency_mhz);
-        for (const design::TwoPortPoint& point : study.band_points)
-            held = held || inside(band, point.frequency_mhz);
-        if (held) bands.push_back(band);
-    }
-    return bands;
-}
-
 std::optional<design::StudyFigures> PreviewFigures(const design::PartialStudy& partial, int entry,
                                                    const QString& load_text,
                                                    const QString& balun_text, int region) {
@@ -71,7 +55,7 @@ std::optional<design::StudyFigures> PreviewFigures(const design::PartialStudy& p
     const std::optional<design::LoadAndBalun> pair =
         ChosenPair(entry, best, load_text, balun_text, why);
     if (!pair) return std::nullopt;
-    return design::FiguresForPair(partial.study, *pair, BandsWithPoints(partial.study, region));
+    return design::FiguresSoFar(partial, *pair, region);
 }
 
 void ShowPartialStudy(const design::PartialStudy& partial, SwrChart* chart, QTableWidget* bands,

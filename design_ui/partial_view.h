@@ -21,10 +21,6 @@ namespace vantor::design_ui {
 std::vector<ChartPoint> PartialChartPoints(const design::StudyFigures& figures,
                                            const design::PartialStudy& partial);
 
-// The band parts of ITU `region` inside the study's range that hold a point
-// of it: early on, a narrow band between two sweep points has none yet.
-std::vector<design::AmateurBand> BandsWithPoints(const design::DesignStudy& study, int region);
-
 // The figures to preview for the pair choice's `entry`: the best pair of the
 // study so far while the check has not found its own, otherwise as the
 // window's ChosenPair; over the bands that hold a point so far. Nothing

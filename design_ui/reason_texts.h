@@ -1,13 +1,12 @@
-// The design library's reasons, worded in the language installed: a broken
-// NEC-2 rule, a refused load and balun, a frequency outside the range the
-// check models. The library gives each as a code with its figures.
+// The design library's reasons (design/reasons.h) in the language shown:
+// a broken NEC-2 rule, a refused load and balun or number, a refused check,
+// nec2c's failure. The words are design's; here they only become QStrings.
 #pragma once
 
 #include <QString>
 
-#include "vantor/design/load_choices.h"
-#include "vantor/design/nec_checks.h"
-#include "vantor/design/solver.h"
+#include "vantor/design/check_run.h"
+#include "vantor/design/reasons.h"
 
 namespace vantor::design_ui {
 
@@ -17,14 +16,14 @@ QString RuleBreachText(const design::NecRuleBreach& breach);
 // "the load must be from 50 to 5000 ohms"
 QString PairProblemText(const design::PairProblem& problem);
 
-// Why a lowest frequency is not checked (design::PreparedCheck::kOutOfRange):
-//   0.001 -> "0.001 MHz is outside the lowest frequencies the check models,
-//             0.400 MHz to 144.000 MHz."
-QString OutOfRangeText(double lowest_mhz);
+// "the transmitter's power must be a number of watts above zero"
+QString NumberProblemText(const design::NumberProblem& problem);
 
-// Why nec2c gave no result: missing, failed (with its own last words), or a
-// listing that does not read as asked.
-//   kFailed, 1, "SEGMENT DATA ERROR" ->
+// Why a check does not start, for a refused plan:
+//   "'7,1' gives no frequency above zero"
+QString RefusalText(const design::CheckPlan& plan);
+
+// Why nec2c gave no result, with its own last words:
 //   "nec2c failed (exit status 1): SEGMENT DATA ERROR"
 QString RunErrorText(const design::NecRunError& error);
 

@@ -1,14 +1,12 @@
 #include "cli_design_check.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "cli_messages.h"
 #include "cli_output.h"
@@ -16,6 +14,7 @@
 #include "swr_report.h"
 #include "terminal_run.h"
 #include "vantor/design/best_load.h"
+#include "vantor/design/check_run.h"
 #include "vantor/design/design_check.h"
 #include "vantor/design/exports.h"
 #include "vantor/design/grounds.h"
@@ -23,9 +22,11 @@
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/output_file.h"
 #include "vantor/design/pattern_plot.h"
+#include "vantor/design/reasons.h"
 #include "vantor/design/solver.h"
 #include "vantor/design/study.h"
 #include "vantor/design/swr_plot.h"
+#include "vantor/design/typed_number.h"
 #include "vantor/design/wire_to_cut.h"
 #include "vantor/feet_and_inches.h"
 #include "vantor/plain_number.h"
@@ -40,10 +41,11 @@ constexpr double kMetresPerMillimetre = 0.001;
 struct Request {
     enum class Mode { kNone, kNec, kSwr, kBestLoad } mode = Mode::kNone;
     std::string text;
-    std::optional<double> load;
-    std::optional<double> balun;
+    // As typed; read again, by the same rule, by the check.
+    std::optional<std::string> load;
+    std::optional<std::string> balun;
+    std::string power;
     double wire_radius = kDefaultWireRadius;
-    double transmitter_watts = kDefaultTransmitterWatts;
     int region = kDefaultRegion;
     bool imperial = false;
     std::optional<std::string> plot;
@@ -61,17 +63,9 @@ struct Request {
     std::optional<Pattern> pattern;
 };
 
-// The whole text as a number, '.' whatever the locale.
-std::optional<double> WholeNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
+// An option's number above zero, read as the check reads it.
 std::optional<double> PositiveOption(std::string_view text) {
-    const std::optional<double> value = WholeNumber(text);
+    const std::optional<double> value = ReadTypedNumber(text);
     if (!value || !(*value > 0)) return std::nullopt;
     return value;
 }
@@ -109,22 +103,22 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
             request.text = *value;
             mode_option = option;
         } else if (option == "--load") {
-            request.load = value ? WholeNumber(*value) : std::nullopt;
-            if (!request.load || *request.load < kLowestLoadOhms ||
-                *request.load > kHighestLoadOhms)
+            const std::optional<double> load = value ? ReadTypedNumber(*value) : std::nullopt;
+            if (!load || *load < kLowestLoadOhms || *load > kHighestLoadOhms)
                 return fail(kLoad,
                             {FormatPlain(kLowestLoadOhms, 6), FormatPlain(kHighestLoadOhms, 6)});
+            request.load = *value;
         } else if (option == "--balun") {
-            request.balun = value ? PositiveOption(*value) : std::nullopt;
-            if (!request.balun || *request.balun > kHighestBalunRatio) return fail(kBalun);
+            const std::optional<double> balun = value ? PositiveOption(*value) : std::nullopt;
+            if (!balun || *balun > kHighestBalunRatio) return fail(kBalun);
+            request.balun = *value;
         } else if (option == "--radius") {
             const std::optional<double> radius = value ? PositiveOption(*value) : std::nullopt;
             if (!radius) return fail(kRadius);
             request.wire_radius = *radius * kMetresPerMillimetre;
         } else if (option == "--power") {
-            const std::optional<double> watts = value ? PositiveOption(*value) : std::nullopt;
-            if (!watts) return fail(kPower);
-            request.transmitter_watts = *watts;
+            if (!value || !PositiveOption(*value)) return fail(kPower);
+            request.power = *value;
             power_or_region = true;
         } else if (option == "--region") {
             const std::optional<int> region = value ? ReadRegionChoice(*value) : std::nullopt;
@@ -264,32 +258,21 @@ std::string WireLines(const AntennaDimensions& d, bool imperial, Language langua
            '\n';
 }
 
-// The ground named in the user's language, with its figures where it has
-// them (as GroundDescription gives it in English).
-std::string Ground(std::string_view key, Language language) {
-    const GroundChoice choice = *FindGroundChoice(key);
-    const std::string name = language == Language::kFrench ? choice.french : choice.english;
-    if (!choice.ground || choice.ground->perfect) return name;
-    return Say(words::kGround, language,
-               {name, FormatPlain(choice.ground->relative_permittivity, 6),
-                FormatPlain(choice.ground->conductivity, 6)});
-}
-
-int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalun& pair,
-           Language language, std::ostream& out, std::ostream& err) {
-    const AntennaDimensions& d = check.dimensions;
-    const int regions[] = {request.region};
-    const DesignStudy study = SolveOnTerminal(check.model, regions, request.use_cache, err,
-                                              language, /*with_patterns=*/true);
-    const StudyFigures figures = FiguresForPair(study, pair, request.region);
+int RunSwr(const Request& request, const CheckPlan& plan, Language language, std::ostream& out,
+           std::ostream& err) {
+    const AntennaDimensions& d = plan.check.dimensions;
+    const LoadAndBalun& pair = plan.pair;
+    const CheckResult result = RunOnTerminal(plan, err, language);
+    const DesignStudy& study = result.study;
+    const StudyFigures figures = result.Figures();
     const SwrCurve& curve = figures.curve;
 
-    out << FormatSwrReport(
-        {d.F, study.high_mhz, pair, request.wire_radius, Ground(request.ground_key, language),
-         DimensionsLine(d, request.tilt_degrees, request.imperial, language) +
-             WireLines(d, request.imperial, language)},
-        curve, language);
-    out << FormatResistorReport(figures.shares, request.transmitter_watts, language);
+    out << FormatSwrReport({d.F, study.high_mhz, pair, request.wire_radius,
+                            GroundDescription(*FindGroundChoice(request.ground_key), language),
+                            DimensionsLine(d, request.tilt_degrees, request.imperial, language) +
+                                WireLines(d, request.imperial, language)},
+                           curve, language);
+    out << FormatResistorReport(figures.shares, plan.transmitter_watts, language);
     out << FormatBandReport(figures.bands, request.region, language);
     out << FormatRadiationReport(figures.bands, figures.radiation, curve, figures.budget, language);
 
@@ -340,19 +323,58 @@ int RunSwr(const Request& request, const PreparedCheck& check, const LoadAndBalu
     return kExitOk;
 }
 
-int RunBestLoad(const Request& request, const PreparedCheck& check, Language language,
-                std::ostream& out, std::ostream& err) {
-    const AntennaDimensions& d = check.dimensions;
-    const DesignStudy study = SolveOnTerminal(check.model, {}, request.use_cache, err, language);
+int RunBestLoad(const Request& request, const CheckPlan& plan, Language language, std::ostream& out,
+                std::ostream& err) {
+    const AntennaDimensions& d = plan.check.dimensions;
+    const DesignStudy study = RunOnTerminal(plan, err, language).study;
     std::vector<PairFigures> drawing;
     for (const LoadChoice& choice : kLoadChoices)
         drawing.push_back(FiguresOfPair(study.sweep, {static_cast<double>(choice.load_ohms),
                                                       static_cast<double>(choice.balun_ratio)}));
     out << FormatBestLoadReport(
-        {d.F, kRangeFactor * d.F, request.wire_radius, Ground(request.ground_key, language),
+        {d.F, kRangeFactor * d.F, request.wire_radius,
+         GroundDescription(*FindGroundChoice(request.ground_key), language),
          DimensionsLine(d, request.tilt_degrees, request.imperial, language)},
         BestPairForEachBalun(study.sweep), drawing, language);
     return kExitOk;
+}
+
+// What the check is asked: --swr solves the bands of its region with their
+// patterns, --best-load the sweep alone, --nec nothing.
+CheckRequest CheckRequestOf(const Request& request) {
+    const bool swr = request.mode == Request::Mode::kSwr;
+    CheckRequest asked;
+    asked.frequency_text = request.text;
+    asked.load_text = request.load.value_or("");
+    asked.balun_text = request.balun.value_or("");
+    asked.power_text = request.power;
+    asked.ground_key = request.ground_key;
+    asked.tilt_degrees = request.tilt_degrees;
+    asked.regions = swr ? std::vector<int>{request.region} : std::vector<int>{};
+    asked.wire_radius = request.wire_radius;
+    asked.use_cache = request.use_cache;
+    asked.with_patterns = swr;
+    return asked;
+}
+
+// Why the check was refused, on standard error; the exit status.
+int Refuse(const Request& request, const CheckPlan& plan, Language language, std::ostream& err) {
+    // A bad pair is a usage error; every broken rule has its own line.
+    if (plan.refusal.kind != CheckRefusal::Kind::kModel) {
+        err << "vantor-cli: "
+            << DescribeCheckRefusal(plan.refusal, plan.check, request.text, language,
+                                    BalunAdvice::kBalunOption)
+            << '\n';
+        return kExitUsage;
+    }
+    if (plan.check.refusal == PreparedCheck::Refusal::kBrokenRules) {
+        for (const NecRuleBreach& breach : plan.check.broken_rules)
+            err << "vantor-cli: " << DescribeBrokenRule(breach, language) << '\n';
+    } else {
+        err << "vantor-cli: " << DescribeRefusal(plan.check, EscapeForLine(request.text), language)
+            << '\n';
+    }
+    return kExitNoResult;
 }
 
 }  // namespace
@@ -361,36 +383,13 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
     const Language language = UserLanguage();
     const std::optional<Request> request = ReadRequest(args, language, err);
     if (!request) return kExitUsage;
-    const std::string shown = "'" + EscapeForLine(request->text) + "'";
 
-    // Step 1: the load and its balun.
-    PairProblem problem;
-    const std::optional<LoadAndBalun> pair =
-        ChooseLoadAndBalun(request->load.value_or(kDefaultLoadOhms), request->balun, problem);
-    if (!pair) {
-        err << "vantor-cli: " << DescribePairProblem(problem, language) << '\n';
-        return kExitUsage;
-    }
-
-    // Step 2: the dimensions and the model, refused outside the range the
-    // check models or when it breaks one of NEC-2's rules.
-    const PreparedCheck check =
-        PrepareCheck(request->text, {.wire_radius = request->wire_radius,
-                                     .load_ohms = pair->load_ohms,
-                                     .ground_key = request->ground_key,
-                                     .tilt_degrees = request->tilt_degrees});
-    if (check.refusal == PreparedCheck::Refusal::kBrokenRules) {
-        static const Message kBreaks{"the NEC-2 model breaks a rule: ",
-                                     "le modele NEC-2 enfreint une regle : "};
-        for (const NecRuleBreach& breach : check.broken_rules)
-            err << "vantor-cli: " << Say(kBreaks, language) << DescribeBreach(breach, language)
-                << '\n';
-        return kExitNoResult;
-    }
-    if (!check.Ready()) {
-        err << "vantor-cli: " << DescribeRefusal(check, shown, language) << '\n';
-        return kExitNoResult;
-    }
+    // Steps 1 and 2: the load and its balun, then the dimensions and the
+    // model, refused outside the range the check models or when it breaks
+    // one of NEC-2's rules.
+    const CheckPlan plan = PlanCheck(CheckRequestOf(*request));
+    if (!plan.Ready()) return Refuse(*request, plan, language, err);
+    const PreparedCheck& check = plan.check;
 
     // Step 3: the deck, or its solution, once the files asked for can be
     // written.
@@ -414,8 +413,8 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
     if (!OutputsCanBeWritten(*request, language, err)) return kExitWriteFailed;
     try {
         if (request->mode == Request::Mode::kBestLoad)
-            return RunBestLoad(*request, check, language, out, err);
-        return RunSwr(*request, check, *pair, language, out, err);
+            return RunBestLoad(*request, plan, language, out, err);
+        return RunSwr(*request, plan, language, out, err);
     } catch (const SolverCancelled&) {
         static const Message kStopped{"stopped", "arrete"};
         err << "vantor-cli: " << Say(kStopped, language) << '\n';

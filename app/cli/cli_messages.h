@@ -7,21 +7,17 @@
 #include <initializer_list>
 #include <string>
 
-#include "vantor/design/design_check.h"
 #include "vantor/design/figures.h"
-#include "vantor/design/load_choices.h"
-#include "vantor/design/nec_checks.h"
-#include "vantor/design/solver.h"
+#include "vantor/design/wording.h"
 
 namespace vantor::cli {
 
 using design::Language;
 
-// A message with its places {1}, {2}... for the figures, in both languages.
-struct Message {
-    const char* english;
-    const char* french;
-};
+// A message with its places {1}, {2}... for the figures, in both languages;
+// the design check's reasons are worded in design/ (reasons.h).
+using design::Message;
+using design::Say;
 
 // The words of the reports (--swr and --best-load). The English ones are
 // those vantor-cli has always written.
@@ -35,9 +31,6 @@ inline constexpr Message kLoadLine{"Load {1} ohms, balun {2}: VSWR referred to {
                                    "Charge {1} ohms, balun {2} : ROS rapporte a {3} ohms"};
 inline constexpr Message kModelLine{"NEC-2 model (nec2c): {1}, copper wire of {2} mm radius",
                                     "Modele NEC-2 (nec2c) : {1}, fil de cuivre de {2} mm de rayon"};
-// A ground with figures, named as kGroundChoices names it.
-inline constexpr Message kGround{"{1} (relative permittivity {2}, {3} S/m)",
-                                 "{1} (permittivite relative {2}, {3} S/m)"};
 // H is the tall mast's height for the tilt {5}.
 inline constexpr Message kAntennaLine{"Antenna: A {1}, B {2}, T {3}, H {4} for {5} degrees",
                                       "Antenne : A {1}, B {2}, T {3}, H {4} pour {5} degres"};
@@ -193,31 +186,5 @@ Language LanguageOfLocale(const char* lc_all, const char* lc_messages, const cha
 // The user's language from this process's environment; on Windows, from the
 // user's interface language.
 Language UserLanguage();
-
-// The message in `language`, each {n} replaced by the n-th figure.
-//   ({"{1} of {2}", "{1} sur {2}"}, kFrench, {"3", "4"}) -> "3 sur 4"
-std::string Say(const Message& message, Language language,
-                std::initializer_list<std::string> figures = {});
-
-// One broken NEC-2 rule in a line:
-//   {kSegmentUnderRadii, 1, 0.005, 0.008} ->
-//   "wire 1: segments of 0.005 m are shorter than 8 wire radii (0.008 m)"
-//   (French) "fil 1 : segments de 0.005 m plus courts que 8 rayons du fil (0.008 m)"
-std::string DescribeBreach(const design::NecRuleBreach& breach, Language language);
-
-// Why a load and balun cannot be used:
-//   {kLoadOutOfRange, 40} -> "the load must be from 50 to 5000 ohms"
-std::string DescribePairProblem(const design::PairProblem& problem, Language language);
-
-// Why a check was refused (not kNone, not kBrokenRules: those have their
-// own lines). `shown` is the typed text, quoted.
-//   (kOverflow, "'1e400'") -> "'1e400': floating-point overflow."
-std::string DescribeRefusal(const design::PreparedCheck& check, const std::string& shown,
-                            Language language);
-
-// Why nec2c gave no result; in English, what the error says:
-//   (kFailed, 1, "SEGMENT DATA ERROR", kFrench) ->
-//   "nec2c a echoue (etat de sortie 1) : SEGMENT DATA ERROR"
-std::string DescribeRunError(const design::NecRunError& error, Language language);
 
 }  // namespace vantor::cli

@@ -7,13 +7,11 @@
 #include <iostream>
 
 #include "cli_messages.h"
-#include "vantor/design/cached_two_port.h"
 
 namespace vantor::cli {
 namespace {
 
 using design::CancelFlag;
-using design::SolverControl;
 
 // Progress shows only for runs that last longer than this.
 constexpr std::chrono::seconds kQuietTime{1};
@@ -75,17 +73,13 @@ class ProgressLine {
 
 }  // namespace
 
-design::DesignStudy SolveOnTerminal(const design::NecModel& model, std::span<const int> regions,
-                                    bool use_cache, std::ostream& err, design::Language language,
-                                    bool with_patterns) {
+design::CheckResult RunOnTerminal(const design::CheckPlan& plan, std::ostream& err,
+                                  design::Language language) {
     const InterruptCatcher catcher;
     ProgressLine progress(err, language);
-    SolverControl control;
-    control.cancel = &g_interrupted;
-    control.progress = [&progress](int done, int total) { progress.Report(done, total); };
-    if (with_patterns) design::AskStudyPatterns(control, model, regions);
-    return design::SolveDesignStudy(
-        model, regions, control, use_cache ? design::SolverWithUserCache() : design::SolveTwoPort);
+    design::CheckObserver observer;
+    observer.progressed = [&progress](int done, int total) { progress.Report(done, total); };
+    return design::RunCheck(plan, observer, &g_interrupted);
 }
 
 }  // namespace vantor::cli

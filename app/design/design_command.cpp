@@ -4,16 +4,15 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QString>
-#include <charconv>
-#include <cmath>
 #include <iostream>
+#include <string_view>
 
 #include "argument_reader.h"
 #include "design_language.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_page.h"
-#include "vantor/design/cached_two_port.h"
 #include "vantor/design/grounds.h"
+#include "vantor/design/typed_number.h"
 #include "vantor/overflow.h"
 
 namespace vantor::design_ui {
@@ -82,13 +81,10 @@ void Say(std::ostream& err, const QString& text) {
     err << DesignCommand::tr("vantor-design: %1").arg(text).toLocal8Bit().constData() << '\n';
 }
 
-// A number above zero, written plainly ("850", "18", "12.5").
-std::optional<double> PositiveNumber(const std::string& text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        !(value > 0))
-        return std::nullopt;
+// A number above zero, read as every typed number is ("850", " 18", "12.5").
+std::optional<double> PositiveNumber(std::string_view text) {
+    const std::optional<double> value = design::ReadTypedNumber(text);
+    if (!value || !(*value > 0)) return std::nullopt;
     return value;
 }
 
@@ -190,6 +186,7 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
         return Refused(QT_TRANSLATE_NOOP("DesignCommand", "--region goes with --check"));
     if (check && !sheet)
         return Refused(QT_TRANSLATE_NOOP("DesignCommand", "--check goes with --sheet"));
+    asked.use_cache = request.use_cache;
     if (check) request.check = asked;
     if (sheet) {
         if (positional.size() != 2)
@@ -279,9 +276,7 @@ int RunWithoutWindow(int& argc, char** argv, const DesignRequest& request) {
     QGuiApplication application(argc, argv);
     InstallUserLanguage(application);
     return RunSheetRequest(request, SheetPageSizeFor(QLocale::system()), QDate::currentDate(),
-                           std::cerr,
-                           request.use_cache ? design::SolverWithUserCache()
-                                             : design::TwoPortSolver(design::SolveTwoPort));
+                           std::cerr);
 }
 
 }  // namespace vantor::design_ui

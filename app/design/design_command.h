@@ -49,12 +49,13 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments);
 QString DesignUsage();
 
 // Writes the sheet a kSheet request asks for, on `page`, dated `date`, with
-// no window; with --check, solves with `solve` first. Needs a running
+// no window; with --check, solves first, with `solve` when it is set (a
+// test's stand-in), else with nec2c as the request says. Needs a running
 // QGuiApplication. Returns the exit status: 0 when the file is written; 1,
 // with a message on `err` and no file written, when the frequency gives
 // nothing or overflows, the check fails, or the file cannot be written.
 int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate date,
-                    std::ostream& err, const design::TwoPortSolver& solve = design::SolveTwoPort);
+                    std::ostream& err, const design::TwoPortSolver& solve = {});
 
 // The same from main's arguments, the program's name left out.
 DesignRequest ParseDesignArguments(int argc, char** argv);

@@ -46,14 +46,6 @@ PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& 
     return check;
 }
 
-std::string GroundDescription(const GroundChoice& choice) {
-    // Free space has no figures, and a perfect ground's are not finite.
-    if (!choice.ground || choice.ground->perfect) return choice.english;
-    return std::string(choice.english) + " (relative permittivity " +
-           FormatPlain(choice.ground->relative_permittivity, 6) + ", " +
-           FormatPlain(choice.ground->conductivity, 6) + " S/m)";
-}
-
 std::string CheckDescription(double lowest_mhz, const LoadAndBalun& pair,
                              std::string_view ground_key, int tilt_degrees) {
     RequireTiltChoice(tilt_degrees);

@@ -26,4 +26,24 @@ void InterpolateUnsolved(std::vector<TwoPortPoint>& sweep, const std::vector<boo
     }
 }
 
+std::vector<AmateurBand> BandsWithPoints(const DesignStudy& study, int region) {
+    const auto inside = [](const AmateurBand& band, double f) {
+        return f >= band.low_mhz && f <= band.high_mhz;
+    };
+    std::vector<AmateurBand> bands;
+    for (const AmateurBand& band : StudyBands(study, region)) {
+        bool held = false;
+        for (const TwoPortPoint& point : study.sweep)
+            held = held || inside(band, point.frequency_mhz);
+        for (const TwoPortPoint& point : study.band_points)
+            held = held || inside(band, point.frequency_mhz);
+        if (held) bands.push_back(band);
+    }
+    return bands;
+}
+
+StudyFigures FiguresSoFar(const PartialStudy& partial, const LoadAndBalun& pair, int region) {
+    return FiguresForPair(partial.study, pair, BandsWithPoints(partial.study, region));
+}
+
 }  // namespace vantor::design

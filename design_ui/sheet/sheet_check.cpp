@@ -1,12 +1,14 @@
 #include "sheet_check.h"
 
 #include <QCoreApplication>
-#include <stdexcept>
+#include <charconv>
+#include <exception>
 
 #include "check_texts.h"
-#include "reason_texts.h"
+#include "design_language.h"
 #include "sheet_bands.h"
-#include "vantor/design/load_choices.h"
+#include "vantor/design/check_run.h"
+#include "vantor/design/reasons.h"
 
 namespace vantor::design_ui {
 namespace {
@@ -17,10 +19,27 @@ struct SheetCheckTexts {
 
 std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
-// The window's sentence as a clause: the command line adds its own ending.
-QString Clause(QString sentence) {
-    if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
-    return sentence;
+// A number the command line has read, as a text that reads back to it.
+std::string Typed(std::optional<double> value) {
+    if (!value) return {};
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, *value).ptr;
+    return std::string(text, end);
+}
+
+design::CheckRequest RequestFor(std::string_view text, const SheetCheck& check,
+                                const design::TwoPortSolver& solve) {
+    design::CheckRequest request;
+    request.frequency_text = std::string(text);
+    request.load_text = Typed(check.load_ohms);
+    request.balun_text = Typed(check.balun_ratio);
+    request.power_text = Typed(check.transmitter_watts);
+    request.ground_key = check.ground_key;
+    request.tilt_degrees = check.tilt_degrees;
+    request.regions = {check.region};
+    request.use_cache = check.use_cache;
+    request.solver = solve;
+    return request;
 }
 
 }  // namespace
@@ -28,41 +47,29 @@ QString Clause(QString sentence) {
 std::optional<SheetCheckResult> CheckForSheet(std::string_view text, const SheetCheck& check,
                                               const design::TwoPortSolver& solve,
                                               std::string& why) {
-    const design::PreparedCheck prepared = design::PrepareCheck(
-        text, {.ground_key = check.ground_key, .tilt_degrees = check.tilt_degrees});
-    if (!prepared.Ready()) {
-        why = Local(Clause(RefusalText(prepared)));
+    const design::Language language = ShownLanguage();
+    const design::CheckPlan plan = design::PlanCheck(RequestFor(text, check, solve));
+    if (!plan.Ready()) {
+        why = design::DescribeCheckRefusal(plan.refusal, plan.check, text, language,
+                                           design::BalunAdvice::kBalunOption);
         return std::nullopt;
     }
-    design::PairProblem problem;
-    const std::optional<design::LoadAndBalun> pair = design::ChooseLoadAndBalun(
-        check.load_ohms.value_or(design::kDefaultLoadOhms), check.balun_ratio, problem);
-    if (!pair) {
-        const QString reason = PairProblemText(problem);
-        why = Local(problem.kind == design::PairProblem::Kind::kLoadNeedsBalun
-                        ? SheetCheckTexts::tr("%1; give --balun N for N:1").arg(reason)
-                        : reason);
-        return std::nullopt;
-    }
-
-    const int regions[] = {check.region};
-    design::DesignStudy study;
+    std::optional<design::CheckResult> result;
     try {
-        design::SolverControl control;
-        design::AskStudyPatterns(control, prepared.model, regions);
-        study = design::SolveDesignStudy(prepared.model, regions, control, solve);
+        result = design::RunCheck(plan);
     } catch (const design::NecRunError& error) {
-        why = Local(SheetCheckTexts::tr("the NEC-2 check failed: %1").arg(RunErrorText(error)));
+        why = Local(SheetCheckTexts::tr("the NEC-2 check failed: %1")
+                        .arg(QString::fromStdString(design::DescribeRunError(error, language))));
         return std::nullopt;
     } catch (const std::exception& error) {
         why = Local(SheetCheckTexts::tr("the NEC-2 check failed: %1")
                         .arg(QString::fromLocal8Bit(error.what())));
         return std::nullopt;
     }
-    const double lowest = prepared.dimensions.F;
-    const design::StudyFigures figures = design::FiguresForPair(study, *pair, check.region);
+    const double lowest = plan.check.dimensions.F;
+    const design::StudyFigures figures = result->Figures();
     return SheetCheckResult{
-        SheetCheckedLines(figures, lowest, kRangeFactor * lowest, check.transmitter_watts,
+        SheetCheckedLines(figures, lowest, kRangeFactor * lowest, plan.transmitter_watts,
                           check.ground_key, check.tilt_degrees),
         SheetBandTable(figures, check.region)};
 }

@@ -20,6 +20,7 @@ struct SheetCheck {
     std::string ground_key{design::kDefaultGroundKey};  // a key of kGroundChoices
     int tilt_degrees = kTiltDegrees;                    // one of kTiltChoices
     int region = design::kDefaultRegion;                // the ITU region of the band table
+    bool use_cache = true;  // without a solver given: nec2c through the user's cache
 };
 
 // The check's lines and its table per band of the region.
@@ -28,11 +29,11 @@ struct SheetCheckResult {
     SheetTable bands;
 };
 
-// Solves with `solve` (design::SolveTwoPort, or a test's stand-in) on the
-// calling thread, over the sweep from F to 5F of the frequency in `text` and
-// the bands of the region in it, with their patterns.
-// Nothing, with `why` set, when the text gives no model, the pair is
-// refused, or the solver fails.
+// Solves with `solve` when it is set (a test's stand-in), else with nec2c
+// (through the user's cache with `use_cache`), on the calling thread, over
+// the sweep from F to 5F of the frequency in `text` and the bands of the
+// region in it, with their patterns. Nothing, with `why` set, when the text
+// gives no model, the pair is refused, or the solver fails.
 //   "7.1", 850 ohms, 18:1 -> lines naming "850 ohms, balun 18:1 (900 ohms)"
 //   "7.1", 850 ohms, no balun -> nothing: 850 is not one of the drawing's loads
 std::optional<SheetCheckResult> CheckForSheet(std::string_view text, const SheetCheck& check,

@@ -4,24 +4,8 @@
 <context>
     <name>CheckTexts</name>
     <message>
-        <source>Floating-point overflow.</source>
-        <translation>Debordement en virgule flottante.</translation>
-    </message>
-    <message>
-        <source>No frequency: type a frequency in MHz above zero, with a point for the decimals.</source>
-        <translation>Pas de frequence : tapez une frequence en Mhz au-dessus de zero, avec un point pour les decimales.</translation>
-    </message>
-    <message>
-        <source>The NEC-2 model breaks a rule: %1</source>
-        <translation>Le modele NEC-2 enfreint une regle : %1</translation>
-    </message>
-    <message>
         <source>The NEC-2 solver nec2c is not found. Install it, then check again: sudo apt install nec2c</source>
         <translation>Le calculateur NEC-2 nec2c est introuvable. Installez-le, puis relancez la verification : sudo apt install nec2c</translation>
-    </message>
-    <message>
-        <source>Type the transmitter&apos;s power in watts, above zero.</source>
-        <translation>Tapez la puissance de l&apos;emetteur en watts, au-dessus de zero.</translation>
     </message>
     <message>
         <source>NEC-2 solving %1 frequencies, from %2 to %3...</source>
@@ -404,93 +388,6 @@ d&apos;ecrit), 2 arguments faux.
         <source>The best pair comes with the check.</source>
         <translation>La meilleure paire vient avec la verification.</translation>
     </message>
-    <message>
-        <source>Type the load in ohms and the ratio N of the N:1 balun.</source>
-        <translation>Tapez la charge en ohms et le rapport N du balun N:1.</translation>
-    </message>
-</context>
-<context>
-    <name>ReasonTexts</name>
-    <message>
-        <source>%1 m</source>
-        <translation>%1 m</translation>
-    </message>
-    <message>
-        <source>sweep: the frequencies must be above zero</source>
-        <translation>balayage : les frequences doivent etre au-dessus de zero</translation>
-    </message>
-    <message>
-        <source>wire %1: has no segment</source>
-        <translation>fil %1 : aucun segment</translation>
-    </message>
-    <message>
-        <source>wire %1: the radius must be above zero</source>
-        <translation>fil %1 : le rayon doit etre au-dessus de zero</translation>
-    </message>
-    <message>
-        <source>wire %1: segments of %2 are longer than 0.1 wavelength (%3) at %4</source>
-        <translation>fil %1 : segments de %2 plus longs que 0.1 longueur d&apos;onde (%3) a %4</translation>
-    </message>
-    <message>
-        <source>wire %1: segments of %2 are shorter than 0.001 wavelength (%3) at %4</source>
-        <translation>fil %1 : segments de %2 plus courts que 0.001 longueur d&apos;onde (%3) a %4</translation>
-    </message>
-    <message>
-        <source>wire %1: segments of %2 are shorter than 8 wire radii (%3)</source>
-        <translation>fil %1 : segments de %2 plus courts que 8 rayons du fil (%3)</translation>
-    </message>
-    <message>
-        <source>wire %1: does not clear the ground</source>
-        <translation>fil %1 : ne passe pas au-dessus du sol</translation>
-    </message>
-    <message>
-        <source>feed: no wire has tag %1</source>
-        <translation>alimentation : aucun fil n&apos;a le numero %1</translation>
-    </message>
-    <message>
-        <source>feed: wire %1 has no segment %2</source>
-        <translation>alimentation : le fil %1 n&apos;a pas de segment %2</translation>
-    </message>
-    <message>
-        <source>load: no wire has tag %1</source>
-        <translation>charge : aucun fil n&apos;a le numero %1</translation>
-    </message>
-    <message>
-        <source>load: wire %1 has no segment %2</source>
-        <translation>charge : le fil %1 n&apos;a pas de segment %2</translation>
-    </message>
-    <message>
-        <source>the load must be from %1 to %2 ohms</source>
-        <translation>la charge doit aller de %1 a %2 ohms</translation>
-    </message>
-    <message>
-        <source>the balun ratio N (for N:1) must be above 0 and at most %1</source>
-        <translation>le rapport N du balun (N:1) doit etre au-dessus de 0 et au plus %1</translation>
-    </message>
-    <message>
-        <source>a load of %1 ohms needs its balun (the drawing&apos;s loads 650, 500 and 390 ohms have 12:1, 9:1 and 6:1)</source>
-        <translation>une charge de %1 ohms demande son balun (les charges du dessin 650, 500 et 390 ohms ont 12:1, 9:1 et 6:1)</translation>
-    </message>
-    <message>
-        <source>%1 is outside the lowest frequencies the check models, %2 to %3.</source>
-        <translation>%1 est hors des frequences basses que la verification modelise, de %2 a %3.</translation>
-    </message>
-    <message>
-        <source>nec2c was not found in PATH (Debian package nec2c)</source>
-        <translation>nec2c est introuvable dans PATH (paquet Debian nec2c)</translation>
-    </message>
-    <message>
-        <source>nec2c failed (exit status %1)</source>
-        <translation>nec2c a echoue (etat de sortie %1)</translation>
-    </message>
-    <message>
-        <source>nec2c failed (exit status %1): %2</source>
-        <translation>nec2c a echoue (etat de sortie %1) : %2</translation>
-    </message>
-    <message>
-        <source>nec2c&apos;s listing does not read as asked</source>
-        <translation>la sortie de nec2c ne se lit pas comme demande</translation>
-    </message>
 </context>
 <context>
     <name>SheetBandTexts</name>
@@ -516,10 +413,6 @@ d&apos;ecrit), 2 arguments faux.
     <message>
         <source>the NEC-2 check failed: %1</source>
         <translation>la verification NEC-2 a echoue : %1</translation>
-    </message>
-    <message>
-        <source>%1; give --balun N for N:1</source>
-        <translation>%1 ; donnez --balun N pour N:1</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,16 @@ TEST(CliNec, TakesTheLoadAndTheRadius) {
     EXPECT_FALSE(Contains(run.out, " 0.001\n")) << run.out;
 }
 
+// The numbers are read as the window reads its fields: spaces around them
+// and a sign are allowed.
+TEST(CliNec, ReadsItsNumbersAsTheWindowDoes) {
+    const CliRun run =
+        RunWith({"--nec", "7.1", "--load", " 850", "--balun", "+18", "--radius", "0.5 "});
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_TRUE(Contains(run.out, "\nLD 4 1 18 18 850 0\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, " 0.0005\n")) << run.out;
+}
+
 TEST(CliDesignCheck, RefusesBadOptions) {
     struct Row {
         std::vector<std::string> args;

@@ -156,22 +156,6 @@ TEST(MastHeightForTilt, GivesTheCalculatorsHeightForEachTilt) {
     EXPECT_THROW(MastHeightForTilt(d, 25), std::invalid_argument);
 }
 
-TEST(GroundDescription, GivesTheFiguresOfAGroundThatHasThem) {
-    struct Row {
-        const char* key;
-        const char* description;
-    };
-    const Row rows[] = {
-        {"average", "average ground (relative permittivity 13, 0.005 S/m)"},
-        {"free-space", "free space"},
-        {"perfect", "perfect ground"},
-        {"sea", "sea water (relative permittivity 70, 5 S/m)"},
-        {"very-dry", "very dry ground (relative permittivity 3, 0.0001 S/m)"},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(GroundDescription(*FindGroundChoice(row.key)), row.description);
-}
-
 TEST(CheckDescription, NamesAnotherGroundAndTilt) {
     const LoadAndBalun pair{650, 12};
     EXPECT_EQ(CheckDescription(7.1, pair, "perfect", 30),

@@ -25,6 +25,28 @@ TEST(GroundChoices, FindsEachByItsKeyAndNothingElse) {
         EXPECT_FALSE(FindGroundChoice(wrong).has_value()) << wrong;
 }
 
+// The name with the figures, in either language, wherever the ground has them.
+TEST(GroundDescription, GivesTheFiguresOfAGroundThatHasThem) {
+    struct Row {
+        const char* key;
+        Language language;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"average", Language::kEnglish, "average ground (relative permittivity 13, 0.005 S/m)"},
+        {"free-space", Language::kEnglish, "free space"},
+        {"perfect", Language::kEnglish, "perfect ground"},
+        {"sea", Language::kEnglish, "sea water (relative permittivity 70, 5 S/m)"},
+        {"very-dry", Language::kEnglish, "very dry ground (relative permittivity 3, 0.0001 S/m)"},
+        {"sea", Language::kFrench, "eau de mer (permittivite relative 70, 5 S/m)"},
+        {"free-space", Language::kFrench, "espace libre"},
+        {"perfect", Language::kFrench, "sol parfait"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(GroundDescription(*FindGroundChoice(row.key), row.language), row.description)
+            << row.key;
+}
+
 // The deck states each ground as NEC-2 reads it: none in free space (GE 0),
 // an image for the perfect ground (GN 1), Sommerfeld-Norton otherwise.
 TEST(GroundChoices, WriteTheirGroundCard) {

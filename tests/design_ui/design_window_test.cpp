@@ -744,8 +744,9 @@ class DesignWindowTest : public QObject {
         for (const QString& typed : {QStringLiteral("0"), QStringLiteral(".")}) {
             TypeOver(power, typed);
             QTest::keyClick(power, Qt::Key_Return);
-            const QString refusal =
-                QStringLiteral("Tapez la puissance de l'emetteur en watts, au-dessus de zero.");
+            const QString refusal = QStringLiteral(
+                "la puissance de l'emetteur doit etre un nombre de watts au-dessus "
+                "de zero");
             QCOMPARE(status->text(), refusal);
             QVERIFY2(!figures->text().contains(QStringLiteral(" W ")), qPrintable(figures->text()));
             QVERIFY(!Find<QPushButton>(window, "ExportCsvButton")->isEnabled());
@@ -1118,19 +1119,19 @@ class DesignWindowTest : public QObject {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("says");
         QTest::newRow("comma") << "7,1"
-                               << "Pas de frequence : tapez une frequence en Mhz";
+                               << "'7,1' ne donne aucune frequence au-dessus de zero";
         QTest::newRow("zero") << "0"
-                              << "Pas de frequence";
+                              << "'0' ne donne aucune frequence";
         QTest::newRow("overflow") << "1e400"
-                                  << "Debordement en virgule flottante.";
+                                  << "'1e400' : debordement en virgule flottante.";
         QTest::newRow("negative") << "-7"
-                                  << "Pas de frequence";
+                                  << "'-7' ne donne aucune frequence";
         QTest::newRow("below the range")
             << "0.001"
-            << "0.001 Mhz est hors des frequences basses que la verification modelise, de "
-               "0.400 Mhz a 144.000 Mhz.";
+            << "'0.001' : la verification modelise les frequences basses de 0.4 a 144 Mhz "
+               "seulement";
         QTest::newRow("above the range") << "150"
-                                         << "150.000 Mhz est hors des frequences basses";
+                                         << "'150' : la verification modelise les frequences";
     }
     void NothingToRunForATextThatGivesNoFrequency() {
         QFETCH(QString, frequency);

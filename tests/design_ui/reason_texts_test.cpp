@@ -1,5 +1,5 @@
 // The design library's reasons as the window, the sheet and vantor-design's
-// command line word them, in English and in French.
+// command line show them, in English and in French.
 #include "reason_texts.h"
 
 #include <QtTest>
@@ -27,9 +27,8 @@ class ReasonTextsTest : public QObject {
              "wire 1: segments of 0.002857 m are shorter than 8 wire radii (0.008 m)",
              "fil 1 : segments de 0.002857 m plus courts que 8 rayons du fil (0.008 m)"},
             {{Rule::kSegmentTooLong, 2, 0.25, 0.2068, 145},
-             "wire 2: segments of 0.25 m are longer than 0.1 wavelength (0.2068 m) at 145.000 MHz",
-             "fil 2 : segments de 0.25 m plus longs que 0.1 longueur d'onde (0.2068 m) a 145.000 "
-             "Mhz"},
+             "wire 2: segments of 0.25 m are longer than 0.1 wavelength (0.2068 m) at 145 MHz",
+             "fil 2 : segments de 0.25 m plus longs que 0.1 longueur d'onde (0.2068 m) a 145 Mhz"},
             {{Rule::kUnderGround, 3, 0, 0, 0},
              "wire 3: does not clear the ground",
              "fil 3 : ne passe pas au-dessus du sol"},
@@ -90,8 +89,7 @@ class ReasonTextsTest : public QObject {
             {{NecRunError::Kind::kFailed, "", 139, ""},
              "nec2c failed (exit status 139)",
              "nec2c a echoue (etat de sortie 139)"},
-            {NecRunError("nec2c listed 3 of the 4 solutions"),
-             "nec2c's listing does not read as asked",
+            {NecRunError("nec2c listed 3 of the 4 solutions"), "nec2c listed 3 of the 4 solutions",
              "la sortie de nec2c ne se lit pas comme demande"},
         };
         for (const Case& c : cases) {

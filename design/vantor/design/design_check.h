@@ -1,5 +1,6 @@
 // The design check from a typed frequency to the figures, the same for every
-// front end (vantor-cli --swr and --best-load, the design window):
+// front end (vantor-cli --swr and --best-load, the design window, the sheet),
+// which reach these steps through one conductor (check_run.h):
 //  1. PrepareCheck: the text read as the calculator reads its field, the
 //     antenna's dimensions, its NEC-2 model, and NEC-2's modelling rules;
 //  2. SolveDesignStudy (study.h), on a worker thread, with progress and a
@@ -67,16 +68,10 @@ struct PreparedCheck {
 // Step 1. Never throws for any text; throws std::invalid_argument for a
 // wire radius that is not above zero, a ground key that kGroundChoices lacks
 // or a tilt that kTiltChoices lacks. The deck's comments name the ground
-// (GroundDescription); the tilt is in them already.
+// (GroundDescription, grounds.h); the tilt is in them already.
 //   "7.1" -> ready, dimensions.F 7.1, model swept from 7.1 to 35.5 MHz
 //   "7,1" -> kNoFrequency     "1e400" -> kOverflow     "0.001" -> kOutOfRange (0.4 to 144 MHz)
 PreparedCheck PrepareCheck(std::string_view frequency_text, const CheckOptions& options = {});
-
-// A ground in English, with its figures where it has a finite conductivity:
-//   "average" -> "average ground (relative permittivity 13, 0.005 S/m)"
-//   "sea" -> "sea water (relative permittivity 70, 5 S/m)"
-//   "free-space" -> "free space"     "perfect" -> "perfect ground"
-std::string GroundDescription(const GroundChoice& choice);
 
 // The model in one line, as the Touchstone file's comment names it; the
 // drawing's own tilt of 30 degrees goes unsaid, so that the default reads as

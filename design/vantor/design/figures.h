@@ -1,8 +1,7 @@
 // Every figure the design check reports, named once with its unit and its
 // format. The command line's report, the plot's key, the design window and
-// the sheet write each number through this table; the command line speaks
-// English, the window and the sheet French (without accents, as the
-// calculator's window).
+// the sheet write each number through this table, in the user's language:
+// English or French (without accents, as the calculator's window).
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "vantor/design/figures.h"
 #include "vantor/design/nec_model.h"
 
 namespace vantor::design {
@@ -37,6 +38,16 @@ inline constexpr std::string_view kDefaultGroundKey = "average";
 
 // The choice of that key, or nothing:  "sea" -> sea water (70, 5 S/m).
 std::optional<GroundChoice> FindGroundChoice(std::string_view key);
+
+// A ground's name in `language`, as the choice gives it:
+//   (sea water, kFrench) -> "eau de mer"
+std::string GroundName(const GroundChoice& choice, Language language);
+
+// The name with the ground's figures where it has a finite conductivity:
+//   (average, kEnglish) -> "average ground (relative permittivity 13, 0.005 S/m)"
+//   (sea water, kFrench) -> "eau de mer (permittivite relative 70, 5 S/m)"
+//   free space -> "free space"     perfect -> "perfect ground"
+std::string GroundDescription(const GroundChoice& choice, Language language = Language::kEnglish);
 
 // Every key, for a usage message: "free-space, perfect, sea, ..., very-dry".
 std::string GroundKeyList();

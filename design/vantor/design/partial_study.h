@@ -33,4 +33,12 @@ using PartialStudyCallback = std::function<void(const PartialStudy&)>;
 //   {7.1: z, 7.2: unsolved, 7.3: z'} -> 7.2 gets (z + z') / 2
 void InterpolateUnsolved(std::vector<TwoPortPoint>& sweep, const std::vector<bool>& solved);
 
+// The band parts of ITU `region` inside the study's range that hold a point
+// of it: early on, a narrow band between two sweep points has none yet.
+std::vector<AmateurBand> BandsWithPoints(const DesignStudy& study, int region);
+
+// The figures of `pair` drawn from the study so far, over the bands of
+// `region` that hold a point (BandsWithPoints).
+StudyFigures FiguresSoFar(const PartialStudy& partial, const LoadAndBalun& pair, int region);
+
 }  // namespace vantor::design
