@@ -1,6 +1,8 @@
 #include "vantor/design/nec_output.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -65,18 +67,29 @@ std::vector<std::string_view> Fields(std::string_view line) {
     return fields;
 }
 
+// nec2c prints finite numbers only: "inf" or "nan" is a damaged listing.
 std::optional<double> ReadNumber(std::string_view field) {
     double value = 0;
     const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    if (ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
+}
+
+// A tag or a segment's number: a whole number that an int holds.
+std::optional<int> WholeNumber(double value) {
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) ||
+        value != std::trunc(value))
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 double FrequencyOf(std::string_view line) {
     const std::vector<std::string_view> fields =
         Fields(line.substr(line.find(kFrequencyMark) + kFrequencyMark.size()));
     const std::optional<double> mhz = fields.empty() ? std::nullopt : ReadNumber(fields[0]);
-    if (!mhz) throw NecOutputError("unreadable frequency line: " + std::string(line));
+    if (!mhz || !(*mhz > 0))
+        throw NecOutputError("unreadable frequency line: " + std::string(line));
     return *mhz;
 }
 
@@ -104,9 +117,10 @@ std::vector<SegmentCurrent> ReadCurrentTable(Lines& lines) {
     std::vector<SegmentCurrent> rows;
     while (const std::optional<std::string_view> line = lines.Next()) {
         const std::optional<std::vector<double>> values = Numbers(*line, kCurrentColumns);
-        if (values) {
-            rows.push_back({static_cast<int>((*values)[1]), static_cast<int>((*values)[0]),
-                            ComplexAt(*values, kSegmentCurrentColumn)});
+        const std::optional<int> tag = values ? WholeNumber((*values)[1]) : std::nullopt;
+        const std::optional<int> segment = values ? WholeNumber((*values)[0]) : std::nullopt;
+        if (tag && segment) {
+            rows.push_back({*tag, *segment, ComplexAt(*values, kSegmentCurrentColumn)});
         } else if (!rows.empty()) {
             break;
         }
@@ -167,9 +181,11 @@ std::vector<NecSolution> ParseNecSolutions(std::string_view listing) {
             const std::optional<std::string_view> row = lines.Next();
             if (!row) break;
             const std::optional<std::vector<double>> values = Numbers(*row, kInputColumns);
-            if (!values) throw NecOutputError("unreadable input parameters: " + std::string(*row));
+            const std::optional<int> tag =
+                values ? WholeNumber((*values)[kTagColumn]) : std::nullopt;
+            if (!tag) throw NecOutputError("unreadable input parameters: " + std::string(*row));
             solutions.push_back({*frequency,
-                                 static_cast<int>((*values)[kTagColumn]),
+                                 *tag,
                                  ComplexAt(*values, kVoltageColumn),
                                  ComplexAt(*values, kCurrentColumn),
                                  ComplexAt(*values, kResistanceColumn),

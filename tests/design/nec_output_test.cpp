@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace vantor::design {
 namespace {
@@ -64,6 +65,12 @@ TEST(ParseNecSolutions, StopsWhereAListingIsCutShort) {
     EXPECT_TRUE(ParseNecSolutions("").empty());
 }
 
+// `text` with its first `what` replaced by `with`.
+std::string Replaced(std::string text, std::string_view what, std::string_view with) {
+    return text.replace(text.find(what), what.size(), with);
+}
+
+// A tag that no int holds (1e10) was cast all the same: undefined behaviour.
 TEST(ParseNecSolutions, RefusesWhatDoesNotRead) {
     std::string garbled_value = kValues;
     garbled_value.replace(garbled_value.find("8.2558E+01"), 10, "8.25x8E+01");
@@ -72,6 +79,11 @@ TEST(ParseNecSolutions, RefusesWhatDoesNotRead) {
         std::string(kFrequency) + kTable + garbled_value,             // a number that is none
         std::string(kFrequency) + kTable + "    1    11  1.0E+00\n",  // too few columns
         "     FREQUENCY : MHz\n",                                     // a frequency without number
+        "     FREQUENCY : nan MHz\n",                                 // nec2c prints no NaN,
+        "     FREQUENCY : -7.1 MHz\n",                                // nor a frequency below zero
+        std::string(kFrequency) + kTable + Replaced(kValues, "    1    11", " 1e10    11"),
+        std::string(kFrequency) + kTable + Replaced(kValues, "    1    11", "  1.5    11"),
+        std::string(kFrequency) + kTable + Replaced(kValues, "8.2558E+01", "inf"),
     };
     for (const std::string& listing : cases)
         EXPECT_THROW(ParseNecSolutions(listing), NecOutputError) << listing;
