@@ -5,21 +5,32 @@
 # a sanitizer report, a leak, a violated property or an input slower than
 # the per-input timeout. Prints executions per second and in total.
 #
-# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [SEED]   (default 60, a random seed)
-# A fixed SEED makes the run take the same path each time, as CI needs.
+# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [SEED|-] [TARGET...]
+#   (default 60 s, a random seed, every target)
+# A fixed SEED makes the run take the same path each time, as CI needs; "-"
+# or none, a random one. TARGET names the targets to run (nec_listing, ...).
 # New inputs go to build/fuzz/corpus/<target>; a failing input is kept as
 # build/fuzz/findings/<target>-crash-<hash> (or -leak-, -timeout-).
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 seed_option=""
-[ $# -ge 2 ] && seed_option="-seed=$2"
+[ $# -ge 2 ] && [ "$2" != "-" ] && seed_option="-seed=$2"
+[ $# -ge 2 ] && shift 2 || shift $#
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 # target:extra libFuzzer options
-targets="calculate_result_texts:-dict=fuzz/calculate_result_texts.dict format_fixed:-max_len=16 differential:-max_len=64"
+targets="calculate_result_texts:-dict=fuzz/calculate_result_texts.dict format_fixed:-max_len=16 differential:-max_len=64 nec_listing:-dict=fuzz/nec_listing.dict cache_entry:-dict=fuzz/cache_entry.dict"
+if [ $# -gt 0 ]; then
+    chosen=""
+    for name in "$@"; do
+        entry=$(printf '%s\n' $targets | grep "^$name:") || { echo "$0: no fuzz target $name" >&2; exit 2; }
+        chosen="$chosen $entry"
+    done
+    targets=$chosen
+fi
 mkdir -p build/fuzz/findings
 status=0
 summary=""
