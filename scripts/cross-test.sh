@@ -14,16 +14,17 @@
 # windows: 64-bit Windows with MinGW-w64, the core and vantor-cli.exe, once
 #   with each back end (or only the one named), and with x87 the native
 #   window vantor.exe, whose tests run under Wine on Xvfb. Installs MinGW-w64 and
-#   Wine, builds GMP and MPFR for Windows from Debian's source packages
-#   (Debian ships no Windows build of them) and runs the tests under Wine.
+#   Wine, builds GMP, MPFR and nec2c.exe for Windows from Debian's source
+#   packages (Debian ships no Windows build of them) and runs the tests under
+#   Wine, the design library's against nec2c.exe.
 #
 # Either ends by checking that `printf '7.100\n1e400\n7,1\n' | vantor-cli
 # --tsv` prints, byte for byte, what the x86-64 build prints
 # (tests/cli/tsv_pipe_expected.tsv).
 #
 # Build trees: build/aarch64, build/windows-x87, build/windows-soft and
-# build/windows-deps (GMP and MPFR, kept between runs, and between clones
-# in /var/cache/vantor/mingw-gmp-mpfr). Set
+# build/windows-deps (GMP, MPFR and nec2c.exe, kept between runs, and between
+# clones in /var/cache/vantor/mingw-gmp-mpfr and mingw-nec2c). Set
 # CMAKE_CXX_COMPILER_LAUNCHER=ccache in the environment to reuse objects.
 set -eu
 cd "$(dirname "$0")/.."
@@ -384,7 +385,7 @@ run_windows() {
         cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/x86_64-w64-mingw32.cmake" \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_EXTENDED="$back_end" \
             -DCMAKE_FIND_ROOT_PATH="$source_dir/build/windows-deps/prefix" \
-            -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF \
+            -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF -DVANTOR_DESIGN_LIBRARY=ON \
             -DVANTOR_WINDOWS_PICTURES="$([ "$back_end" = x87 ] && echo "$pictures/ui/windows-pictures")" \
             -DVANTOR_WINDOWS_LICENCES="$licences" >/dev/null
         # Building runs each test program under Wine to list its tests, and
@@ -396,7 +397,9 @@ run_windows() {
         # Wine now and then fails to start a program (it exits at once with
         # no output; once in a few runs of the suite): a test runs up to
         # three times, so only a failure that repeats fails the run.
-        ctest --test-dir "$build" -j2 --output-on-failure --timeout 300 --repeat until-pass:3
+        # The design library's tests find nec2c.exe through Wine's PATH.
+        WINEPATH="Z:$source_dir/build/windows-deps/nec2c" \
+            ctest --test-dir "$build" -j2 --output-on-failure --timeout 300 --repeat until-pass:3
         elapsed "windows $back_end tests"
         check_tsv "windows $back_end" sh cmake/wine-run.sh "$source_dir/$build/wine-prefix" \
             "$build/app/vantor-cli.exe" ||
