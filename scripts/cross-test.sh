@@ -335,6 +335,19 @@ keep_files() {
     mv -T "$new" "$target" 2>/dev/null || rm -rf "$new"
 }
 
+# check_zip_nec2c BUILD: the zip carries nec2c.exe, the one built here, and
+# its licence.
+check_zip_nec2c() {
+    zip=$(ls "$1"/vantor-*-windows-x64.zip)
+    listing=$(unzip -l "$zip")
+    for name in nec2c.exe nec2c-COPYING.txt; do
+        echo "$listing" | grep -q "/$name\$" || { echo "FAIL: $zip lacks $name"; return 1; }
+    done
+    unzip -p "$zip" "*/nec2c.exe" | cmp -s - build/windows-deps/nec2c/nec2c.exe ||
+        { echo "FAIL: $zip holds another nec2c.exe"; return 1; }
+    echo "== $zip holds nec2c.exe and its licence"
+}
+
 run_windows() {
     back_ends=${1:-"x87 soft"}
     started=$(date +%s)
@@ -346,7 +359,7 @@ run_windows() {
     # their screenshot taken with ImageMagick's import.
     install_missing cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 \
         libgtest-dev dpkg-dev m4 xz-utils qt6-base-dev qt6-svg-dev fonts-wine python3-fontforge \
-        xvfb openbox imagemagick wixl nec2c
+        xvfb openbox imagemagick wixl nec2c unzip
     elapsed "packages"
     mingw_mpfr
     elapsed "GMP and MPFR"
@@ -387,7 +400,8 @@ run_windows() {
             -DCMAKE_FIND_ROOT_PATH="$source_dir/build/windows-deps/prefix" \
             -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF -DVANTOR_DESIGN_LIBRARY=ON \
             -DVANTOR_WINDOWS_PICTURES="$([ "$back_end" = x87 ] && echo "$pictures/ui/windows-pictures")" \
-            -DVANTOR_WINDOWS_LICENCES="$licences" >/dev/null
+            -DVANTOR_WINDOWS_LICENCES="$licences" \
+            -DVANTOR_WINDOWS_NEC2C="$source_dir/build/windows-deps/nec2c" >/dev/null
         # Building runs each test program under Wine to list its tests, and
         # Wine now and then fails to start a program (below): a failed build
         # is tried again, up to three times in all, which redoes only what
@@ -406,6 +420,7 @@ run_windows() {
             check_tsv "windows $back_end, second try" sh cmake/wine-run.sh \
                 "$source_dir/$build/wine-prefix" "$build/app/vantor-cli.exe"
         if [ "$back_end" = x87 ]; then
+            check_zip_nec2c "$build"
             sh tests/win32/window_under_wine.sh "$build"
             elapsed "windows window under Wine"
         fi
