@@ -14,16 +14,17 @@
 # windows: 64-bit Windows with MinGW-w64, the core and vantor-cli.exe, once
 #   with each back end (or only the one named), and with x87 the native
 #   window vantor.exe, whose tests run under Wine on Xvfb. Installs MinGW-w64 and
-#   Wine, builds GMP and MPFR for Windows from Debian's source packages
-#   (Debian ships no Windows build of them) and runs the tests under Wine.
+#   Wine, builds GMP, MPFR and nec2c.exe for Windows from Debian's source
+#   packages (Debian ships no Windows build of them) and runs the tests under
+#   Wine, the design library's against nec2c.exe.
 #
 # Either ends by checking that `printf '7.100\n1e400\n7,1\n' | vantor-cli
 # --tsv` prints, byte for byte, what the x86-64 build prints
 # (tests/cli/tsv_pipe_expected.tsv).
 #
 # Build trees: build/aarch64, build/windows-x87, build/windows-soft and
-# build/windows-deps (GMP and MPFR, kept between runs, and between clones
-# in /var/cache/vantor/mingw-gmp-mpfr). Set
+# build/windows-deps (GMP, MPFR and nec2c.exe, kept between runs, and between
+# clones in /var/cache/vantor/mingw-gmp-mpfr and mingw-nec2c). Set
 # CMAKE_CXX_COMPILER_LAUNCHER=ccache in the environment to reuse objects.
 set -eu
 cd "$(dirname "$0")/.."
@@ -173,6 +174,26 @@ fetch_source() {
     tar -xf "$deps/src/$4" -C "$deps/src/$2" --strip-components=1
 }
 
+# private_sources: apt_private, the options that make apt-get read Debian's
+# source archives for this release (the archives apt already uses, with
+# their sources) from a private list in $deps/apt, updated once per run;
+# the machine's apt configuration is left alone.
+private_sources() {
+    [ -z "${apt_private:-}" ] || return 0
+    mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" "$deps/src"
+    codename=$(debian_codename)
+    archive=$(debian_archive)
+    security=$(debian_security_archive)
+    {
+        echo "deb-src $archive $codename main"
+        [ -z "$security" ] || echo "deb-src $security $codename-security main"
+    } >"$deps/apt/sources.list"
+    apt_private="-o Dir::Etc::SourceList=$deps/apt/sources.list -o Dir::Etc::SourceParts=/nonexistent
+        -o Dir::State::Lists=$deps/apt/lists -o Dir::Cache=$deps/apt/cache -o APT::Sandbox::User=root"
+    # shellcheck disable=SC2086
+    apt-get -q $apt_private update >/dev/null
+}
+
 # GMP and MPFR for MinGW-w64, static, from Debian's own source packages
 # (fetched with apt-get source through a private list of source archives,
 # so the machine's apt configuration is left alone).
@@ -190,20 +211,7 @@ mingw_mpfr() {
         echo "== GMP and MPFR for MinGW-w64, built before on this machine: $kept"
         return 0
     fi
-    mkdir -p "$deps/apt/lists/partial" "$deps/apt/cache/archives/partial" "$deps/src"
-    # Debian's source archive for this release: the archives apt already
-    # uses, with their sources.
-    codename=$(debian_codename)
-    archive=$(debian_archive)
-    security=$(debian_security_archive)
-    {
-        echo "deb-src $archive $codename main"
-        [ -z "$security" ] || echo "deb-src $security $codename-security main"
-    } >"$deps/apt/sources.list"
-    apt_private="-o Dir::Etc::SourceList=$deps/apt/sources.list -o Dir::Etc::SourceParts=/nonexistent
-        -o Dir::State::Lists=$deps/apt/lists -o Dir::Cache=$deps/apt/cache -o APT::Sandbox::User=root"
-    # shellcheck disable=SC2086
-    apt-get -q $apt_private update >/dev/null
+    private_sources
     fetch_source gmp gmp
     fetch_source mpfr4 mpfr
     # Debian's patch drops GMP's doc/ folder (not in its source tarball)
@@ -251,20 +259,112 @@ keep_mingw_mpfr() {
     mv -T "$new" "$1" 2>/dev/null || rm -rf "$new"
 }
 
+# nec2c.exe, the NEC-2 solver that the design check runs, built statically
+# for MinGW-w64 from Debian's source package nec2c into
+# build/windows-deps/nec2c (nec2c.exe and its licence, COPYING). Its few
+# POSIX calls come from cmake/nec2c-windows; a build takes seconds, the
+# fetch most of it, so it is kept between clones like GMP and MPFR.
+mingw_nec2c() {
+    deps=$source_dir/build/windows-deps
+    out=$deps/nec2c
+    [ -f "$out/nec2c.exe" ] && [ -f "$out/COPYING" ] && return 0
+    kept=$(kept_mingw_nec2c)
+    if [ -n "$kept" ] && [ -f "$kept/nec2c.exe" ] && [ -f "$kept/COPYING" ]; then
+        mkdir -p "$out"
+        cp -a "$kept/nec2c.exe" "$kept/COPYING" "$out/"
+        echo "== nec2c.exe, built before on this machine: $kept"
+        return 0
+    fi
+    private_sources
+    rm -rf "$deps/src/nec2c"
+    fetch_source nec2c nec2c
+    echo "== building nec2c.exe for MinGW-w64 (log: $deps/nec2c.log)"
+    mkdir -p "$out"
+    (cd "$deps/src/nec2c" && x86_64-w64-mingw32-gcc-posix -O2 -static \
+        -I"$source_dir/cmake/nec2c-windows" -o "$out/nec2c.exe" ./*.c -lm) >"$deps/nec2c.log" 2>&1 ||
+        { tail -n 30 "$deps/nec2c.log"; return 1; }
+    cp "$deps/src/nec2c/COPYING" "$out/"
+    [ -z "$kept" ] || keep_files "$kept" "$out/nec2c.exe" "$out/COPYING"
+}
+
+# Where nec2c.exe is kept on this machine between clones: named after
+# Debian's version of nec2c (the machine's own nec2c, which comes from the
+# same source package), the cross compiler's version and the compatibility
+# header's content, so a change of any builds it again.
+kept_mingw_nec2c() {
+    version=$(dpkg-query -W -f='${source:Package}-${source:Version}' nec2c 2>/dev/null || true)
+    compiler=$(x86_64-w64-mingw32-gcc-posix -dumpfullversion 2>/dev/null || true)
+    [ -n "$version" ] && [ -n "$compiler" ] || return 0
+    if [ -w /var/cache ]; then root=/var/cache/vantor; else root=${XDG_CACHE_HOME:-$HOME/.cache}/vantor-build; fi
+    mkdir -p "$root/mingw-nec2c" 2>/dev/null || return 0
+    header=$(md5sum <"$source_dir/cmake/nec2c-windows/sys/times.h" | cut -c1-8)
+    echo "$root/mingw-nec2c/$(echo "header-$header $version gcc-$compiler" | tr -c 'A-Za-z0-9.+~\n-' '_')"
+}
+
+# check_nec2c_exe WINEPREFIX: nec2c.exe under Wine lists, for a deck of the
+# antenna over ground at three frequencies, the same input impedances, to
+# the last digit, as the machine's own nec2c.
+check_nec2c_exe() {
+    deck=$source_dir/tests/design/data/antenna_7.1.nec
+    work=$(mktemp -d)
+    nec2c -i "$deck" -o "$work/linux.out"
+    sh cmake/wine-run.sh "$1" "$source_dir/build/windows-deps/nec2c/nec2c.exe" \
+        -i "$deck" -o "$work/windows.out"
+    for listing in linux windows; do
+        tr -d '\r' <"$work/$listing.out" | grep -A 4 "ANTENNA INPUT PARAMETERS" |
+            grep "^ *[0-9]" >"$work/$listing.impedances"
+    done
+    if [ -s "$work/linux.impedances" ] && cmp -s "$work/linux.impedances" "$work/windows.impedances"; then
+        echo "== nec2c.exe under Wine lists the impedances of nec2c on Linux:"
+        cat "$work/windows.impedances"
+        rm -rf "$work"
+    else
+        echo "FAIL: nec2c.exe's impedances differ from nec2c's:"
+        diff "$work/linux.impedances" "$work/windows.impedances" || true
+        rm -rf "$work"
+        return 1
+    fi
+}
+
+# keep_files DIR FILE...: the files moved into DIR whole.
+keep_files() {
+    target=$1
+    shift
+    new=$(mktemp -d "$(dirname "$target")/.new.XXXXXX") || return 0
+    cp -a "$@" "$new/"
+    mv -T "$new" "$target" 2>/dev/null || rm -rf "$new"
+}
+
+# check_zip_nec2c BUILD: the zip carries nec2c.exe, the one built here, and
+# its licence.
+check_zip_nec2c() {
+    zip=$(ls "$1"/vantor-*-windows-x64.zip)
+    listing=$(unzip -l "$zip")
+    for name in nec2c.exe nec2c-COPYING.txt; do
+        echo "$listing" | grep -q "/$name\$" || { echo "FAIL: $zip lacks $name"; return 1; }
+    done
+    unzip -p "$zip" "*/nec2c.exe" | cmp -s - build/windows-deps/nec2c/nec2c.exe ||
+        { echo "FAIL: $zip holds another nec2c.exe"; return 1; }
+    echo "== $zip holds nec2c.exe and its licence"
+}
+
 run_windows() {
     back_ends=${1:-"x87 soft"}
     started=$(date +%s)
     # libgtest-dev brings GoogleTest's sources, built here for Windows;
-    # dpkg-dev unpacks the GMP and MPFR source packages, m4 builds GMP.
+    # dpkg-dev unpacks the GMP, MPFR and nec2c source packages, m4 builds GMP;
+    # nec2c lists what nec2c.exe is compared with.
     # The window's pictures are drawn by a native build of the renderer (Qt,
     # FontForge for the bold face); its tests run on Xvfb under openbox,
     # their screenshot taken with ImageMagick's import.
     install_missing cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 \
         libgtest-dev dpkg-dev m4 xz-utils qt6-base-dev qt6-svg-dev fonts-wine python3-fontforge \
-        xvfb openbox imagemagick wixl
+        xvfb openbox imagemagick wixl nec2c unzip
     elapsed "packages"
     mingw_mpfr
     elapsed "GMP and MPFR"
+    mingw_nec2c
+    elapsed "nec2c.exe"
 
     # The programs link GMP and MPFR: their licences go with them.
     gmp_mpfr=$source_dir/build/windows-deps/src
@@ -291,12 +391,17 @@ run_windows() {
             mkdir -p "$build"
             sh cmake/wine-run.sh "$source_dir/$build/wine-prefix" wineboot --init >/dev/null 2>&1
         fi
+        if [ -z "${nec2c_checked:-}" ]; then
+            check_nec2c_exe "$source_dir/$build/wine-prefix"
+            nec2c_checked=1
+        fi
         cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/x86_64-w64-mingw32.cmake" \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_EXTENDED="$back_end" \
             -DCMAKE_FIND_ROOT_PATH="$source_dir/build/windows-deps/prefix" \
-            -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF \
+            -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF -DVANTOR_DESIGN_LIBRARY=ON \
             -DVANTOR_WINDOWS_PICTURES="$([ "$back_end" = x87 ] && echo "$pictures/ui/windows-pictures")" \
-            -DVANTOR_WINDOWS_LICENCES="$licences" >/dev/null
+            -DVANTOR_WINDOWS_LICENCES="$licences" \
+            -DVANTOR_WINDOWS_NEC2C="$source_dir/build/windows-deps/nec2c" >/dev/null
         # Building runs each test program under Wine to list its tests, and
         # Wine now and then fails to start a program (below): a failed build
         # is tried again, up to three times in all, which redoes only what
@@ -306,13 +411,16 @@ run_windows() {
         # Wine now and then fails to start a program (it exits at once with
         # no output; once in a few runs of the suite): a test runs up to
         # three times, so only a failure that repeats fails the run.
-        ctest --test-dir "$build" -j2 --output-on-failure --timeout 300 --repeat until-pass:3
+        # The design library's tests find nec2c.exe through Wine's PATH.
+        WINEPATH="Z:$source_dir/build/windows-deps/nec2c" \
+            ctest --test-dir "$build" -j2 --output-on-failure --timeout 300 --repeat until-pass:3
         elapsed "windows $back_end tests"
         check_tsv "windows $back_end" sh cmake/wine-run.sh "$source_dir/$build/wine-prefix" \
             "$build/app/vantor-cli.exe" ||
             check_tsv "windows $back_end, second try" sh cmake/wine-run.sh \
                 "$source_dir/$build/wine-prefix" "$build/app/vantor-cli.exe"
         if [ "$back_end" = x87 ]; then
+            check_zip_nec2c "$build"
             sh tests/win32/window_under_wine.sh "$build"
             elapsed "windows window under Wine"
         fi

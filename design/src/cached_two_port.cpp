@@ -4,26 +4,51 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "vantor/design/nec_deck.h"
+#include "vantor/design/path_text.h"
 #include "vantor/design/process.h"
 
 namespace vantor::design {
 
+namespace {
+
+// The program file's size and time of change, which a new build changes;
+// nothing when it cannot be read.
+std::optional<std::string> FileStamp(const std::filesystem::path& program) {
+#ifdef _WIN32
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(program, error);
+    if (error) return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(program, error);
+    if (error) return std::nullopt;
+    return "size " + std::to_string(size) + " modified " +
+           std::to_string(modified.time_since_epoch().count());
+#else
+    // Kept as it was first written: the cache's entries carry it in their key.
+    struct stat facts = {};
+    if (::stat(program.c_str(), &facts) != 0) return std::nullopt;
+    return "size " + std::to_string(facts.st_size) + " modified " +
+           std::to_string(facts.st_mtim.tv_sec) + "." + std::to_string(facts.st_mtim.tv_nsec);
+#endif
+}
+
+}  // namespace
+
 std::optional<std::string> SolverIdentity() {
     const std::optional<std::filesystem::path> program = FindProgram("nec2c");
-    struct stat facts = {};
-    if (!program || ::stat(program->c_str(), &facts) != 0) return std::nullopt;
+    const std::optional<std::string> stamp = program ? FileStamp(*program) : std::nullopt;
+    if (!stamp) return std::nullopt;
     const TempDirectory directory;
     const ProgramEnd end =
-        RunProgram({{program->string(), "-v"}, directory.Path(), "", "version.txt", "errors.txt"});
+        RunProgram({{Utf8Text(*program), "-v"}, directory.Path(), "", "version.txt", "errors.txt"});
     const std::string version = LastLine(directory.Read("version.txt"));
     if (!end.found || end.exit_status != 0 || version.empty()) return std::nullopt;
-    return version + "\nsize " + std::to_string(facts.st_size) + " modified " +
-           std::to_string(facts.st_mtim.tv_sec) + "." + std::to_string(facts.st_mtim.tv_nsec);
+    return version + "\n" + *stamp;
 }
 
 std::string TwoPortKey(const std::string& solver_identity, const NecModel& model,

@@ -249,12 +249,21 @@ TwoPortCache::TwoPortCache(fs::path folder, std::uintmax_t limit_bytes)
     : folder_(std::move(folder)), limit_bytes_(limit_bytes) {}
 
 std::optional<fs::path> TwoPortCache::DefaultFolder() {
+#ifdef _WIN32
+    // %LOCALAPPDATA%, read as UTF-16: a user's folder name need not fit
+    // the ANSI code page.
+    const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+    if (local != nullptr && fs::path(local).is_absolute())
+        return fs::path(local) / "vantor" / "cache";
+    return std::nullopt;
+#else
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "vantor" / "two-port";
     const char* home = std::getenv("HOME");
     if (home != nullptr && fs::path(home).is_absolute())
         return fs::path(home) / ".cache" / "vantor" / "two-port";
     return std::nullopt;
+#endif
 }
 
 fs::path TwoPortCache::EntryPath(const std::string& key, double frequency_mhz) const {

@@ -1,17 +1,16 @@
 #include "vantor/design/output_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "full_disk.h"
 #include "program_environment.h"
+#ifndef _WIN32
+#include "full_disk.h"  // a file size limit, which Windows lacks
+#endif
 
 namespace vantor::design {
 namespace {
@@ -42,7 +41,9 @@ TEST(OutputPathProblem, GivesTheSystemsReasonBeforeAnythingIsWritten) {
         {folder / "nodir" / "x.csv", std::errc::no_such_file_or_directory},
         {folder, std::errc::is_a_directory},
         {folder / "file" / "x.csv", std::errc::not_a_directory},
+#ifndef _WIN32
         {"/proc/x.csv", std::errc::no_such_file_or_directory},  // no new files there
+#endif
     };
     for (const Row& row : rows) {
         const std::error_code problem = OutputPathProblem(row.path);
@@ -85,6 +86,7 @@ TEST(IsReplacementTemporary, KnowsTheTemporaryByItsName) {
     for (const auto& c : cases) EXPECT_EQ(IsReplacementTemporary(c.name), c.temporary) << c.name;
 }
 
+#ifndef _WIN32
 // A write that fails part way (here the process's file size limit, as a full
 // disk would) keeps the good file whole and leaves no temporary file.
 TEST(ReplaceFile, AFailedWriteKeepsTheFileThatWasThere) {
@@ -103,6 +105,7 @@ TEST(ReplaceFile, AFailedWriteKeepsTheFileThatWasThere) {
     EXPECT_EQ(Content(file), "good\n");
     EXPECT_EQ(Entries(scratch.Path()), 1u);
 }
+#endif
 
 }  // namespace
 }  // namespace vantor::design

@@ -24,6 +24,7 @@ using testing_support::FeedImpedance;
 using testing_support::FindInPath;
 using testing_support::ScopedVariable;
 using testing_support::ScratchDirectory;
+using testing_support::Utf8Text;
 
 // Half a wavelength is 1 m at this frequency.
 constexpr double kHalfWaveMhz = kSpeedOfLight / 2.0;
@@ -92,7 +93,7 @@ TEST(SolveDirect, ReproducesTheHalfWaveDipole) {
 TEST(SolveTwoPort, LeavesNothingBehind) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     const ScratchDirectory scratch;
-    const ScopedVariable tmpdir("TMPDIR", scratch.Path().string());
+    const ScopedVariable tmpdir(testing_support::kTempVariable, Utf8Text(scratch.Path()));
     NecModel model = Antenna(650);
     EXPECT_EQ(SolveTwoPort(model, {7.1, 14.2}).size(), 2u);
     model.feed.tag = 7;  // nec2c stops: no such wire
@@ -299,7 +300,7 @@ TEST(SolveTwoPort, KeepsTheOrderAndReportsProgress) {
 TEST(SolveTwoPort, StopsWhenCancelled) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     const ScratchDirectory scratch;
-    const ScopedVariable tmpdir("TMPDIR", scratch.Path().string());
+    const ScopedVariable tmpdir(testing_support::kTempVariable, Utf8Text(scratch.Path()));
     CancelFlag cancel;
     std::vector<double> frequencies;
     for (int i = 0; i < 400; ++i) frequencies.push_back(7.1 + 0.07 * i);

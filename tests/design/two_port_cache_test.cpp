@@ -1,11 +1,10 @@
 #include "vantor/design/two_port_cache.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/resource.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <bit>
 #include <chrono>
@@ -21,18 +20,17 @@
 #include <string_view>
 #include <vector>
 
-#include "full_disk.h"
+#include "program_environment.h"
+#ifndef _WIN32
+#include "full_disk.h"  // a file size limit, which Windows lacks
+#endif
 
 namespace vantor::design {
 namespace {
 namespace fs = std::filesystem;
 
 struct CacheFolder : ::testing::Test {
-    CacheFolder() {
-        std::string pattern = (fs::temp_directory_path() / "two-port-cache-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-    }
-    ~CacheFolder() override { fs::remove_all(folder); }
+    const testing_support::ScratchDirectory scratch;
 
     std::vector<fs::path> Files() const {
         std::vector<fs::path> files;
@@ -41,7 +39,7 @@ struct CacheFolder : ::testing::Test {
         return files;
     }
 
-    fs::path folder;
+    const fs::path folder = scratch.Path();
 };
 
 TwoPortPoint Point(double frequency_mhz) {
@@ -254,6 +252,7 @@ TEST_F(CacheFolder, NeverTrustsADamagedOrForeignEntryAndWritesItAgain) {
     }
 }
 
+#ifndef _WIN32  // fork and a file size limit
 // Two programs store at once, partly the same entries: every entry is
 // there afterwards, whole, and no temporary file is left.
 TEST_F(CacheFolder, TwoProgramsWritingAtOnceLoseNothing) {
@@ -302,6 +301,8 @@ TEST_F(CacheFolder, AFailedWriteLeavesNothingBehind) {
     EXPECT_TRUE(Files().empty());
     EXPECT_FALSE(TwoPortCache(folder).Find(kKey, 7.1));
 }
+
+#endif
 
 TEST_F(CacheFolder, AFolderThatCannotBeMadeOnlyMeansNoCache) {
     std::ofstream(folder / "file") << "in the way";
@@ -369,6 +370,21 @@ TEST_F(CacheFolder, RemovesTheTemporariesOfAStoppedWriter) {
     EXPECT_TRUE(Files().empty());
 }
 
+#ifdef _WIN32
+TEST(TwoPortCacheFolder, FollowsTheLocalAppDataFolder) {
+    using testing_support::ScopedVariable;
+    const std::string eloise = "C:\\Users\\\xC3\x89lo\xC3\xAFse\\AppData\\Local";
+    {
+        const ScopedVariable local("LOCALAPPDATA", eloise);
+        EXPECT_EQ(TwoPortCache::DefaultFolder(),
+                  testing_support::PathOfUtf8(eloise) / "vantor" / "cache");
+    }
+    {
+        const ScopedVariable local("LOCALAPPDATA", "relative");
+        EXPECT_EQ(TwoPortCache::DefaultFolder(), std::nullopt);
+    }
+}
+#else
 TEST(TwoPortCacheFolder, FollowsTheXdgCacheHomeOrTheHomeFolder) {
     struct Case {
         const char* xdg;
@@ -399,6 +415,7 @@ TEST(TwoPortCacheFolder, FollowsTheXdgCacheHomeOrTheHomeFolder) {
     put("XDG_CACHE_HOME", saved_xdg != nullptr ? xdg.c_str() : nullptr);
     put("HOME", saved_home != nullptr ? home.c_str() : nullptr);
 }
+#endif
 
 }  // namespace
 }  // namespace vantor::design

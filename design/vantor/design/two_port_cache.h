@@ -53,7 +53,8 @@ class TwoPortCache {
 
     // The user's cache folder for these results: $XDG_CACHE_HOME/vantor
     // when that is an absolute path, else $HOME/.cache/vantor, with a
-    // folder "two-port" inside. Nothing when neither is set.
+    // folder "two-port" inside. Nothing when neither is set. On Windows:
+    // %LOCALAPPDATA%\vantor\cache, nothing without it.
     static std::optional<std::filesystem::path> DefaultFolder();
 
     const std::filesystem::path& Folder() const { return folder_; }
