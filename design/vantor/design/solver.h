@@ -10,10 +10,10 @@
 // removes its temporary folders and throws SolverCancelled.
 //
 // The work is cut into parts of a few frequencies, each solved by one nec2c
-// process in a temporary folder of its own (mkdtemp); `workers` processes
-// run at once, so two use both cores of a two-core machine. Each frequency is
-// solved on its own: in free space the results do not depend on the cutting;
-// over ground, nec2c's fifth digit may.
+// process in a temporary folder of its own (TempDirectory, process.h);
+// `workers` processes run at once, so two use both cores of a two-core
+// machine. Each frequency is solved on its own: in free space the results
+// do not depend on the cutting; over ground, nec2c's fifth digit may.
 #pragma once
 
 #include <atomic>
