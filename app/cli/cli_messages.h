@@ -165,6 +165,9 @@ inline constexpr Message kPatternNeedsBand{
     "--pattern prend une bande et un nom de fichier (--pattern 40m diagramme.png)"};
 inline constexpr Message kUnknownBand{"no band '{1}' in the range; the bands: {2}",
                                       "pas de bande '{1}' dans la gamme ; les bandes : {2}"};
+// Two outputs naming one file: the second would overwrite the first.
+inline constexpr Message kOneFileTwice{"{1} and {2} would both write the file '{3}'",
+                                       "{1} et {2} ecriraient tous deux le fichier '{3}'"};
 inline constexpr Message kPlotName{"the plot's file name must end in .png or .svg",
                                    "le nom du fichier du trace doit finir par .png ou .svg"};
 // The ground and the tilt the model is built with; {1} lists the choices.
