@@ -760,6 +760,52 @@ class DesignWindowTest : public QObject {
         QVERIFY(window.sheetContent()->checked->lines.back().contains(QStringLiteral("250 W")));
     }
 
+    // The pair and the power are read as typed, by the one number reader:
+    // an exponent is kept, a long number stays whole, and what reads as no
+    // number is refused with the reason, never quietly changed into another.
+    void ReadsThePairAndThePowerAsTyped() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* power = Find<QLineEdit>(window, "PowerField");
+        auto* load = Find<QLineEdit>(window, "LoadField");
+        auto* balun = Find<QLineEdit>(window, "BalunField");
+        auto* figures = Find<QLabel>(window, "Figures");
+        auto* status = Find<QLabel>(window, "Status");
+        const QString no_power = QStringLiteral(
+            "la puissance de l'emetteur doit etre un nombre de watts au-dessus de zero");
+        struct Row {
+            const char* typed;
+            const char* figures;  // what the figures say, or nothing: refused
+        };
+        const Row rows[] = {
+            {"1e3", "pour 1000 W"},        {"2.5E2", "pour 250 W"}, {" 400 ", "pour 400 W"},
+            {"1500000", "pour 1500000 W"}, {"1x5", nullptr},        {"1,5", nullptr},
+            {"1e9", "pour 1000000000 W"},
+        };
+        for (const Row& row : rows) {
+            const QString typed = QString::fromLatin1(row.typed);
+            TypeOver(power, typed);
+            QCOMPARE(power->text(), typed);
+            QTest::keyClick(power, Qt::Key_Return);
+            if (row.figures) {
+                QVERIFY2(figures->text().contains(QString::fromLatin1(row.figures)),
+                         qPrintable(typed + QStringLiteral(": ") + figures->text()));
+            } else {
+                QCOMPARE(status->text(), no_power);
+            }
+        }
+        TypeOver(power, QStringLiteral("100"));
+        Find<QComboBox>(window, "PairChoice")->setCurrentIndex(4);
+        TypeOver(load, QStringLiteral("8.5e2"));
+        TypeOver(balun, QStringLiteral("1.8e1"));
+        QTest::keyClick(balun, Qt::Key_Return);
+        QCOMPARE(load->text(), QStringLiteral("8.5e2"));
+        QVERIFY2(figures->text().contains(QStringLiteral("850 ohms, balun 18:1 (900 ohms)")),
+                 qPrintable(figures->text()));
+    }
+
     // The export and sheet buttons say in the status where the file went,
     // or why it could not be written.
     void SavingSaysWhereTheFileWent_data() {
