@@ -169,6 +169,20 @@ TEST(AntennaModel, TiltsToTheCalculatorsMastHeight) {
     }
 }
 
+// Another load gives the model that the load would have been built with,
+// its comment included.
+TEST(AntennaModel, TakesAnotherLoadAsIfBuiltWithIt) {
+    const AntennaDimensions d = ComputeDimensions(7.1);
+    for (const double ohms : {390.0, 850.0, 1234.5}) {
+        const NecModel built = BuildAntennaModel(d, {.load_ohms = ohms});
+        const NecModel loaded = WithLoadOhms(BuildAntennaModel(d), ohms);
+        EXPECT_EQ(loaded.comments, built.comments) << ohms;
+        ASSERT_TRUE(loaded.load.has_value());
+        EXPECT_EQ(loaded.load->ohms, ohms);
+        EXPECT_EQ(loaded.load->at.segment, built.load->at.segment);
+    }
+}
+
 // The default tilt builds the very model that 30 degrees builds.
 TEST(AntennaModel, ThirtyDegreesIsTheDefault) {
     const AntennaDimensions d = ComputeDimensions(7.1);

@@ -34,6 +34,9 @@
 #include "speak.h"
 #include "swr_chart.h"
 #include "vantor/design/bands.h"
+#include "vantor/design/check_run.h"
+#include "vantor/design/nec_deck.h"
+#include "vantor/design/study.h"
 
 using DesignRequest = vantor::design_ui::DesignWindowStart;
 using vantor::design_ui::DesignWindow;
@@ -679,7 +682,8 @@ class DesignWindowTest : public QObject {
     }
 
     // The deck for another NEC-2 program: the pair's load, a pattern request
-    // in place of the run card, and the end card.
+    // with the average gain in place of the run card, and the end card; the
+    // very deck vantor-cli --nec writes for the same antenna and load.
     void SavesTheNecDeckOfThePairShown() {
         auto fake = std::make_shared<FakeSolver>();
         DesignWindow window(RequestFor("7.1"), Services(fake));
@@ -689,12 +693,27 @@ class DesignWindowTest : public QObject {
         QVERIFY2(
             deck.contains(QStringLiteral("\nLD 4 1 ")) && deck.contains(QStringLiteral(" 650 0\n")),
             qPrintable(deck));
-        QVERIFY2(deck.endsWith(QStringLiteral("\nRP 0 10 37 1000 0 0 10 10\nEN\n")),
+        QVERIFY2(deck.endsWith(QStringLiteral("\nRP 0 10 37 1001 0 0 10 10\nEN\n")),
                  qPrintable(deck.right(80)));
         QVERIFY(!deck.contains(QStringLiteral("XQ")));
+        const auto cli_deck = [](const char* load, const char* balun) {
+            vantor::design::CheckRequest request;
+            request.frequency_text = "7.1";
+            request.load_text = load;
+            request.balun_text = balun;
+            const vantor::design::CheckPlan plan = vantor::design::PlanCheck(request);
+            return vantor::design::FormatNecDeckWithPattern(plan.check.model,
+                                                            vantor::design::kSweepPatternStep);
+        };
+        QCOMPARE(window.necDeck(), cli_deck("650", "12"));
         auto* pairs = Find<QComboBox>(window, "PairChoice");
         pairs->setCurrentIndex(1);
         QVERIFY(!QString::fromStdString(window.necDeck()).contains(QStringLiteral(" 650 0\n")));
+        pairs->setCurrentIndex(4);
+        TypeOver(Find<QLineEdit>(window, "LoadField"), QStringLiteral("850"));
+        TypeOver(Find<QLineEdit>(window, "BalunField"), QStringLiteral("18"));
+        QTest::keyClick(Find<QLineEdit>(window, "BalunField"), Qt::Key_Return);
+        QCOMPARE(window.necDeck(), cli_deck("850", "18"));
     }
 
     // A band that F or 5F cuts is named as a part: its figures are those of

@@ -131,6 +131,11 @@ struct AntennaModelOptions {
 NecModel BuildAntennaModel(const AntennaDimensions& dimensions,
                            const AntennaModelOptions& options = {});
 
+// The same model with its load resistor of `load_ohms`, the comment that
+// names the load too, as BuildAntennaModel would write it; a model with no
+// load is returned as it is.
+NecModel WithLoadOhms(const NecModel& model, double load_ohms);
+
 // The least number of segments, odd when `odd` is set, that cuts `length`
 // into segments no longer than `longest` (both > 0).
 //   (14.08, 0.422, true) -> 35     (0.42, 0.40, false) -> 2
