@@ -284,12 +284,14 @@ std::string Length(double metres, int decimals, bool imperial) {
            (imperial ? " (" + FeetAndInches(metres) + ")" : std::string());
 }
 
-std::string DimensionsLine(const AntennaDimensions& d, int tilt_degrees, bool imperial,
+// The calculator's dimensions, and how high the model's wire reaches.
+std::string DimensionsLine(const PreparedCheck& check, int tilt_degrees, bool imperial,
                            Language language) {
+    const AntennaDimensions& d = check.dimensions;
     const auto length = [imperial](double metres) { return Length(metres, 2, imperial); };
     return Say(words::kAntennaLine, language,
                {length(d.A), length(d.B), length(d.T), length(MastHeightForTilt(d, tilt_degrees)),
-                std::to_string(tilt_degrees)}) +
+                std::to_string(tilt_degrees), length(HighestWireHeight(check.model))}) +
            '\n';
 }
 
@@ -314,11 +316,12 @@ int RunSwr(const Request& request, const CheckPlan& plan, Language language, std
     const StudyFigures figures = result.Figures();
     const SwrCurve& curve = figures.curve;
 
-    out << FormatSwrReport({d.F, study.high_mhz, pair, request.wire_radius,
-                            GroundDescription(*FindGroundChoice(request.ground_key), language),
-                            DimensionsLine(d, request.tilt_degrees, request.imperial, language) +
-                                WireLines(d, request.imperial, language)},
-                           curve, language);
+    out << FormatSwrReport(
+        {d.F, study.high_mhz, pair, request.wire_radius,
+         GroundDescription(*FindGroundChoice(request.ground_key), language),
+         DimensionsLine(plan.check, request.tilt_degrees, request.imperial, language) +
+             WireLines(d, request.imperial, language)},
+        curve, language);
     out << FormatResistorReport(figures.shares, plan.transmitter_watts, language);
     out << FormatBandReport(figures.bands, request.region, language);
     out << FormatRadiationReport(figures.bands, figures.radiation, curve, figures.budget, language);
@@ -381,7 +384,7 @@ int RunBestLoad(const Request& request, const CheckPlan& plan, Language language
     out << FormatBestLoadReport(
         {d.F, kRangeFactor * d.F, request.wire_radius,
          GroundDescription(*FindGroundChoice(request.ground_key), language),
-         DimensionsLine(d, request.tilt_degrees, request.imperial, language)},
+         DimensionsLine(plan.check, request.tilt_degrees, request.imperial, language)},
         BestPairForEachBalun(study.sweep), drawing, language);
     return kExitOk;
 }

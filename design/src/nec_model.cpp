@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -53,6 +54,12 @@ NecModel WithLoadOhms(const NecModel& model, double load_ohms) {
                  LoadComment(load_ohms));
     loaded.load->ohms = load_ohms;
     return loaded;
+}
+
+double HighestWireHeight(const NecModel& model) {
+    double highest = -std::numeric_limits<double>::infinity();
+    for (const NecWire& wire : model.wires) highest = std::max({highest, wire.start.z, wire.end.z});
+    return highest;
 }
 
 int SegmentCount(double length, double longest, bool odd) {

@@ -248,10 +248,14 @@ TEST(CliDesignCheck, HelpNamesEveryGround) {
     EXPECT_TRUE(Contains(help, "[--ground KEY] [--tilt 20|30|40]")) << help;
 }
 
-// The report's heading names the ground and gives H for the tilt solved.
+// The report's heading names the ground and gives H for the tilt solved,
+// the tall mast's apex, and apart from it the model's highest wire end.
 TEST(CliBestLoad, NamesTheGroundAndTheTiltInItsHeading) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     const AntennaDimensions d = ComputeDimensions(144);
+    const auto highest = [&d](int tilt) {
+        return FormatDecimals(HighestWireHeight(BuildAntennaModel(d, {.tilt_degrees = tilt})), 2);
+    };
     struct Row {
         std::vector<std::string> args;
         const char* locale;
@@ -262,15 +266,22 @@ TEST(CliBestLoad, NamesTheGroundAndTheTiltInItsHeading) {
         {{"--best-load", "144", "--ground", "free-space", "--tilt", "40"},
          "C",
          "\nNEC-2 model (nec2c): free space, copper wire of 1 mm radius\n",
-         "m, H " + FormatDecimals(d.H40, 2) + " m for 40 degrees\n"},
+         "m, H " + FormatDecimals(d.H40, 2) +
+             " m for 40 degrees\n  H is the tall mast's apex; the model's highest wire end is "
+             "at " +
+             highest(40) + " m\n"},
         {{"--best-load", "144", "--tilt", "20", "--ground", "sea"},
          "fr_FR.UTF-8",
          "\nModele NEC-2 (nec2c) : eau de mer (permittivite relative 70, 5 S/m), fil de cuivre",
-         "m, H " + FormatDecimals(d.H20, 2) + " m pour 20 degres\n"},
+         "m, H " + FormatDecimals(d.H20, 2) +
+             " m pour 20 degres\n  H est le sommet du grand mat ; le plus haut bout de fil du "
+             "modele est a " +
+             highest(20) + " m\n"},
         {{"--best-load", "144", "--ground", "perfect"},
          "C",
          "\nNEC-2 model (nec2c): perfect ground, copper wire",
-         "m, H " + FormatDecimals(d.H30, 2) + " m for 30 degrees\n"},
+         "m, H " + FormatDecimals(d.H30, 2) + " m for 30 degrees\n  H is the tall mast's apex; " +
+             "the model's highest wire end is at " + highest(30) + " m\n"},
     };
     for (const Row& row : rows) {
         const ScopedVariable locale("LC_ALL", row.locale);
