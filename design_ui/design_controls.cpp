@@ -50,6 +50,15 @@ void FilterKeys(ui::KeyHookLineEdit* field, std::function<void()> enter) {
     });
 }
 
+void KeepTypedKeys(ui::KeyHookLineEdit* field, std::function<void()> enter) {
+    field->setKeyPressHandler([enter = std::move(enter)](char16_t& key) {
+        constexpr char16_t kBackspace = 8, kEnter = 13, kSpace = 32, kDelete = 127;
+        if (key == kEnter) enter();
+        if (key == kBackspace) return;
+        if (key < kSpace || key == kDelete) key = 0;
+    });
+}
+
 QLabel* TextLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));

@@ -31,6 +31,12 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent);
 // Typing in `field` passes the calculator's filter; Enter calls `enter`.
 void FilterKeys(ui::KeyHookLineEdit* field, std::function<void()> enter);
 
+// Typing in `field` keeps every character, so that the field holds what was
+// typed ("1e9", "1 000") and ReadTypedNumber, not the keyboard, decides
+// whether it is a number; only control codes other than Backspace are
+// dropped. Enter calls `enter`.
+void KeepTypedKeys(ui::KeyHookLineEdit* field, std::function<void()> enter);
+
 // A label for status and figures: wrapped, its text selectable.
 QLabel* TextLabel(const char* name, QWidget* parent);
 

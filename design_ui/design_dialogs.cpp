@@ -15,7 +15,6 @@
 #include "vantor/design/design_check.h"
 #include "vantor/design/exports.h"
 #include "vantor/design/nec_deck.h"
-#include "vantor/design/pattern_grid.h"
 
 namespace vantor::design_ui {
 namespace {
@@ -56,17 +55,9 @@ std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz
 }
 
 std::string NecDeckText(const design::NecModel& model, double load_ohms) {
-    design::NecModel loaded = model;
-    if (loaded.load) loaded.load->ohms = load_ohms;
-    std::string deck = design::FormatNecDeck(loaded);
-    // RP runs each frequency's solution as XQ does, and lists its pattern:
-    // it takes XQ's place, so that nothing is solved twice. The whole turn
-    // of phi: the user reads the listing, not our mirror of its half.
-    const std::string run = "XQ\nEN\n";
-    if (deck.ends_with(run)) deck.resize(deck.size() - run.size());
-    const design::PatternGrid grid =
-        design::WholeTurnOf(design::PatternGridFor(loaded, design::kSweepPatternStep));
-    return deck + design::FormatPatternCard(grid) + "EN\n";
+    // The deck vantor-cli --nec writes for the same model and load.
+    return design::FormatNecDeckWithPattern(design::WithLoadOhms(model, load_ohms),
+                                            design::kSweepPatternStep);
 }
 
 bool WriteTextFile(const QString& path, const std::string& text, QString& error) {

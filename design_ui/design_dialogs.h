@@ -30,7 +30,8 @@ std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz
 
 // The model as an NEC-2 deck that another NEC-2 program opens: its wires,
 // ground and sweep, the load resistor of `load_ohms`, and a request for the
-// pattern over the upper hemisphere at every frequency in place of XQ.
+// pattern over the upper hemisphere at every frequency in place of XQ; the
+// deck vantor-cli --nec writes (FormatNecDeckWithPattern).
 std::string NecDeckText(const design::NecModel& model, double load_ohms);
 
 // Writes `text` to `path` whole or not at all; false with `error` set.

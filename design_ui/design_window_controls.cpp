@@ -88,11 +88,14 @@ void DesignWindow::buildControls() {
     // Its own row, across the labels' column: its entries are long.
     pair_choice_->setAccessibleName(tr("Pair"));
     pair_layout->addRow(pair_choice_);
-    load_field_ = NumberField("LoadField", QString(), 6, pair_box);
-    balun_field_ = NumberField("BalunField", QString(), 6, pair_box);
+    // No length the field would cut a typed number to: "1000000" stays whole
+    // and is refused as it reads.
+    constexpr int kTypedNumberLength = 64;
+    load_field_ = NumberField("LoadField", QString(), kTypedNumberLength, pair_box);
+    balun_field_ = NumberField("BalunField", QString(), kTypedNumberLength, pair_box);
     pair_layout->addRow(tr("Load (ohms):"), load_field_);
     pair_layout->addRow(tr("Balun (N for N:1):"), balun_field_);
-    power_field_ = NumberField("PowerField", QStringLiteral("100"), 6, pair_box);
+    power_field_ = NumberField("PowerField", QStringLiteral("100"), kTypedNumberLength, pair_box);
     pair_layout->addRow(tr("Transmitter (W):"), power_field_);
     side->addWidget(pair_box);
 
@@ -138,10 +141,12 @@ void DesignWindow::buildControls() {
     bottom->addWidget(print_button_);
     layout->addLayout(bottom);
 
-    // Typing passes the calculator's filter; Enter runs the check.
+    // The frequency passes the calculator's filter, as in the calculator;
+    // the pair and the power are read as typed. Enter runs the check or
+    // shows its figures.
     FilterKeys(frequency_field_, [this] { startCheck(); });
     for (ui::KeyHookLineEdit* field : {load_field_, balun_field_, power_field_}) {
-        FilterKeys(field, [this] { showFigures(); });
+        KeepTypedKeys(field, [this] { showFigures(); });
         connect(field, &QLineEdit::editingFinished, this, &DesignWindow::showFigures);
     }
     connect(check_button_, &QPushButton::clicked, this, &DesignWindow::startCheck);

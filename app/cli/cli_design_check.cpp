@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "cli_messages.h"
@@ -68,6 +69,45 @@ std::optional<double> PositiveOption(std::string_view text) {
     const std::optional<double> value = ReadTypedNumber(text);
     if (!value || !(*value > 0)) return std::nullopt;
     return value;
+}
+
+// The azimuth cut's file beside the elevation cut's: "cuts.png" ->
+// "cuts-azimuth.png".
+std::string AzimuthCutFile(const std::string& elevation_file) {
+    const std::filesystem::path path(elevation_file);
+    return (path.parent_path() / (path.stem().string() + "-azimuth" + path.extension().string()))
+        .string();
+}
+
+// Where the file system takes a name: "a.csv", "./a.csv" and "d/../a.csv"
+// are one place, and so are a link and what it leads to.
+std::filesystem::path PlaceOf(const std::string& name) {
+    std::error_code problem;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, problem);
+    if (problem) return std::filesystem::path(name).lexically_normal();
+    const std::filesystem::path place = std::filesystem::weakly_canonical(absolute, problem);
+    return problem ? absolute.lexically_normal() : place;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code problem;  // a file that does not exist yet is no hard link
+    return PlaceOf(a) == PlaceOf(b) || std::filesystem::equivalent(a, b, problem);
+}
+
+// The first two outputs that would write one file, with their options; the
+// second would silently overwrite the first.
+struct NamedOutput {
+    std::string option;
+    std::string file;
+};
+
+std::optional<std::pair<NamedOutput, NamedOutput>> OutputsSharingAFile(
+    const std::vector<NamedOutput>& outputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        for (std::size_t j = i + 1; j < outputs.size(); ++j)
+            if (SameFile(outputs[i].file, outputs[j].file))
+                return std::pair{outputs[i], outputs[j]};
+    return std::nullopt;
 }
 
 // Reads the options; on a bad one writes why and returns nothing.
@@ -165,6 +205,21 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
     if (request.plot && !PlotFormatOf(*request.plot)) return fail(kPlotName);
     if (!swr && (request.bands_csv || request.pattern)) return fail(kRadiationWithSwr);
     if (request.pattern && !PlotFormatOf(request.pattern->file)) return fail(kPlotName);
+    std::vector<NamedOutput> outputs;
+    const auto add = [&outputs](const char* option, const std::optional<std::string>& file) {
+        if (file) outputs.push_back({option, *file});
+    };
+    add("--csv", request.csv);
+    add("--bands-csv", request.bands_csv);
+    add("--plot", request.plot);
+    add("--touchstone", request.touchstone);
+    if (request.pattern) {
+        add("--pattern", request.pattern->file);
+        add("--pattern", AzimuthCutFile(request.pattern->file));
+    }
+    if (const auto shared = OutputsSharingAFile(outputs))
+        return fail(kOneFileTwice, {shared->first.option, shared->second.option,
+                                    EscapeForLine(shared->second.file)});
     return request;
 }
 
@@ -180,14 +235,6 @@ bool WriteFile(const std::string& name, const std::string& text, Language langua
             << Say(kCannotWrite, language, {EscapeForLine(name), error.code().message()}) << '\n';
         return false;
     }
-}
-
-// The azimuth cut's file beside the elevation cut's: "cuts.png" ->
-// "cuts-azimuth.png".
-std::string AzimuthCutFile(const std::string& elevation_file) {
-    const std::filesystem::path path(elevation_file);
-    return (path.parent_path() / (path.stem().string() + "-azimuth" + path.extension().string()))
-        .string();
 }
 
 // A band's name without its spaces: "40 m" and "40m" are the same band.
@@ -237,12 +284,14 @@ std::string Length(double metres, int decimals, bool imperial) {
            (imperial ? " (" + FeetAndInches(metres) + ")" : std::string());
 }
 
-std::string DimensionsLine(const AntennaDimensions& d, int tilt_degrees, bool imperial,
+// The calculator's dimensions, and how high the model's wire reaches.
+std::string DimensionsLine(const PreparedCheck& check, int tilt_degrees, bool imperial,
                            Language language) {
+    const AntennaDimensions& d = check.dimensions;
     const auto length = [imperial](double metres) { return Length(metres, 2, imperial); };
     return Say(words::kAntennaLine, language,
                {length(d.A), length(d.B), length(d.T), length(MastHeightForTilt(d, tilt_degrees)),
-                std::to_string(tilt_degrees)}) +
+                std::to_string(tilt_degrees), length(HighestWireHeight(check.model))}) +
            '\n';
 }
 
@@ -267,11 +316,12 @@ int RunSwr(const Request& request, const CheckPlan& plan, Language language, std
     const StudyFigures figures = result.Figures();
     const SwrCurve& curve = figures.curve;
 
-    out << FormatSwrReport({d.F, study.high_mhz, pair, request.wire_radius,
-                            GroundDescription(*FindGroundChoice(request.ground_key), language),
-                            DimensionsLine(d, request.tilt_degrees, request.imperial, language) +
-                                WireLines(d, request.imperial, language)},
-                           curve, language);
+    out << FormatSwrReport(
+        {d.F, study.high_mhz, pair, request.wire_radius,
+         GroundDescription(*FindGroundChoice(request.ground_key), language),
+         DimensionsLine(plan.check, request.tilt_degrees, request.imperial, language) +
+             WireLines(d, request.imperial, language)},
+        curve, language);
     out << FormatResistorReport(figures.shares, plan.transmitter_watts, language);
     out << FormatBandReport(figures.bands, request.region, language);
     out << FormatRadiationReport(figures.bands, figures.radiation, curve, figures.budget, language);
@@ -334,7 +384,7 @@ int RunBestLoad(const Request& request, const CheckPlan& plan, Language language
     out << FormatBestLoadReport(
         {d.F, kRangeFactor * d.F, request.wire_radius,
          GroundDescription(*FindGroundChoice(request.ground_key), language),
-         DimensionsLine(d, request.tilt_degrees, request.imperial, language)},
+         DimensionsLine(plan.check, request.tilt_degrees, request.imperial, language)},
         BestPairForEachBalun(study.sweep), drawing, language);
     return kExitOk;
 }

@@ -31,9 +31,13 @@ inline constexpr Message kLoadLine{"Load {1} ohms, balun {2}: VSWR referred to {
                                    "Charge {1} ohms, balun {2} : ROS rapporte a {3} ohms"};
 inline constexpr Message kModelLine{"NEC-2 model (nec2c): {1}, copper wire of {2} mm radius",
                                     "Modele NEC-2 (nec2c) : {1}, fil de cuivre de {2} mm de rayon"};
-// H is the tall mast's height for the tilt {5}.
-inline constexpr Message kAntennaLine{"Antenna: A {1}, B {2}, T {3}, H {4} for {5} degrees",
-                                      "Antenne : A {1}, B {2}, T {3}, H {4} pour {5} degres"};
+// H is the tall mast's height for the tilt {5}, the calculator's; {6} the
+// model's highest wire end, which the rope triangle leaves below or above it.
+inline constexpr Message kAntennaLine{
+    "Antenna: A {1}, B {2}, T {3}, H {4} for {5} degrees\n"
+    "  H is the tall mast's apex; the model's highest wire end is at {6}",
+    "Antenne : A {1}, B {2}, T {3}, H {4} pour {5} degres\n"
+    "  H est le sommet du grand mat ; le plus haut bout de fil du modele est a {6}"};
 // The wire the whole antenna takes, beside the calculator's figure.
 inline constexpr Message kWireLines{
     "Wire: the calculator's {1} (2 x {2}) is one conductor and its two end spacers.\n"
@@ -165,6 +169,9 @@ inline constexpr Message kPatternNeedsBand{
     "--pattern prend une bande et un nom de fichier (--pattern 40m diagramme.png)"};
 inline constexpr Message kUnknownBand{"no band '{1}' in the range; the bands: {2}",
                                       "pas de bande '{1}' dans la gamme ; les bandes : {2}"};
+// Two outputs naming one file: the second would overwrite the first.
+inline constexpr Message kOneFileTwice{"{1} and {2} would both write the file '{3}'",
+                                       "{1} et {2} ecriraient tous deux le fichier '{3}'"};
 inline constexpr Message kPlotName{"the plot's file name must end in .png or .svg",
                                    "le nom du fichier du trace doit finir par .png ou .svg"};
 // The ground and the tilt the model is built with; {1} lists the choices.

@@ -69,7 +69,7 @@ point: a text that reads as zero or is not a number ("", "0", "7,1") gives no
 sheet. Exit status: 0 done, 1 no sheet (nothing written), 2 wrong arguments.
 )");
 
-DesignRequest Refused(const char* source, std::string argument = {}) {
+DesignRequest Refused(const char* source, std::optional<std::string> argument = {}) {
     DesignRequest request;
     request.mode = DesignRequest::Mode::kUsageError;
     request.error = {source, std::move(argument)};
@@ -245,7 +245,8 @@ int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate d
 }
 
 QString UsageError::Text() const {
-    return DesignCommand::tr(source).arg(QString::fromLocal8Bit(argument));
+    const QString text = DesignCommand::tr(source);
+    return argument ? text.arg(QString::fromLocal8Bit(*argument)) : text;
 }
 
 QString DesignUsage() { return DesignCommand::tr(kDesignUsage); }

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QPageSize>
 #include <QString>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,10 +17,10 @@ namespace vantor::design_ui {
 
 // What is wrong with the arguments, worded once the application and its
 // translation are there: `source` is the English text, with %1 standing for
-// `argument` where it names one.
+// `argument` when there is one (and only then: Qt warns of a %1 missing).
 struct UsageError {
     const char* source = nullptr;
-    std::string argument;
+    std::optional<std::string> argument;
 
     QString Text() const;
 };

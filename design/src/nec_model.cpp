@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "vantor/antenna_facts.h"
 #include "vantor/design/tilt_choices.h"
@@ -32,12 +34,32 @@ Point3 OnAntenna(const Axis& axis, double along, double across) {
 
 int Middle(int segments) { return (segments + 1) / 2; }
 
+std::string LoadComment(double load_ohms) {
+    return "Load " + FormatPlain(load_ohms, 6) +
+           " ohms mid upper conductor, feed mid lower conductor";
+}
+
 }  // namespace
 
 std::vector<double> NecSweep::Frequencies() const {
     std::vector<double> frequencies;
     for (int i = 0; i < points; ++i) frequencies.push_back(Frequency(i));
     return frequencies;
+}
+
+NecModel WithLoadOhms(const NecModel& model, double load_ohms) {
+    NecModel loaded = model;
+    if (!loaded.load) return loaded;
+    std::replace(loaded.comments.begin(), loaded.comments.end(), LoadComment(loaded.load->ohms),
+                 LoadComment(load_ohms));
+    loaded.load->ohms = load_ohms;
+    return loaded;
+}
+
+double HighestWireHeight(const NecModel& model) {
+    double highest = -std::numeric_limits<double>::infinity();
+    for (const NecWire& wire : model.wires) highest = std::max({highest, wire.start.z, wire.end.z});
+    return highest;
 }
 
 int SegmentCount(double length, double longest, bool odd) {
@@ -81,8 +103,7 @@ NecModel BuildAntennaModel(const AntennaDimensions& d, const AntennaModelOptions
         "A " + FormatDecimals(d.A, 3) + " m, B " + FormatDecimals(d.B, 3) + " m, C " +
             FormatDecimals(d.C, 3) + " m, T " + FormatDecimals(d.T, 3) + " m, tilt " +
             std::to_string(options.tilt_degrees) + " deg",
-        "Load " + FormatPlain(options.load_ohms, 6) +
-            " ohms mid upper conductor, feed mid lower conductor",
+        LoadComment(options.load_ohms),
     };
     model.wires = {
         {kUpperConductorTag, conductor_segments, upper_near, upper_far, r},

@@ -183,6 +183,50 @@ TEST(CliDesignCheck, RefusesBadOptions) {
     }
 }
 
+// Two outputs naming one file, however the name is written, are refused
+// before the sweep, and nothing is written.
+TEST(CliSwr, RefusesTwoOutputsNamingOneFile) {
+    const ScratchDirectory scratch;
+    const std::string folder = scratch.Path().string();
+    std::filesystem::create_directory(scratch.Path() / "sub");
+    std::filesystem::create_directory_symlink(scratch.Path(), scratch.Path() / "link");
+    struct Row {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Row rows[] = {
+        {{"--csv", "same.csv", "--bands-csv", "same.csv"},
+         "--csv and --bands-csv would both write the file 'same.csv'"},
+        {{"--csv", "a.csv", "--touchstone", "./a.csv"},
+         "--csv and --touchstone would both write the file './a.csv'"},
+        {{"--bands-csv", folder + "/sub/../b.csv", "--touchstone", folder + "/b.csv"},
+         "--bands-csv and --touchstone would both write the file '" + folder + "/b.csv'"},
+        {{"--plot", folder + "/p.svg", "--pattern", "40m", folder + "/link/p.svg"},
+         "--plot and --pattern would both write the file '" + folder + "/link/p.svg'"},
+        // The azimuth cut goes beside the elevation cut.
+        {{"--pattern", "40m", folder + "/cut.png", "--plot", folder + "/cut-azimuth.png"},
+         "--plot and --pattern would both write the file '" + folder + "/cut-azimuth.png'"},
+    };
+    const ScopedVariable english("LC_ALL", "C");
+    for (const Row& row : rows) {
+        std::vector<std::string> args = {"--swr", "7.1"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const CliRun run = RunWith(args);
+        EXPECT_EQ(run.status, kExitUsage) << row.error;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "vantor-cli: " + row.error + " (see --help)\n");
+    }
+    const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+    EXPECT_EQ(RunWith({"--swr", "7.1", "--csv", "s.csv", "--bands-csv", "./s.csv"}).err,
+              "vantor-cli: --csv et --bands-csv ecriraient tous deux le fichier './s.csv' (voir "
+              "--help)\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()),
+                            std::filesystem::directory_iterator()),
+              2);  // "sub" and "link" alone
+    EXPECT_FALSE(std::filesystem::exists("same.csv"));
+    EXPECT_FALSE(std::filesystem::exists("a.csv"));
+}
+
 TEST(CliDesignCheck, ListsTheGroundsAndTiltsInTheUsersLanguage) {
     const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
     const CliRun ground = RunWith({"--swr", "7.1", "--ground", "dry"});
@@ -204,10 +248,14 @@ TEST(CliDesignCheck, HelpNamesEveryGround) {
     EXPECT_TRUE(Contains(help, "[--ground KEY] [--tilt 20|30|40]")) << help;
 }
 
-// The report's heading names the ground and gives H for the tilt solved.
+// The report's heading names the ground and gives H for the tilt solved,
+// the tall mast's apex, and apart from it the model's highest wire end.
 TEST(CliBestLoad, NamesTheGroundAndTheTiltInItsHeading) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     const AntennaDimensions d = ComputeDimensions(144);
+    const auto highest = [&d](int tilt) {
+        return FormatDecimals(HighestWireHeight(BuildAntennaModel(d, {.tilt_degrees = tilt})), 2);
+    };
     struct Row {
         std::vector<std::string> args;
         const char* locale;
@@ -218,15 +266,22 @@ TEST(CliBestLoad, NamesTheGroundAndTheTiltInItsHeading) {
         {{"--best-load", "144", "--ground", "free-space", "--tilt", "40"},
          "C",
          "\nNEC-2 model (nec2c): free space, copper wire of 1 mm radius\n",
-         "m, H " + FormatDecimals(d.H40, 2) + " m for 40 degrees\n"},
+         "m, H " + FormatDecimals(d.H40, 2) +
+             " m for 40 degrees\n  H is the tall mast's apex; the model's highest wire end is "
+             "at " +
+             highest(40) + " m\n"},
         {{"--best-load", "144", "--tilt", "20", "--ground", "sea"},
          "fr_FR.UTF-8",
          "\nModele NEC-2 (nec2c) : eau de mer (permittivite relative 70, 5 S/m), fil de cuivre",
-         "m, H " + FormatDecimals(d.H20, 2) + " m pour 20 degres\n"},
+         "m, H " + FormatDecimals(d.H20, 2) +
+             " m pour 20 degres\n  H est le sommet du grand mat ; le plus haut bout de fil du "
+             "modele est a " +
+             highest(20) + " m\n"},
         {{"--best-load", "144", "--ground", "perfect"},
          "C",
          "\nNEC-2 model (nec2c): perfect ground, copper wire",
-         "m, H " + FormatDecimals(d.H30, 2) + " m for 30 degrees\n"},
+         "m, H " + FormatDecimals(d.H30, 2) + " m for 30 degrees\n  H is the tall mast's apex; " +
+             "the model's highest wire end is at " + highest(30) + " m\n"},
     };
     for (const Row& row : rows) {
         const ScopedVariable locale("LC_ALL", row.locale);

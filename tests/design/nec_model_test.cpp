@@ -6,6 +6,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "vantor/design/tilt_choices.h"
+
 namespace vantor::design {
 namespace {
 
@@ -166,6 +168,45 @@ TEST(AntennaModel, TiltsToTheCalculatorsMastHeight) {
             EXPECT_NE(model.comments[1].find("tilt " + std::to_string(row.tilt) + " deg"),
                       std::string::npos);
         }
+    }
+}
+
+// The highest wire end is the upper conductor's by the tall mast, A/2 across
+// the axis: not the tall mast's apex, which the rope triangle reaches.
+TEST(AntennaModel, HighestWireEndsAboveOrBelowTheTallApex) {
+    struct Row {
+        double mhz;
+        int tilt;
+        double highest;  // metres, as the report rounds it
+        double apex;     // the calculator's H for the tilt
+    };
+    const Row rows[] = {
+        {14.2, 20, 4.420, 4.38},
+        {7.1, 30, 9.258, 9.26},
+        {7.1, 40, 11.303, 11.38},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.mhz << " MHz, " << row.tilt << " degrees");
+        const AntennaDimensions d = ComputeDimensions(row.mhz);
+        const NecModel model = BuildAntennaModel(d, {.tilt_degrees = row.tilt});
+        const NecWire& upper = Wire(model, kUpperConductorTag);
+        EXPECT_EQ(HighestWireHeight(model), upper.end.z);
+        EXPECT_NEAR(HighestWireHeight(model), row.highest, 5e-4);
+        EXPECT_NEAR(MastHeightForTilt(d, row.tilt), row.apex, 5e-3);
+    }
+}
+
+// Another load gives the model that the load would have been built with,
+// its comment included.
+TEST(AntennaModel, TakesAnotherLoadAsIfBuiltWithIt) {
+    const AntennaDimensions d = ComputeDimensions(7.1);
+    for (const double ohms : {390.0, 850.0, 1234.5}) {
+        const NecModel built = BuildAntennaModel(d, {.load_ohms = ohms});
+        const NecModel loaded = WithLoadOhms(BuildAntennaModel(d), ohms);
+        EXPECT_EQ(loaded.comments, built.comments) << ohms;
+        ASSERT_TRUE(loaded.load.has_value());
+        EXPECT_EQ(loaded.load->ohms, ohms);
+        EXPECT_EQ(loaded.load->at.segment, built.load->at.segment);
     }
 }
 

@@ -34,6 +34,9 @@
 #include "speak.h"
 #include "swr_chart.h"
 #include "vantor/design/bands.h"
+#include "vantor/design/check_run.h"
+#include "vantor/design/nec_deck.h"
+#include "vantor/design/study.h"
 
 using DesignRequest = vantor::design_ui::DesignWindowStart;
 using vantor::design_ui::DesignWindow;
@@ -679,7 +682,8 @@ class DesignWindowTest : public QObject {
     }
 
     // The deck for another NEC-2 program: the pair's load, a pattern request
-    // in place of the run card, and the end card.
+    // with the average gain in place of the run card, and the end card; the
+    // very deck vantor-cli --nec writes for the same antenna and load.
     void SavesTheNecDeckOfThePairShown() {
         auto fake = std::make_shared<FakeSolver>();
         DesignWindow window(RequestFor("7.1"), Services(fake));
@@ -689,12 +693,27 @@ class DesignWindowTest : public QObject {
         QVERIFY2(
             deck.contains(QStringLiteral("\nLD 4 1 ")) && deck.contains(QStringLiteral(" 650 0\n")),
             qPrintable(deck));
-        QVERIFY2(deck.endsWith(QStringLiteral("\nRP 0 10 37 1000 0 0 10 10\nEN\n")),
+        QVERIFY2(deck.endsWith(QStringLiteral("\nRP 0 10 37 1001 0 0 10 10\nEN\n")),
                  qPrintable(deck.right(80)));
         QVERIFY(!deck.contains(QStringLiteral("XQ")));
+        const auto cli_deck = [](const char* load, const char* balun) {
+            vantor::design::CheckRequest request;
+            request.frequency_text = "7.1";
+            request.load_text = load;
+            request.balun_text = balun;
+            const vantor::design::CheckPlan plan = vantor::design::PlanCheck(request);
+            return vantor::design::FormatNecDeckWithPattern(plan.check.model,
+                                                            vantor::design::kSweepPatternStep);
+        };
+        QCOMPARE(window.necDeck(), cli_deck("650", "12"));
         auto* pairs = Find<QComboBox>(window, "PairChoice");
         pairs->setCurrentIndex(1);
         QVERIFY(!QString::fromStdString(window.necDeck()).contains(QStringLiteral(" 650 0\n")));
+        pairs->setCurrentIndex(4);
+        TypeOver(Find<QLineEdit>(window, "LoadField"), QStringLiteral("850"));
+        TypeOver(Find<QLineEdit>(window, "BalunField"), QStringLiteral("18"));
+        QTest::keyClick(Find<QLineEdit>(window, "BalunField"), Qt::Key_Return);
+        QCOMPARE(window.necDeck(), cli_deck("850", "18"));
     }
 
     // A band that F or 5F cuts is named as a part: its figures are those of
@@ -758,6 +777,52 @@ class DesignWindowTest : public QObject {
         QVERIFY2(figures->text().contains(QStringLiteral("pour 250 W")),
                  qPrintable(figures->text()));
         QVERIFY(window.sheetContent()->checked->lines.back().contains(QStringLiteral("250 W")));
+    }
+
+    // The pair and the power are read as typed, by the one number reader:
+    // an exponent is kept, a long number stays whole, and what reads as no
+    // number is refused with the reason, never quietly changed into another.
+    void ReadsThePairAndThePowerAsTyped() {
+        auto fake = std::make_shared<FakeSolver>();
+        DesignWindow window(RequestFor("7.1"), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        auto* power = Find<QLineEdit>(window, "PowerField");
+        auto* load = Find<QLineEdit>(window, "LoadField");
+        auto* balun = Find<QLineEdit>(window, "BalunField");
+        auto* figures = Find<QLabel>(window, "Figures");
+        auto* status = Find<QLabel>(window, "Status");
+        const QString no_power = QStringLiteral(
+            "la puissance de l'emetteur doit etre un nombre de watts au-dessus de zero");
+        struct Row {
+            const char* typed;
+            const char* figures;  // what the figures say, or nothing: refused
+        };
+        const Row rows[] = {
+            {"1e3", "pour 1000 W"},        {"2.5E2", "pour 250 W"}, {" 400 ", "pour 400 W"},
+            {"1500000", "pour 1500000 W"}, {"1x5", nullptr},        {"1,5", nullptr},
+            {"1e9", "pour 1000000000 W"},
+        };
+        for (const Row& row : rows) {
+            const QString typed = QString::fromLatin1(row.typed);
+            TypeOver(power, typed);
+            QCOMPARE(power->text(), typed);
+            QTest::keyClick(power, Qt::Key_Return);
+            if (row.figures) {
+                QVERIFY2(figures->text().contains(QString::fromLatin1(row.figures)),
+                         qPrintable(typed + QStringLiteral(": ") + figures->text()));
+            } else {
+                QCOMPARE(status->text(), no_power);
+            }
+        }
+        TypeOver(power, QStringLiteral("100"));
+        Find<QComboBox>(window, "PairChoice")->setCurrentIndex(4);
+        TypeOver(load, QStringLiteral("8.5e2"));
+        TypeOver(balun, QStringLiteral("1.8e1"));
+        QTest::keyClick(balun, Qt::Key_Return);
+        QCOMPARE(load->text(), QStringLiteral("8.5e2"));
+        QVERIFY2(figures->text().contains(QStringLiteral("850 ohms, balun 18:1 (900 ohms)")),
+                 qPrintable(figures->text()));
     }
 
     // The export and sheet buttons say in the status where the file went,

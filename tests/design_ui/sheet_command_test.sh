@@ -107,6 +107,39 @@ status=0
 run --sheet 7.100 "$work/sheet.txt" 2>/dev/null || status=$?
 [ "$status" = 2 ] || fail "--sheet to a .txt file ended with $status, not 2"
 
+# 7b. A usage error says one line, ours, and nothing from the toolkit: in
+#     English under C, in French under fr_FR.
+usage_errors() {
+    cat <<'ARGS'
+--sheet 7.1 s.pdf --load 850 --balun 18
+--sheet 7.1 s.pdf --ground
+--sheet 7.1 s.pdf --tilt 25 --check
+--sheet 7.1 s.pdf --check --region 4
+--sheet 7.1 s.pdf --region 2
+--sheet 7.1 s.pdf --tilt 30
+--sheet 7.1 s.pdf --check --load 0
+--sheet 7.1 s.pdf --units feet
+--sheet 7.1 s.pdf --units
+--sheet 7.1 s.pdf --bogus
+--sheet 7.1
+--check 7.1
+7.1 14.2
+ARGS
+}
+for language in C fr_FR; do
+    usage_errors | while IFS= read -r line; do
+        status=0
+        # shellcheck disable=SC2086
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=$language.UTF-8 LANGUAGE= \
+            $emulator "$design" $line >/dev/null 2>"$work/err" || status=$?
+        [ "$status" = 2 ] || echo "FAIL: $line ($language) ended with $status, not 2"
+        [ "$(wc -l <"$work/err")" = 1 ] && grep -qE '^vantor-design ?: .*\((see|voir) --help\)$' "$work/err" ||
+            echo "FAIL: $line ($language) says more than its message: $(cat "$work/err")"
+    done >"$work/usage"
+    [ -s "$work/usage" ] && fail "$(cat "$work/usage")"
+    [ -e s.pdf ] && fail "a usage error wrote s.pdf"
+done
+
 # 8. In French under fr_FR: the help, a refusal, and the sheet's own texts.
 # shellcheck disable=SC2086
 french() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=fr_FR.UTF-8 LANGUAGE= $emulator "$design" "$@"; }

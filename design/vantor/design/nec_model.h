@@ -131,6 +131,18 @@ struct AntennaModelOptions {
 NecModel BuildAntennaModel(const AntennaDimensions& dimensions,
                            const AntennaModelOptions& options = {});
 
+// The same model with its load resistor of `load_ohms`, the comment that
+// names the load too, as BuildAntennaModel would write it; a model with no
+// load is returned as it is.
+NecModel WithLoadOhms(const NecModel& model, double load_ohms);
+
+// The height of the model's highest wire end, in metres: for the antenna,
+// the upper conductor's end by the tall mast. The rope triangle up to the
+// tall mast's apex H is left out, so it stands A/2 cos(tilt) - C sin(tilt)
+// above H: 4.420 m for H20 = 4.38 m at 14.2 MHz, 11.303 m for H40 = 11.38 m
+// at 7.1 MHz.
+double HighestWireHeight(const NecModel& model);
+
 // The least number of segments, odd when `odd` is set, that cuts `length`
 // into segments no longer than `longest` (both > 0).
 //   (14.08, 0.422, true) -> 35     (0.42, 0.40, false) -> 2
