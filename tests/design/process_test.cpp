@@ -29,13 +29,25 @@ const std::string kEloise = "\xC3\x89lo\xC3\xAFse";
 // a stopped program the same status.
 constexpr int kStoppedStatus = 128 + 15;
 
-// Each test finds process_helper (built beside the tests) through PATH, as
-// the runner finds nec2c.
+// The command that runs process_helper with `arguments`: the helper found
+// through PATH, as the runner finds nec2c. An ARM64 build tested under
+// user-mode QEMU cannot start a program built for ARM64 by itself: there
+// the helper runs through the emulator, by its full path.
+std::vector<std::string> Helper(std::vector<std::string> arguments) {
+#ifdef VANTOR_HELPER_EMULATOR
+    arguments.insert(arguments.begin(),
+                     {VANTOR_HELPER_EMULATOR, Utf8Text(OwnFolder() / "process_helper")});
+#else
+    arguments.insert(arguments.begin(), "process_helper");
+#endif
+    return arguments;
+}
+
 class Process : public testing::Test {
   protected:
-    ProgramCall Call(std::vector<std::string> argv, std::string input = "") const {
-        argv.insert(argv.begin(), "process_helper");
-        return {argv, directory_.Path(), std::move(input), "out.txt", "errors.txt"};
+    ProgramCall Call(std::vector<std::string> arguments, std::string input = "") const {
+        return {Helper(std::move(arguments)), directory_.Path(), std::move(input), "out.txt",
+                "errors.txt"};
     }
     std::string Output() const { return directory_.Read("out.txt"); }
     std::string Errors() const { return directory_.Read("errors.txt"); }
@@ -126,11 +138,8 @@ TEST_F(Process, StopsAProgramThatIsStillRunning) {
 // A watcher of running programs wakes when one ends, not at its next look
 // nor at the end of its timeout: that wake starts the runner's next part.
 TEST_F(Process, WaitForAnEndWakesWhenAProgramEnds) {
-    RunningProgram slow({{"process_helper", "sleep", "5000"},
-                         directory_.Path(),
-                         "",
-                         "slow.txt",
-                         "slow-errors.txt"});
+    RunningProgram slow(
+        {Helper({"sleep", "5000"}), directory_.Path(), "", "slow.txt", "slow-errors.txt"});
     RunningProgram quick(Call({"sleep", "200"}));
     ASSERT_TRUE(slow.Found() && quick.Found());
     RunningProgram* const both[] = {&slow, &quick};
@@ -169,11 +178,8 @@ TEST(ProcessUnderAFolderNamedEloise, MakesFindsAndRuns) {
     directory.Write(kEloise + ".txt", kEloise);
     EXPECT_EQ(directory.Read(kEloise + ".txt"), kEloise);
 
-    const ProgramEnd end = RunProgram({{"process_helper", "folder"},
-                                       directory.Path(),
-                                       kEloise + ".txt",
-                                       kEloise + ".out",
-                                       "errors.txt"});
+    const ProgramEnd end = RunProgram(
+        {Helper({"folder"}), directory.Path(), kEloise + ".txt", kEloise + ".out", "errors.txt"});
     ASSERT_TRUE(end.found);
     EXPECT_EQ(end.exit_status, 0) << directory.Read("errors.txt");
     EXPECT_TRUE(
