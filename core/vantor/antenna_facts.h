@@ -24,10 +24,12 @@ inline constexpr int kTiltDegrees = 30;
 // raises the tall mast's apex above the short one's: H = factor x T + 1.85,
 // and the field of AntennaDimensions that holds that H. The factors are the
 // sines of the tilts as the drawing rounds them.
+using MastHeightField = double AntennaDimensions::*;
+
 struct TiltChoice {
     int degrees;
     double sine;
-    double AntennaDimensions::*mast_height;
+    MastHeightField mast_height;
 };
 
 inline constexpr std::array<TiltChoice, 3> kTiltChoices{{
