@@ -1,0 +1,52 @@
+// vantor-cli's design options read into one request: the mode, the texts
+// that the check reads itself, the model's choices and the files to write.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "vantor/antenna_facts.h"
+#include "vantor/design/bands.h"
+#include "vantor/design/figures.h"
+#include "vantor/design/grounds.h"
+#include "vantor/design/nec_model.h"
+
+namespace vantor::cli {
+
+struct Request {
+    enum class Mode { kNone, kNec, kSwr, kBestLoad } mode = Mode::kNone;
+    std::string text;
+    // As typed; read again, by the same rule, by the check.
+    std::optional<std::string> load;
+    std::optional<std::string> balun;
+    std::string power;
+    double wire_radius = design::kDefaultWireRadius;
+    int region = design::kDefaultRegion;
+    bool imperial = false;
+    std::optional<std::string> plot;
+    std::optional<std::string> csv;
+    std::optional<std::string> touchstone;
+    bool use_cache = true;
+    std::string ground_key{design::kDefaultGroundKey};
+    int tilt_degrees = kTiltDegrees;
+    // The radiation's outputs.
+    std::optional<std::string> bands_csv;
+    struct Pattern {
+        std::string band;  // "40m" or "40 m"
+        std::string file;  // the elevation cut; the azimuth cut beside it
+    };
+    std::optional<Pattern> pattern;
+};
+
+// The azimuth cut's file beside the elevation cut's: "cuts.png" ->
+// "cuts-azimuth.png".
+std::string AzimuthCutFile(const std::string& elevation_file);
+
+// Reads the design options; on a bad one, or two outputs naming one file,
+// writes why (with " (see --help)") to `err` and returns nothing.
+std::optional<Request> ReadRequest(const std::vector<std::string>& args, design::Language language,
+                                   std::ostream& err);
+
+}  // namespace vantor::cli
