@@ -435,6 +435,88 @@ TEST(FormAtScreenDensity, ScalesEverythingAndKeepsTheLabelsOnTheDrawing) {
     EXPECT_EQ(field.right - field.left, scaled(78));
 }
 
+// The columns and rows a text's ink covers when drawn alone with `font`, as
+// a label draws it (DrawTextW from its client's corner), measured from that
+// corner; empty when nothing is drawn.
+struct InkBox {
+    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+    bool empty = true;
+};
+
+InkBox InkOfText(HFONT font, const std::wstring& text) {
+    // Room on every side, so that ink before the corner or past the advance
+    // is measured rather than cut.
+    const int margin = 64, width = 2048, height = 256;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    RECT area{margin, margin, width, height};
+    DrawTextW(dc, text.c_str(), int(text.size()), &area, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    GdiFlush();
+    InkBox box;
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[y * width + x] & 0xFFFFFF) == 0xFFFFFF) continue;
+            if (box.empty) box = {x, y, x + 1, y + 1, false};
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x + 1);
+            box.bottom = std::max(box.bottom, y + 1);
+        }
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    if (!box.empty) {
+        box.left -= margin;
+        box.right -= margin;
+        box.top -= margin;
+        box.bottom -= margin;
+    }
+    return box;
+}
+
+// Run at the screen's own density (window_under_wine.sh runs it at 96, 120,
+// 144 and 192 dpi): every label is wide and high enough for all the ink of
+// its text, whose last glyph may reach past the sum of the advances the
+// text's extent gives. (The prompt is left out: its end may lie under the
+// field, as the layout has it.)
+TEST(FormAtScreenDensity, EveryLabelShowsAllTheInkOfItsText) {
+    TFormMain form(GetModuleHandleW(nullptr));
+    std::printf("at %u dpi\n", form.Dpi());
+    for (const wchar_t* frequency : {L"7.1", L"14", L"21", L"28", L"3.5555", L"1.8", L"50"}) {
+        SetWindowTextW(form.EditFr, frequency);
+        SendMessageW(form.BpCalcule, BM_CLICK, 0, 0);
+        for (HWND label :
+             {form.LabelMhz, form.LabelTitre, form.LabelA1, form.LabelA2, form.LabelB1,
+              form.LabelB2, form.LabelH, form.LabelH2, form.LabelT, form.LabelL1, form.LabelL2}) {
+            wchar_t text[256] = {};
+            GetWindowTextW(label, text, 256);
+            SCOPED_TRACE(::testing::Message() << "at " << form.Dpi() << " dpi, "
+                                              << ::testing::PrintToString(std::wstring(frequency))
+                                              << " MHz, label id " << GetDlgCtrlID(label));
+            const InkBox ink = InkOfText(form.FontOf(label), text);
+            ASSERT_FALSE(ink.empty);
+            RECT client;
+            GetClientRect(label, &client);
+            EXPECT_GE(ink.left, 0);
+            EXPECT_GE(ink.top, 0);
+            EXPECT_LE(ink.right, client.right);
+            EXPECT_LE(ink.bottom, client.bottom);
+        }
+    }
+}
+
 // Moved to a display of 144 dpi (Windows sends WM_DPICHANGED with the frame
 // it proposes): fonts, places and the diagram follow, and labels written
 // before keep their texts on their places of the drawing.

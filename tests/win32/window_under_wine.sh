@@ -2,12 +2,13 @@
 # Runs the Windows window's tests under Wine on an X server of their own,
 # under openbox (without a window manager Wine waits 2 s whenever a window
 # goes, and error boxes get no caption):
-#   1. form_main_test.exe, the window made in-process;
+#   1. form_main_test.exe, the window made in-process, at 96 dpi, then its
+#      density tests at 120, 144 and 192 dpi;
 #   2. the MSI installed silently (msiexec /i ... /qn): the programs and the
 #      Start-menu entry are where they belong;
 #   3. drive_vantor.exe, which uses the installed vantor.exe from another
 #      process and compares its labels with `vantor-cli.exe 7.1`; the screen
-#      is saved meanwhile as screen-7.100-wine.png;
+#      is saved meanwhile as window-7.100-wine.png;
 #      it is compared with the Qt window's, which the default build's
 #      ui.window_under_xvfb.openbox saves, when there is one;
 #   4. the MSI removed (msiexec /x ... /qn): nothing it installed is left.
@@ -95,17 +96,21 @@ else
     status=1
 fi
 
-echo "== the window at 144 dpi (form_main_test.exe, Wine's LogPixels)"
+# The densities Windows offers most (125, 150 and 200 %), through Wine's
+# LogPixels: the window scales, and every label shows its whole text.
 set_dpi() { desktop_setting LogPixels REG_DWORD "$1"; }
-set_dpi 144
-if run_test_program "$out/form_main_test-144.log" "$out/form_main_test.exe" --gtest_brief=1 \
-    --gtest_filter='FormAtScreenDensity.*'; then
-    grep 'at .* dpi' "$out/form_main_test-144.log" || true
-    tail -n 1 "$out/form_main_test-144.log"
-else
-    cat "$out/form_main_test-144.log"
-    status=1
-fi
+for dpi in 120 144 192; do
+    echo "== the window at $dpi dpi (form_main_test.exe, Wine's LogPixels)"
+    set_dpi "$dpi"
+    if run_test_program "$out/form_main_test-$dpi.log" "$out/form_main_test.exe" --gtest_brief=1 \
+        --gtest_filter='FormAtScreenDensity.*'; then
+        grep 'at .* dpi' "$out/form_main_test-$dpi.log" || true
+        tail -n 1 "$out/form_main_test-$dpi.log"
+    else
+        cat "$out/form_main_test-$dpi.log"
+        status=1
+    fi
+done
 set_dpi 96
 
 installed="$WINEPREFIX/drive_c/Program Files/Vantor"

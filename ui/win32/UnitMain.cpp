@@ -11,6 +11,7 @@
 #include "entry_filter.h"
 #include "field_and_button.h"
 #include "form_frame.h"
+#include "label_extent.h"
 #include "result_label_texts.h"
 #include "vantor/overflow.h"
 #include "vantor/result_texts.h"
@@ -43,18 +44,6 @@ int LabelFontIndex(HWND label) { return int(GetWindowLongPtrW(label, GWLP_USERDA
 
 TFormMain* FormOf(HWND window) {
     return reinterpret_cast<TFormMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-// The size of a label's text on one line; an empty text measures as a blank.
-SIZE LabelExtent(HWND label, HFONT font, const std::wstring& text) {
-    HDC dc = GetDC(label);
-    const HGDIOBJ old = SelectObject(dc, font);
-    RECT extent{0, 0, 0, 0};
-    const std::wstring measured = text.empty() ? std::wstring(L" ") : text;
-    DrawTextW(dc, measured.c_str(), int(measured.size()), &extent, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(dc, old);
-    ReleaseDC(label, dc);
-    return {extent.right - extent.left, extent.bottom - extent.top};
 }
 
 }  // namespace
@@ -103,7 +92,8 @@ void SetLabelText(HWND label, const std::wstring& text) {
     if (vantor::win32::WindowText(label) == text) return;
     SetWindowTextW(label, text.c_str());
     const TFormMain* form = FormOf(GetParent(label));
-    const SIZE extent = LabelExtent(label, form->fonts_[size_t(LabelFontIndex(label))], text);
+    const SIZE extent =
+        vantor::win32::LabelExtent(form->fonts_[size_t(LabelFontIndex(label))], text);
     // The corner stays; the form paints again what the label leaves.
     SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -159,7 +149,7 @@ HWND TFormMain::MakeLabel(int id, int left, int top, int fontIndex, const std::w
     SetWindowLongPtrW(label, GWLP_USERDATA, fontIndex);
     SendMessageW(label, WM_SETFONT, WPARAM(fonts_[size_t(fontIndex)]), FALSE);
     SetWindowSubclass(label, LabelProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    const SIZE extent = LabelExtent(label, fonts_[size_t(fontIndex)], text);
+    const SIZE extent = vantor::win32::LabelExtent(fonts_[size_t(fontIndex)], text);
     SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return label;
@@ -218,8 +208,8 @@ void TFormMain::CreateControls() {
 // window moves to a display of another density.
 void TFormMain::PlaceControls() {
     const auto place = [this](HWND label, ui::Point corner) {
-        const SIZE extent = LabelExtent(label, fonts_[size_t(LabelFontIndex(label))],
-                                        vantor::win32::WindowText(label));
+        const SIZE extent = vantor::win32::LabelExtent(fonts_[size_t(LabelFontIndex(label))],
+                                                       vantor::win32::WindowText(label));
         SetWindowPos(label, nullptr, Scaled(corner.x), Scaled(corner.y), extent.cx, extent.cy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     };
