@@ -15,6 +15,7 @@
 #include "vantor/design/design_check.h"
 #include "vantor/design/exports.h"
 #include "vantor/design/nec_deck.h"
+#include "vantor/design/study.h"
 
 namespace vantor::design_ui {
 namespace {
@@ -56,8 +57,8 @@ std::string CurveFileText(const design::StudyFigures& figures, double lowest_mhz
 
 std::string NecDeckText(const design::NecModel& model, double load_ohms) {
     // The deck vantor-cli --nec writes for the same model and load.
-    return design::FormatNecDeckWithPattern(design::WithLoadOhms(model, load_ohms),
-                                            design::kSweepPatternStep);
+    const design::NecModel loaded = design::WithLoadOhms(model, load_ohms);
+    return design::FormatNecDeckWithPattern(loaded, design::StudyGridsFor(loaded).sweep);
 }
 
 bool WriteTextFile(const QString& path, const std::string& text, QString& error) {

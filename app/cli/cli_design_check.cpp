@@ -256,7 +256,7 @@ int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std:
     // Step 3: the deck, or its solution, once the files asked for can be
     // written.
     if (request->mode == Request::Mode::kNec) {
-        out << FormatNecDeckWithPattern(check.model, kSweepPatternStep);
+        out << FormatNecDeckWithPattern(check.model, StudyGridsFor(check.model).sweep);
         return kExitOk;
     }
     if (request->pattern) {

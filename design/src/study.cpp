@@ -52,10 +52,16 @@ bool IsAmong(const std::vector<double>& values, double value) {
 
 }  // namespace
 
+StudyGrids StudyGridsFor(const NecModel& model) {
+    const bool like_sea =
+        model.ground && !model.ground->perfect && model.ground->conductivity >= 1.0;
+    return like_sea ? StudyGrids{3, 2} : StudyGrids{10, 5};
+}
+
 std::function<int(double mhz)> StudyPatternSteps(const NecModel& model,
                                                  std::span<const int> regions) {
-    return [centres = BandCentres(model, regions)](double mhz) {
-        return IsAmong(centres, mhz) ? kBandCentrePatternStep : kSweepPatternStep;
+    return [centres = BandCentres(model, regions), grids = StudyGridsFor(model)](double mhz) {
+        return IsAmong(centres, mhz) ? grids.band_centre : grids.sweep;
     };
 }
 

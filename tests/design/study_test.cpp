@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "vantor/design/design_check.h"
+#include "vantor/design/grounds.h"
+#include "vantor/design/nec_model.h"
 #include "vantor/design/partial_study.h"
+#include "vantor/design/pattern_grid.h"
 #include "vantor/design/sweep_order.h"
+#include "vantor/dimensions.h"
 
 namespace vantor::design {
 namespace {
@@ -27,6 +32,25 @@ TEST(StudyFrequencies, AddsTheBandPointsAfterTheSweep) {
     EXPECT_EQ(std::count(frequencies.begin(), frequencies.end(), 7.1), 1);
     for (double f : {7.15, 7.2, 10.1, 10.125, 10.15, 24.89, (24.89 + 24.99) / 2, 24.99, 29.7})
         EXPECT_EQ(std::count(extra.begin(), extra.end(), f), 1) << f;
+}
+
+// Sea water alone needs the fine grids; every grid the study asks lies on
+// the gains' elevations (10, 20, 30) at the band centres and is one nec2c
+// and PatternGridFor take.
+TEST(StudyGridsFor, FineOverSeaWaterAloneAndEveryCentreGridHoldsTheGainsElevations) {
+    for (const GroundChoice& ground : kGroundChoices) {
+        SCOPED_TRACE(ground.key);
+        AntennaModelOptions options;
+        options.ground = ground.ground;
+        options.sweep_points = 2;
+        const NecModel model = BuildAntennaModel(vantor::ComputeDimensions(7.1), options);
+        const StudyGrids grids = StudyGridsFor(model);
+        const bool sea = std::string_view(ground.key) == "sea";
+        EXPECT_EQ(grids, sea ? (StudyGrids{3, 2}) : (StudyGrids{10, 5}));
+        EXPECT_EQ(10 % grids.band_centre, 0);
+        EXPECT_NO_THROW(PatternGridFor(model, grids.sweep));
+        EXPECT_NO_THROW(PatternGridFor(model, grids.band_centre));
+    }
 }
 
 // The bands' figures take the band points as well as the sweep's: a band

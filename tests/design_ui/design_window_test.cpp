@@ -702,8 +702,8 @@ class DesignWindowTest : public QObject {
             request.load_text = load;
             request.balun_text = balun;
             const vantor::design::CheckPlan plan = vantor::design::PlanCheck(request);
-            return vantor::design::FormatNecDeckWithPattern(plan.check.model,
-                                                            vantor::design::kSweepPatternStep);
+            return vantor::design::FormatNecDeckWithPattern(
+                plan.check.model, vantor::design::StudyGridsFor(plan.check.model).sweep);
         };
         QCOMPARE(window.necDeck(), cli_deck("650", "12"));
         auto* pairs = Find<QComboBox>(window, "PairChoice");

@@ -42,15 +42,31 @@ struct DesignStudy {
     }
 };
 
-// The pattern grids of a study, in degrees: a coarse one over the sweep,
-// enough for the power budget, and a finer one at the band parts' centres,
-// whose figures and cuts are shown.
-inline constexpr int kSweepPatternStep = 10;
-inline constexpr int kBandCentrePatternStep = 5;
+// The pattern grids of a study, their steps in degrees: a coarse one over
+// the sweep, enough for the power budget, and a finer one at the band
+// parts' centres, whose figures and cuts are shown (a divisor of 10, for
+// the gains at 10, 20 and 30 degrees).
+struct StudyGrids {
+    int sweep;
+    int band_centre;
 
-// SolverControl::pattern_step for SolveDesignStudy(model, regions):
-// kBandCentrePatternStep at the centre of each band part inside the sweep
-// of each region in `regions`, kSweepPatternStep elsewhere.
+    friend bool operator==(const StudyGrids&, const StudyGrids&) = default;
+};
+
+// The grids for a model's ground, chosen by how far each moves the radiated
+// share from a 1 degree grid's (bench/pattern_grid_error, designs of 3.5,
+// 7.1 and 14.2 MHz, across F to 5F):
+//  - over a ground that conducts like sea water (1 S/m or more, not
+//    perfect), whose reflection bends the low lobes sharply: 3 and 2
+//    degrees, within 0.4 and 0.15 points (10 and 5 degrees would miss by up
+//    to 3.2 and 1.0 points);
+//  - over any other ground and in free space: 10 and 5 degrees, within 0.45
+//    and 0.05 points.
+StudyGrids StudyGridsFor(const NecModel& model);
+
+// SolverControl::pattern_step for SolveDesignStudy(model, regions): the
+// band-centre step of StudyGridsFor(model) at the centre of each band part
+// inside the sweep of each region in `regions`, its sweep step elsewhere.
 std::function<int(double mhz)> StudyPatternSteps(const NecModel& model,
                                                  std::span<const int> regions);
 
