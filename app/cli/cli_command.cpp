@@ -5,6 +5,7 @@
 
 #include "argument_reader.h"
 #include "cli_design_check.h"
+#include "cli_output.h"
 
 namespace vantor::cli {
 namespace {
@@ -44,7 +45,8 @@ CliCommand ReadCliCommand(const std::vector<std::string>& args) {
         } else if (option == "--tsv" && command.kind == Kind::kBlocks) {
             command.kind = Kind::kTsv;
         } else {
-            return UsageError("unknown or conflicting option '" + option + "' (see --help)");
+            return UsageError("unknown or conflicting option '" + EscapeForMessage(option) +
+                              "' (see --help)");
         }
     }
     if (command.kind == Kind::kTsv) {

@@ -45,7 +45,8 @@ bool WriteFile(const std::string& name, const std::string& text, Language langua
         return true;
     } catch (const std::system_error& error) {
         err << "vantor-cli: "
-            << Say(kCannotWrite, language, {EscapeForLine(name), error.code().message()}) << '\n';
+            << Say(kCannotWrite, language, {EscapeForMessage(name), error.code().message()})
+            << '\n';
         return false;
     }
 }
@@ -66,7 +67,8 @@ bool OutputsCanBeWritten(const Request& request, Language language, std::ostream
         if (!name) continue;
         if (const std::error_code problem = OutputPathProblem(*name)) {
             err << "vantor-cli: "
-                << Say(kCannotWrite, language, {EscapeForLine(*name), problem.message()}) << '\n';
+                << Say(kCannotWrite, language, {EscapeForMessage(*name), problem.message()})
+                << '\n';
             return false;
         }
     }

@@ -50,8 +50,8 @@ int Refuse(const Request& request, const CheckPlan& plan, Language language, std
         for (const NecRuleBreach& breach : plan.check.broken_rules)
             err << "vantor-cli: " << DescribeBrokenRule(breach, language) << '\n';
     } else {
-        err << "vantor-cli: " << DescribeRefusal(plan.check, EscapeForLine(request.text), language)
-            << '\n';
+        err << "vantor-cli: "
+            << DescribeRefusal(plan.check, EscapeForMessage(request.text), language) << '\n';
     }
     return kExitNoResult;
 }
@@ -80,7 +80,8 @@ DesignPlan PlanDesignCheck(const std::vector<std::string>& args, Language langua
             std::string names;
             for (const AmateurBand& band : bands) names += (names.empty() ? "" : ", ") + band.name;
             err << "vantor-cli: "
-                << Say(usage::kUnknownBand, language, {EscapeForLine(request.pattern->band), names})
+                << Say(usage::kUnknownBand, language,
+                       {EscapeForMessage(request.pattern->band), names})
                 << Say(usage::kSeeHelp, language) << '\n';
             planned.status = kExitUsage;
         }

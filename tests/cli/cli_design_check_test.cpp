@@ -147,6 +147,11 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--swr", "7.1", "--plot"}, "--plot needs a file name"},
         {{"--swr", "7.1", "--touchstone", ""}, "--touchstone needs a file name"},
         {{"--nec", "7.1", "--json"}, "unknown or conflicting option '--json'"},
+        // What was typed is named in valid UTF-8: a stray byte as \xHH.
+        {{"--nec", "7.1", "--x\xBE"}, "unknown or conflicting option '--x\\xbe'"},
+        {{"--nec", "7.1", "--\xC3\xA9t\xC3\xA9"},
+         "unknown or conflicting option '--\xC3\xA9t\xC3\xA9'"},
+        {{"--swr", "7.1", "8\xFF"}, "--swr takes one frequency: '8\\xff' is one too many"},
         {{"--nec", "7.1", "8"}, "--nec takes one frequency: '8' is one too many"},
         {{"--swr", "7.1", "3.5"}, "--swr takes one frequency: '3.5' is one too many"},
         {{"--nec", "7.1", "--power", "400"}, "--power and --region go with --swr"},
