@@ -112,7 +112,8 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
             request.balun = *value;
         } else if (option == "--radius") {
             const std::optional<double> radius = value ? PositiveOption(*value) : std::nullopt;
-            if (!radius) return fail(kRadius);
+            // A radius below the smallest double in metres ("5e-324") is none.
+            if (!radius || !(*radius * kMetresPerMillimetre > 0)) return fail(kRadius);
             request.wire_radius = *radius * kMetresPerMillimetre;
         } else if (option == "--power") {
             if (!value || !PositiveOption(*value)) return fail(kPower);

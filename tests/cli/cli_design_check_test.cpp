@@ -136,6 +136,8 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--nec", "7.1", "--balun", "4:1"}, "--balun takes the ratio N of an N:1 balun"},
         {{"--nec", "7.1", "--radius", "0"}, "--radius takes the wire radius in millimetres"},
         {{"--nec", "7.1", "--radius", "1,5"}, "--radius takes the wire radius in millimetres"},
+        // Above zero in millimetres, zero in metres: no model takes it.
+        {{"--nec", "7.1", "--radius", "5e-324"}, "--radius takes the wire radius in millimetres"},
         {{"--swr", "7.1", "--power", "-100"}, "--power takes the transmitter's power in watts"},
         {{"--swr", "7.1", "--region", "4"}, "--region takes the ITU region: 1, 2 or 3"},
         {{"--swr", "7.1", "--units", "feet"}, "--units takes metric or imperial"},
