@@ -5,6 +5,7 @@
 
 #include "argument_reader.h"
 #include "vantor/design/grounds.h"
+#include "vantor/design/load_choices.h"
 #include "vantor/design/typed_number.h"
 
 namespace vantor::design_ui {
@@ -106,9 +107,19 @@ DesignRequest ParseDesignArguments(const std::vector<std::string>& arguments) {
             if (!number)
                 return Refused(QT_TRANSLATE_NOOP("DesignCommand", "%1 needs a number above zero"),
                                argument);
+            // The ranges vantor-cli refuses too: a usage error, not a
+            // check that fails after the arguments were taken.
             if (argument == "--load") {
+                if (*number < design::kLowestLoadOhms || *number > design::kHighestLoadOhms)
+                    return Refused(QT_TRANSLATE_NOOP(
+                        "DesignCommand",
+                        "--load takes the load resistor in ohms, from 50 to 5000"));
                 asked.load_ohms = *number;
             } else if (argument == "--balun") {
+                if (*number > design::kHighestBalunRatio)
+                    return Refused(QT_TRANSLATE_NOOP(
+                        "DesignCommand",
+                        "--balun takes the ratio N of an N:1 balun, at most 1000"));
                 asked.balun_ratio = *number;
             } else {
                 asked.transmitter_watts = *number;
