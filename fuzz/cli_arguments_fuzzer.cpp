@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_command.h"
@@ -93,9 +94,12 @@ void CheckDesignPlan(const std::vector<std::string>& args) {
     if (status != vantor::cli::kExitOk) {
         Require(status == vantor::cli::kExitUsage || status == vantor::cli::kExitNoResult,
                 "a refusal has status 2 or 1", args, english.err);
-        Require(english.err.starts_with("vantor-cli: ") && english.err.ends_with("\n") &&
-                    english.err.size() > 13 && french.err.size() > 13,
-                "a refusal says why", args, english.err);
+        const auto says_why = [](const std::string& said) {
+            return said.starts_with("vantor-cli: ") && said.ends_with("\n") &&
+                   said.size() > std::string_view("vantor-cli: \n").size();
+        };
+        Require(says_why(english.err) && says_why(french.err), "a refusal says why", args,
+                english.err);
         return;
     }
     Require(english.err.empty() && french.err.empty(), "a plan says nothing", args, english.err);

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "design_request.h"
+#include "exit_status.h"
 #include "vantor/design/bands.h"
 #include "vantor/design/check_run.h"
 
 namespace vantor::cli {
 
 struct DesignPlan {
-    int status = 0;                  // kExitOk, or why it stops: kExitUsage, kExitNoResult
+    int status = kExitOk;            // or why it stops: kExitUsage, kExitNoResult
     std::optional<Request> request;  // the options, once read
     design::CheckPlan plan;          // ready when status is kExitOk
 };
