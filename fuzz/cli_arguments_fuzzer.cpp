@@ -7,8 +7,8 @@
 //   whatever bytes the arguments hold;
 // - the language changes the words of a design check's messages, never its
 //   outcome;
-// - the blocks and JSON have at least one text, --tsv none and no
-//   --units imperial;
+// - the blocks and JSON have at least one text, the last ones every
+//   argument after "--"; --tsv none and no --units imperial;
 // - a design check planned says nothing, and its figures are finite and
 //   inside the ranges the help gives: the load from 50 to 5000 ohms, the
 //   balun above zero and at most 1000, the power and the wire radius above
@@ -144,6 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Kind::kBlocks:
         case Kind::kJson:
             Require(!command.texts.empty(), "the blocks and JSON have a text", args);
+            Require(vantor::fuzz::EndsWith(command.texts, vantor::fuzz::AfterEndOfOptions(args)),
+                    "after \"--\" every argument is a text", args);
             break;
         case Kind::kTsv:
             Require(command.texts.empty() && !command.imperial,

@@ -2,6 +2,7 @@
 // vector, and the checks on what the program says back.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +31,20 @@ inline std::vector<std::string> ArgumentsOf(const std::uint8_t* data, std::size_
         start = end + 1;
     }
     return args;
+}
+
+// The arguments after the first "--", which both programs take as
+// operands however they look.
+//   {"--units", "imperial", "--", "--7"} -> {"--7"}     {"7.1"} -> {}
+inline std::vector<std::string> AfterEndOfOptions(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (args[i] == "--") return {args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end()};
+    return {};
+}
+
+// True when `tail` ends `whole`.
+inline bool EndsWith(const std::vector<std::string>& whole, const std::vector<std::string>& tail) {
+    return tail.size() <= whole.size() && std::equal(tail.rbegin(), tail.rend(), whole.rbegin());
 }
 
 // The arguments as one printable line, for a failure's report.

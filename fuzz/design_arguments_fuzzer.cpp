@@ -9,7 +9,8 @@
 //   argument; the program answers it with status 2 and one line, valid
 //   UTF-8 whatever bytes the arguments hold;
 // - --help gives status 0 and the usage;
-// - a sheet has its FREQUENCY and FILE; only a sheet has --check;
+// - a sheet has its FREQUENCY and FILE, a window at most its FREQUENCY,
+//   and what follows "--" is one of them; only a sheet has --check;
 // - --check's figures are finite and inside the ranges the usage gives:
 //   the load from 50 to 5000 ohms, the balun above zero and at most 1000,
 //   the power above zero, the region 1, 2 or 3, the tilt 20, 30 or 40, a
@@ -34,6 +35,7 @@
 namespace {
 
 using vantor::design_ui::DesignRequest;
+using vantor::fuzz::EndsWith;
 using vantor::fuzz::Require;
 
 // Everything a request holds, with the doubles in hex so that two requests
@@ -96,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DesignRequest request = vantor::design_ui::ParseDesignArguments(args);
     Require(Described(request) == Described(vantor::design_ui::ParseDesignArguments(args)),
             "reading twice gives the same request", args);
+    const std::vector<std::string> after_options = vantor::fuzz::AfterEndOfOptions(args);
     switch (request.mode) {
         case Mode::kUsageError: {
             const char* source = request.error.source;
@@ -110,10 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case Mode::kSheet:
             Require(args.size() >= 3, "a sheet has its FREQUENCY and FILE", args);
+            Require(EndsWith({request.frequency, request.file}, after_options),
+                    "after \"--\" the arguments are FREQUENCY and FILE", args);
             if (request.check) CheckSheetCheck(*request.check, args);
             break;
         case Mode::kWindow:
             Require(!request.check, "only a sheet has --check", args);
+            Require(after_options.empty() || after_options == std::vector{request.frequency},
+                    "after \"--\" the argument is FREQUENCY", args);
             break;
     }
     return 0;
