@@ -22,7 +22,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 # target:extra libFuzzer options
-targets="calculate_result_texts:-dict=fuzz/calculate_result_texts.dict format_fixed:-max_len=16 differential:-max_len=64 nec_listing:-dict=fuzz/nec_listing.dict cache_entry:-dict=fuzz/cache_entry.dict"
+targets="calculate_result_texts:-dict=fuzz/calculate_result_texts.dict format_fixed:-max_len=16 differential:-max_len=64 nec_listing:-dict=fuzz/nec_listing.dict cache_entry:-dict=fuzz/cache_entry.dict cli_arguments:-dict=fuzz/cli_arguments.dict design_arguments:-dict=fuzz/design_arguments.dict"
 if [ $# -gt 0 ]; then
     chosen=""
     for name in "$@"; do

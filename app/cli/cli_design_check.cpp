@@ -9,6 +9,7 @@
 
 #include "cli_messages.h"
 #include "cli_output.h"
+#include "design_plan.h"
 #include "design_request.h"
 #include "exit_status.h"
 #include "swr_report.h"
@@ -44,24 +45,10 @@ bool WriteFile(const std::string& name, const std::string& text, Language langua
         return true;
     } catch (const std::system_error& error) {
         err << "vantor-cli: "
-            << Say(kCannotWrite, language, {EscapeForLine(name), error.code().message()}) << '\n';
+            << Say(kCannotWrite, language, {EscapeForMessage(name), error.code().message()})
+            << '\n';
         return false;
     }
-}
-
-// A band's name without its spaces: "40 m" and "40m" are the same band.
-std::string Squeezed(std::string_view name) {
-    std::string squeezed;
-    for (const char c : name)
-        if (c != ' ') squeezed += c;
-    return squeezed;
-}
-
-// The band part named `name` among `bands`, or nothing.
-std::optional<AmateurBand> BandNamed(const std::vector<AmateurBand>& bands, std::string_view name) {
-    for (const AmateurBand& band : bands)
-        if (Squeezed(band.name) == Squeezed(name)) return band;
-    return std::nullopt;
 }
 
 // Every file asked for can be written, and gnuplot is there for --plot:
@@ -80,7 +67,8 @@ bool OutputsCanBeWritten(const Request& request, Language language, std::ostream
         if (!name) continue;
         if (const std::error_code problem = OutputPathProblem(*name)) {
             err << "vantor-cli: "
-                << Say(kCannotWrite, language, {EscapeForLine(*name), problem.message()}) << '\n';
+                << Say(kCannotWrite, language, {EscapeForMessage(*name), problem.message()})
+                << '\n';
             return false;
         }
     }
@@ -201,82 +189,28 @@ int RunBestLoad(const Request& request, const CheckPlan& plan, Language language
     return kExitOk;
 }
 
-// What the check is asked: --swr solves the bands of its region with their
-// patterns, --best-load the sweep alone, --nec nothing.
-CheckRequest CheckRequestOf(const Request& request) {
-    const bool swr = request.mode == Request::Mode::kSwr;
-    CheckRequest asked;
-    asked.frequency_text = request.text;
-    asked.load_text = request.load.value_or("");
-    asked.balun_text = request.balun.value_or("");
-    asked.power_text = request.power;
-    asked.ground_key = request.ground_key;
-    asked.tilt_degrees = request.tilt_degrees;
-    asked.regions = swr ? std::vector<int>{request.region} : std::vector<int>{};
-    asked.wire_radius = request.wire_radius;
-    asked.use_cache = request.use_cache;
-    asked.with_patterns = swr;
-    return asked;
-}
-
-// Why the check was refused, on standard error; the exit status.
-int Refuse(const Request& request, const CheckPlan& plan, Language language, std::ostream& err) {
-    // A bad pair is a usage error; every broken rule has its own line.
-    if (plan.refusal.kind != CheckRefusal::Kind::kModel) {
-        err << "vantor-cli: "
-            << DescribeCheckRefusal(plan.refusal, plan.check, request.text, language,
-                                    BalunAdvice::kBalunOption)
-            << '\n';
-        return kExitUsage;
-    }
-    if (plan.check.refusal == PreparedCheck::Refusal::kBrokenRules) {
-        for (const NecRuleBreach& breach : plan.check.broken_rules)
-            err << "vantor-cli: " << DescribeBrokenRule(breach, language) << '\n';
-    } else {
-        err << "vantor-cli: " << DescribeRefusal(plan.check, EscapeForLine(request.text), language)
-            << '\n';
-    }
-    return kExitNoResult;
-}
-
 }  // namespace
 
 int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Language language = UserLanguage();
-    const std::optional<Request> request = ReadRequest(args, language, err);
-    if (!request) return kExitUsage;
-
-    // Steps 1 and 2: the load and its balun, then the dimensions and the
-    // model, refused outside the range the check models or when it breaks
-    // one of NEC-2's rules.
-    const CheckPlan plan = PlanCheck(CheckRequestOf(*request));
-    if (!plan.Ready()) return Refuse(*request, plan, language, err);
-    const PreparedCheck& check = plan.check;
+    // Steps 1 and 2: the options, the load and its balun, the dimensions and
+    // the model.
+    const DesignPlan planned = PlanDesignCheck(args, language, err);
+    if (planned.status != kExitOk) return planned.status;
+    const Request& request = *planned.request;
+    const CheckPlan& plan = planned.plan;
 
     // Step 3: the deck, or its solution, once the files asked for can be
     // written.
-    if (request->mode == Request::Mode::kNec) {
-        out << FormatNecDeckWithPattern(check.model, StudyGridsFor(check.model).sweep);
+    if (request.mode == Request::Mode::kNec) {
+        out << FormatNecDeckWithPattern(plan.check.model, StudyGridsFor(plan.check.model).sweep);
         return kExitOk;
     }
-    if (request->pattern) {
-        const std::vector<AmateurBand> bands =
-            BandsInRange(request->region, check.model.sweep.start_mhz, check.model.sweep.Last());
-        if (!BandNamed(bands, request->pattern->band)) {
-            std::string names;
-            for (const AmateurBand& band : bands) names += (names.empty() ? "" : ", ") + band.name;
-            err << "vantor-cli: "
-                << Say(usage::kUnknownBand, language,
-                       {EscapeForLine(request->pattern->band), names})
-                << Say(usage::kSeeHelp, language) << '\n';
-            return kExitUsage;
-        }
-    }
-    if (!OutputsCanBeWritten(*request, language, err)) return kExitWriteFailed;
+    if (!OutputsCanBeWritten(request, language, err)) return kExitWriteFailed;
     try {
-        if (request->mode == Request::Mode::kBestLoad)
-            return RunBestLoad(*request, plan, language, out, err);
-        return RunSwr(*request, plan, language, out, err);
+        if (request.mode == Request::Mode::kBestLoad)
+            return RunBestLoad(request, plan, language, out, err);
+        return RunSwr(request, plan, language, out, err);
     } catch (const SolverCancelled&) {
         static const Message kStopped{"stopped", "arrete"};
         err << "vantor-cli: " << Say(kStopped, language) << '\n';

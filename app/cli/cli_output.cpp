@@ -97,6 +97,26 @@ std::string EscapeForLine(std::string_view text) {
     return out;
 }
 
+std::string EscapeForMessage(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = Utf8SequenceLength(text);
+        if (length == 1) {
+            AppendEscapedForLine(out, text.substr(0, 1));
+        } else if (length > 1) {
+            out.append(text.substr(0, length));
+        } else {
+            const auto c = static_cast<unsigned char>(text.front());
+            out += "\\x";
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xF];
+        }
+        text.remove_prefix(length == 0 ? 1 : length);
+    }
+    return out;
+}
+
 std::string FormatBlock(std::string_view text, const ResultTexts& t) {
     std::string out = EscapeForLine(text) + '\n';
     for (const std::string* line :

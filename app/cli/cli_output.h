@@ -18,6 +18,13 @@ std::string EscapeForLine(std::string_view text);
 // EscapeForLine(text), appended to `out`.
 void AppendEscapedForLine(std::string& out, std::string_view text);
 
+// What was typed, named in a message: as EscapeForLine, and every byte that
+// is not part of well-formed UTF-8 as \xHH too, so that the message stays
+// valid UTF-8 whatever the arguments held. "7.1" and "\xC3\xA9" (an e with
+// its accent) are written as they are; the lone byte \xBE as the four
+// characters \xbe.
+std::string EscapeForMessage(std::string_view text);
+
 // The results block, the eight texts in the window's reading order:
 // title, A, B, T, H, H2, then both wire lines, each on its own line.
 std::string FormatBlock(std::string_view text, const ResultTexts& texts);

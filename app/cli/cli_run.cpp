@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "argument_reader.h"
+#include "cli_command.h"
 #include "cli_design_check.h"
 #include "cli_output.h"
 #include "imperial.h"
@@ -123,15 +123,13 @@ nec2c or gnuplot is missing or fails, or a file cannot be written; 130 when
 stopped by Ctrl+C.
 )";
 
-enum class Mode { kBlocks, kJson, kTsv };
-
-int RunTexts(const std::vector<std::string>& texts, Mode mode, bool imperial, std::ostream& out,
+int RunTexts(const std::vector<std::string>& texts, bool json, bool imperial, std::ostream& out,
              std::ostream& err) {
     int status = kExitOk;
     bool first = true;
     for (const std::string& text : texts) {
         const Calculation calculation = Calculate(text);
-        if (mode == Mode::kJson) {
+        if (json) {
             out << FormatJson(text, calculation, imperial);
         } else if (calculation.kind == Calculation::Kind::kTexts) {
             out << (first ? "" : "\n") << FormatBlock(text, calculation.texts);
@@ -167,54 +165,28 @@ int RunTsv(std::istream& in, std::ostream& out) {
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
-    // --help wins over every other option, wherever it stands before "--".
-    if (arguments::HasOptionBeforeEnd(args, "--help") ||
-        arguments::HasOptionBeforeEnd(args, "-h")) {
-        // The design check's run and cache, as this build has them.
-        const std::string_view marker = "{design-run}";
-        const std::size_t at = kUsage.find(marker);
-        out << kUsage.substr(0, at) << DesignRunHelp() << kUsage.substr(at + marker.size());
-        return kExitOk;
-    }
-    if (AsksForDesignCheck(args)) return RunDesignCheck(args, out, err);
-    Mode mode = Mode::kBlocks;
-    std::vector<std::string> texts;
-    bool imperial = false;
-    arguments::ArgumentReader reader(args);
-    while (const std::optional<arguments::Argument> arg = reader.Next()) {
-        const std::string& option = arg->text;
-        std::optional<std::string> units;
-        if (!arg->option) {
-            texts.push_back(option);
-        } else if (option == "--units" && (units = reader.Value()) &&
-                   (*units == "imperial" || *units == "metric")) {
-            imperial = *units == "imperial";
-        } else if (option == "--json" && mode == Mode::kBlocks) {
-            mode = Mode::kJson;
-        } else if (option == "--tsv" && mode == Mode::kBlocks) {
-            mode = Mode::kTsv;
-        } else {
-            err << "vantor-cli: unknown or conflicting option '" << option << "' (see --help)\n";
-            return kExitUsage;
+    const CliCommand command = ReadCliCommand(args);
+    switch (command.kind) {
+        case CliCommand::Kind::kHelp: {
+            // The design check's run and cache, as this build has them.
+            const std::string_view marker = "{design-run}";
+            const std::size_t at = kUsage.find(marker);
+            out << kUsage.substr(0, at) << DesignRunHelp() << kUsage.substr(at + marker.size());
+            return kExitOk;
         }
-    }
-
-    if (mode == Mode::kTsv) {
-        if (!texts.empty()) {
-            err << "vantor-cli: --tsv reads its texts from standard input, not from arguments\n";
+        case CliCommand::Kind::kDesignCheck:
+            return RunDesignCheck(args, out, err);
+        case CliCommand::Kind::kUsageError:
+            err << "vantor-cli: " << command.error << '\n';
             return kExitUsage;
-        }
-        if (imperial) {
-            err << "vantor-cli: --units imperial goes with the blocks and --json, not --tsv\n";
-            return kExitUsage;
-        }
-        return RunTsv(in, out);
+        case CliCommand::Kind::kTsv:
+            return RunTsv(in, out);
+        case CliCommand::Kind::kJson:
+        case CliCommand::Kind::kBlocks:
+            break;
     }
-    if (texts.empty()) {
-        err << "vantor-cli: no frequency given (see --help)\n";
-        return kExitUsage;
-    }
-    return RunTexts(texts, mode, imperial, out, err);
+    return RunTexts(command.texts, command.kind == CliCommand::Kind::kJson, command.imperial, out,
+                    err);
 }
 
 }  // namespace vantor::cli

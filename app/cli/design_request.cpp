@@ -90,7 +90,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
             continue;
         }
         if (!argument->option && request.mode != Request::Mode::kNone)
-            return fail(kOneFrequency, {mode_option, EscapeForLine(option)});
+            return fail(kOneFrequency, {mode_option, EscapeForMessage(option)});
         const std::optional<std::string> value = reader.Value();  // the others take one
         if (IsDesignMode(option)) {
             if (request.mode != Request::Mode::kNone) return fail(kOneMode);
@@ -112,7 +112,8 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
             request.balun = *value;
         } else if (option == "--radius") {
             const std::optional<double> radius = value ? PositiveOption(*value) : std::nullopt;
-            if (!radius) return fail(kRadius);
+            // A radius below the smallest double in metres ("5e-324") is none.
+            if (!radius || !(*radius * kMetresPerMillimetre > 0)) return fail(kRadius);
             request.wire_radius = *radius * kMetresPerMillimetre;
         } else if (option == "--power") {
             if (!value || !PositiveOption(*value)) return fail(kPower);
@@ -148,7 +149,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
             if (!value || value->empty() || !file || file->empty()) return fail(kPatternNeedsBand);
             request.pattern = Request::Pattern{*value, *file};
         } else {
-            return fail(kUnknown, {EscapeForLine(option)});
+            return fail(kUnknown, {EscapeForMessage(option)});
         }
     }
     using Mode = Request::Mode;
@@ -177,7 +178,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
     }
     if (const auto shared = OutputsSharingAFile(outputs))
         return fail(kOneFileTwice, {shared->first.option, shared->second.option,
-                                    EscapeForLine(shared->second.file)});
+                                    EscapeForMessage(shared->second.file)});
     return request;
 }
 

@@ -75,6 +75,14 @@
         <translation>%1 demande un nombre au-dessus de zero</translation>
     </message>
     <message>
+        <source>--load takes the load resistor in ohms, from 50 to 5000</source>
+        <translation>--load prend la resistance de charge en ohms, de 50 a 5000</translation>
+    </message>
+    <message>
+        <source>--balun takes the ratio N of an N:1 balun, at most 1000</source>
+        <translation>--balun prend le rapport N d&apos;un balun N:1, au plus 1000</translation>
+    </message>
+    <message>
         <source>--units needs metric or imperial</source>
         <translation>--units demande metric ou imperial</translation>
     </message>

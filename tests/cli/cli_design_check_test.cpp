@@ -136,6 +136,8 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--nec", "7.1", "--balun", "4:1"}, "--balun takes the ratio N of an N:1 balun"},
         {{"--nec", "7.1", "--radius", "0"}, "--radius takes the wire radius in millimetres"},
         {{"--nec", "7.1", "--radius", "1,5"}, "--radius takes the wire radius in millimetres"},
+        // Above zero in millimetres, zero in metres: no model takes it.
+        {{"--nec", "7.1", "--radius", "5e-324"}, "--radius takes the wire radius in millimetres"},
         {{"--swr", "7.1", "--power", "-100"}, "--power takes the transmitter's power in watts"},
         {{"--swr", "7.1", "--region", "4"}, "--region takes the ITU region: 1, 2 or 3"},
         {{"--swr", "7.1", "--units", "feet"}, "--units takes metric or imperial"},
@@ -147,6 +149,11 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--swr", "7.1", "--plot"}, "--plot needs a file name"},
         {{"--swr", "7.1", "--touchstone", ""}, "--touchstone needs a file name"},
         {{"--nec", "7.1", "--json"}, "unknown or conflicting option '--json'"},
+        // What was typed is named in valid UTF-8: a stray byte as \xHH.
+        {{"--nec", "7.1", "--x\xBE"}, "unknown or conflicting option '--x\\xbe'"},
+        {{"--nec", "7.1", "--\xC3\xA9t\xC3\xA9"},
+         "unknown or conflicting option '--\xC3\xA9t\xC3\xA9'"},
+        {{"--swr", "7.1", "8\xFF"}, "--swr takes one frequency: '8\\xff' is one too many"},
         {{"--nec", "7.1", "8"}, "--nec takes one frequency: '8' is one too many"},
         {{"--swr", "7.1", "3.5"}, "--swr takes one frequency: '3.5' is one too many"},
         {{"--nec", "7.1", "--power", "400"}, "--power and --region go with --swr"},

@@ -135,5 +135,14 @@ TEST(CliOptions, RejectsBadUsage) {
     EXPECT_NE(RunWith({"--help"}).out.find("--tsv"), std::string::npos);
 }
 
+// An option is named as typed, in valid UTF-8 whatever its bytes: a byte
+// outside well-formed UTF-8 as \xHH.
+TEST(CliOptions, NamesAnUnknownOptionInValidUtf8) {
+    EXPECT_EQ(RunWith({"--sw\xBE", "7.1"}).err,
+              "vantor-cli: unknown or conflicting option '--sw\\xbe' (see --help)\n");
+    EXPECT_EQ(RunWith({"--\xC3\xA9t\xC3\xA9\t"}).err,
+              "vantor-cli: unknown or conflicting option '--\xC3\xA9t\xC3\xA9\\t' (see --help)\n");
+}
+
 }  // namespace
 }  // namespace vantor::cli

@@ -6,9 +6,11 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,11 +18,15 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "program_environment.h"
+#include "vantor/design/output_file.h"
 #ifndef _WIN32
 #include "full_disk.h"  // a file size limit, which Windows lacks
 #endif
@@ -71,6 +77,23 @@ TwoPortEntry Entry(double frequency_mhz) {
             {1.0 / 3, 1e-310, {-0.0, kLargest}},
             {{{0, 0, {1e-310, -0.0}, {1.0 / 3, 2}}, {90, 350, {-1e-5, 7}, {0, kLargest}}},
              {{0, 0, {f, -f}, {1.0 / 7, 0}}, {90, 350, {-0.0, 1e-320}, {5, -3}}}}};
+}
+
+// An entry whose patterns are as large as a 5 degree sphere's (about
+// 260 kB in all), so that a writer spends long enough writing it to be
+// stopped in the middle.
+TwoPortEntry LargeEntry(double frequency_mhz) {
+    constexpr int kDirections = 37 * 72;
+    TwoPortEntry entry = Entry(frequency_mhz);
+    for (std::vector<FarFieldSample>* pattern : {&entry.patterns.feed, &entry.patterns.load}) {
+        pattern->clear();
+        for (int i = 0; i < kDirections; ++i)
+            pattern->push_back({i % 37 * 5.0,
+                                i / 37 * 5.0,
+                                {frequency_mhz / (i + 1), -i * 1e-300},
+                                {1.0 / (i + 3), frequency_mhz}});
+    }
+    return entry;
 }
 
 bool SameBits(const std::vector<FarFieldSample>& a, const std::vector<FarFieldSample>& b) {
@@ -288,6 +311,97 @@ TEST_F(CacheFolder, TwoProgramsWritingAtOnceLoseNothing) {
     EXPECT_EQ(Files().size(), std::size_t(2 * kOwn + kShared));
 }
 
+// Writers killed at a different moment each round: half the rounds at a
+// time from the start (before, between or after their entries), half just
+// after a new file shows in the folder, while an entry is being written.
+// Some entries are shared by every round. Each entry in the folder reads
+// back as stored, bit for bit (none is cut), and whatever else a killed
+// writer left is a temporary file, which no read takes for an entry.
+TEST_F(CacheFolder, WritersKilledAtAnyMomentLeaveWholeEntriesOrNone) {
+    constexpr int kRounds = 16;
+    constexpr int kEntries = 12;
+    const auto frequency = [](int round, int i) {
+        return i % 3 == 0 ? 1.0 + i : 100.0 * (round + 1) + i;
+    };
+    const auto names = [this] {
+        std::set<fs::path> held;
+        for (const fs::path& file : Files()) held.insert(file);
+        return held;
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        const std::set<fs::path> before = names();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TwoPortCache cache(folder);
+            for (int i = 0; i < kEntries; ++i)
+                cache.Store(kKey, std::vector<TwoPortEntry>{LargeEntry(frequency(round, i))});
+            ::_exit(0);
+        }
+        if (round % 2 == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(1500 * round));
+        } else {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (names() == before && std::chrono::steady_clock::now() < deadline) {
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(50 * (round / 2)));
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }
+
+    TwoPortCache cache(folder);
+    std::set<double> found;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kEntries; ++i) {
+            const double f = frequency(round, i);
+            const std::optional<TwoPortEntry> entry = cache.FindEntry(kKey, f);
+            if (!entry) continue;
+            EXPECT_TRUE(SameBits(*entry, LargeEntry(f))) << f;
+            found.insert(f);
+        }
+    }
+    std::size_t entries = 0;
+    for (const fs::path& file : Files()) {
+        const std::string name = file.filename().string();
+        if (name.ends_with(".entry")) {
+            ++entries;
+        } else {
+            EXPECT_TRUE(IsReplacementTemporary(name)) << name;
+        }
+    }
+    EXPECT_EQ(entries, found.size()) << "an entry file that is not whole";
+    EXPECT_FALSE(found.empty()) << "no writer got as far as one entry";
+
+    // The next writer finds its way past what was left.
+    cache.Store(kKey, std::vector<TwoPortEntry>{LargeEntry(frequency(0, 1))});
+    const std::optional<TwoPortEntry> again = cache.FindEntry(kKey, frequency(0, 1));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(SameBits(*again, LargeEntry(frequency(0, 1))));
+}
+
+// A disk that fills while an entry is written over and another added: the
+// store returns, the entry that was there reads back as it was, bit for
+// bit, the new one is missing, and no temporary file is left.
+TEST_F(CacheFolder, AFullDiskKeepsTheEntryThatWasThere) {
+    TwoPortCache(folder).Store(kKey, std::vector<TwoPortEntry>{Entry(7.1)});
+    const std::vector<fs::path> before = Files();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(testing_support::ExitStatusOnAFullDisk([&] {
+                  TwoPortCache cache(folder);
+                  cache.Store(kKey, std::vector<TwoPortEntry>{LargeEntry(7.1), LargeEntry(14.2)});
+                  const std::optional<TwoPortEntry> kept = cache.FindEntry(kKey, 7.1);
+                  const bool as_it_was = kept && SameBits(*kept, Entry(7.1));
+                  return as_it_was && !cache.FindEntry(kKey, 14.2) ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(Files(), before);
+    const std::optional<TwoPortEntry> kept = TwoPortCache(folder).FindEntry(kKey, 7.1);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(SameBits(*kept, Entry(7.1)));
+}
+
 // A write that fails part way (here the process's file size limit, as a
 // full disk would) leaves no entry and no temporary file, and the store
 // returns normally.
@@ -303,6 +417,57 @@ TEST_F(CacheFolder, AFailedWriteLeavesNothingBehind) {
 }
 
 #endif
+
+// Threads storing the same entries under two keys, and entries of their
+// own, while two more read them all: a read finds nothing or the entry as
+// it was stored, never part of one or another's.
+TEST_F(CacheFolder, ReadersAmongWritersSeeWholeEntriesOrNone) {
+    constexpr int kWriters = 3;
+    constexpr int kRounds = 4;
+    const std::vector<std::string> keys = {kKey, kKey + "GN 1\n"};
+    const std::vector<double> shared = {7.1, 14.2, 21.3};
+    std::map<double, TwoPortEntry> stored;
+    for (const double f : shared) stored.emplace(f, LargeEntry(f));
+    for (int w = 0; w < kWriters; ++w) stored.emplace(100.0 + w, LargeEntry(100.0 + w));
+
+    std::atomic<int> writers_left{kWriters};
+    std::atomic<int> torn{0};
+    std::atomic<int> read{0};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < kWriters; ++w) {
+        threads.emplace_back([&, w] {
+            TwoPortCache cache(folder);
+            for (int round = 0; round < kRounds; ++round)
+                for (const double f : {shared[0], shared[1], shared[2], 100.0 + w})
+                    cache.Store(keys[(w + round) % 2], std::vector<TwoPortEntry>{stored.at(f)});
+            --writers_left;
+        });
+    }
+    for (int r = 0; r < 2; ++r) {
+        threads.emplace_back([&] {
+            const TwoPortCache cache(folder);
+            while (writers_left > 0) {
+                for (const std::string& key : keys) {
+                    for (const auto& [f, entry] : stored) {
+                        const std::optional<TwoPortEntry> found = cache.FindEntry(key, f);
+                        if (!found) continue;
+                        ++read;
+                        if (!SameBits(*found, entry)) ++torn;
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(torn, 0) << "of " << read << " entries read";
+    const TwoPortCache cache(folder);
+    for (const auto& [f, entry] : stored) {
+        const std::optional<TwoPortEntry> found = cache.FindEntry(kKey, f);
+        ASSERT_TRUE(found) << f;
+        EXPECT_TRUE(SameBits(*found, entry)) << f;
+    }
+    for (const fs::path& file : Files()) EXPECT_TRUE(file.string().ends_with(".entry")) << file;
+}
 
 TEST_F(CacheFolder, AFolderThatCannotBeMadeOnlyMeansNoCache) {
     std::ofstream(folder / "file") << "in the way";

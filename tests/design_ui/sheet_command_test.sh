@@ -118,6 +118,8 @@ usage_errors() {
 --sheet 7.1 s.pdf --region 2
 --sheet 7.1 s.pdf --tilt 30
 --sheet 7.1 s.pdf --check --load 0
+--sheet 7.1 s.pdf --check --load 8500
+--sheet 7.1 s.pdf --check --load 850 --balun 1001
 --sheet 7.1 s.pdf --units feet
 --sheet 7.1 s.pdf --units
 --sheet 7.1 s.pdf --bogus

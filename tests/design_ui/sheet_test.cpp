@@ -355,6 +355,20 @@ class SheetTest : public QObject {
             {{s, "7.1", "a.pdf", "--check", "--load", "-650"}, Mode::kUsageError, 0, 0, 0},
             {{s, "7.1", "a.pdf", "--check", "--balun", "18:1"}, Mode::kUsageError, 0, 0, 0},
             {{s, "7.1", "a.pdf", "--check", "--power", "0"}, Mode::kUsageError, 0, 0, 0},
+            // The ranges of the usage, as vantor-cli reads them.
+            {{s, "7.1", "a.pdf", "--check", "--load", "50", "--balun", "1000"},
+             Mode::kSheet,
+             50,
+             1000,
+             100},
+            {{s, "7.1", "a.pdf", "--check", "--load", "5000", "--balun", "1"},
+             Mode::kSheet,
+             5000,
+             1,
+             100},
+            {{s, "7.1", "a.pdf", "--check", "--load", "49.9"}, Mode::kUsageError, 0, 0, 0},
+            {{s, "7.1", "a.pdf", "--check", "--load", "8500"}, Mode::kUsageError, 0, 0, 0},
+            {{s, "7.1", "a.pdf", "--check", "--balun", "1000.5"}, Mode::kUsageError, 0, 0, 0},
             {{s, "7.1", "a.pdf", "--check", "--check"}, Mode::kUsageError, 0, 0, 0},
         };
         for (const Case& c : cases) {
