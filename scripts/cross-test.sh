@@ -356,6 +356,34 @@ check_console() {
     esac
 }
 
+# check_console_interrupt BUILD: Ctrl+C typed on that console during a sweep
+# (Wine's console makes it the console's control event) stops it: "stopped",
+# status 130, no temporary folder left. A sweep that ends before the key
+# comes proves nothing and is said so.
+check_console_interrupt() {
+    temp="$source_dir/$1/wine-prefix/drive_c/users/$(id -un)/Temp"
+    shown=$( (sleep 5; printf '\003'; sleep 10) | LC_ALL=C.UTF-8 script -qec \
+        "sh cmake/wine-run.sh '$source_dir/$1/wine-prefix' '$1/app/vantor-cli.exe' --swr 7.3 --no-cache >/dev/null; echo status=\$?" \
+        /dev/null | tr -d '\r')
+    case "$shown" in
+    *"status=0"*)
+        echo "== the sweep ended before Ctrl+C came; nothing to check"
+        ;;
+    *"stopped"*"status=130"*)
+        if ls "$temp" 2>/dev/null | grep -q "^vantor-"; then
+            echo "FAIL: Ctrl+C left temporary folders in $temp"
+            return 1
+        fi
+        echo "== Ctrl+C on a console stops vantor-cli.exe's sweep: 'stopped', status 130"
+        ;;
+    *)
+        echo "FAIL: Ctrl+C on a console during vantor-cli.exe --swr:"
+        printf '%s\n' "$shown" | tail -n 5
+        return 1
+        ;;
+    esac
+}
+
 # check_zip_nec2c BUILD: the zip carries nec2c.exe, the one built here, and
 # its licence.
 check_zip_nec2c() {
@@ -443,6 +471,7 @@ run_windows() {
                 "$source_dir/$build/wine-prefix" "$build/app/vantor-cli.exe"
         check_console "$build" || check_console "$build"
         if [ "$back_end" = x87 ]; then
+            check_console_interrupt "$build"
             check_zip_nec2c "$build"
             sh tests/win32/window_under_wine.sh "$build"
             elapsed "windows window under Wine"
