@@ -16,7 +16,8 @@
 #   window vantor.exe, whose tests run under Wine on Xvfb. Installs MinGW-w64 and
 #   Wine, builds GMP, MPFR and nec2c.exe for Windows from Debian's source
 #   packages (Debian ships no Windows build of them) and runs the tests under
-#   Wine, the design library's against nec2c.exe.
+#   Wine, the design check's against nec2c.exe (vantor-cli.exe's finds it
+#   beside itself, as the zip and the MSI ship it).
 #
 # Either ends by checking that `printf '7.100\n1e400\n7,1\n' | vantor-cli
 # --tsv` prints, byte for byte, what the x86-64 build prints
@@ -335,6 +336,54 @@ keep_files() {
     mv -T "$new" "$target" 2>/dev/null || rm -rf "$new"
 }
 
+# check_console BUILD: vantor-cli.exe on a console (Wine makes one on the
+# pseudo-terminal that script opens) writes UTF-16, which the console shows
+# as written: the overflow's "Débordement" reaches the terminal as its
+# UTF-8, not as the bytes of another code page ("DÃ©bordement").
+check_console() {
+    shown=$(LC_ALL=C.UTF-8 script -qec \
+        "sh cmake/wine-run.sh '$source_dir/$1/wine-prefix' '$1/app/vantor-cli.exe' 1e400" /dev/null |
+        tr -d '\r')
+    case "$shown" in
+    *"Débordement en virgule flottante."*)
+        echo "== a console shows vantor-cli.exe's 'Débordement' as written"
+        ;;
+    *)
+        echo "FAIL: vantor-cli.exe 1e400 on a console showed:"
+        printf '%s\n' "$shown" | od -c | head -n 8
+        return 1
+        ;;
+    esac
+}
+
+# check_console_interrupt BUILD: Ctrl+C typed on that console during a sweep
+# (Wine's console makes it the console's control event) stops it: "stopped",
+# status 130, no temporary folder left. A sweep that ends before the key
+# comes proves nothing and is said so.
+check_console_interrupt() {
+    temp="$source_dir/$1/wine-prefix/drive_c/users/$(id -un)/Temp"
+    shown=$( (sleep 5; printf '\003'; sleep 10) | LC_ALL=C.UTF-8 script -qec \
+        "sh cmake/wine-run.sh '$source_dir/$1/wine-prefix' '$1/app/vantor-cli.exe' --swr 7.3 --no-cache >/dev/null; echo status=\$?" \
+        /dev/null | tr -d '\r')
+    case "$shown" in
+    *"status=0"*)
+        echo "== the sweep ended before Ctrl+C came; nothing to check"
+        ;;
+    *"stopped"*"status=130"*)
+        if ls "$temp" 2>/dev/null | grep -q "^vantor-"; then
+            echo "FAIL: Ctrl+C left temporary folders in $temp"
+            return 1
+        fi
+        echo "== Ctrl+C on a console stops vantor-cli.exe's sweep: 'stopped', status 130"
+        ;;
+    *)
+        echo "FAIL: Ctrl+C on a console during vantor-cli.exe --swr:"
+        printf '%s\n' "$shown" | tail -n 5
+        return 1
+        ;;
+    esac
+}
+
 # check_zip_nec2c BUILD: the zip carries nec2c.exe, the one built here, and
 # its licence.
 check_zip_nec2c() {
@@ -353,13 +402,14 @@ run_windows() {
     started=$(date +%s)
     # libgtest-dev brings GoogleTest's sources, built here for Windows;
     # dpkg-dev unpacks the GMP, MPFR and nec2c source packages, m4 builds GMP;
-    # nec2c lists what nec2c.exe is compared with.
+    # nec2c lists what nec2c.exe is compared with; bsdutils' script gives
+    # vantor-cli.exe a console.
     # The window's pictures are drawn by a native build of the renderer (Qt,
     # FontForge for the bold face); its tests run on Xvfb under openbox,
     # their screenshot taken with ImageMagick's import.
     install_missing cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 \
         libgtest-dev dpkg-dev m4 xz-utils qt6-base-dev qt6-svg-dev fonts-wine python3-fontforge \
-        xvfb openbox imagemagick wixl nec2c unzip
+        xvfb openbox imagemagick wixl nec2c unzip bsdutils
     elapsed "packages"
     mingw_mpfr
     elapsed "GMP and MPFR"
@@ -398,7 +448,7 @@ run_windows() {
         cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/x86_64-w64-mingw32.cmake" \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_EXTENDED="$back_end" \
             -DCMAKE_FIND_ROOT_PATH="$source_dir/build/windows-deps/prefix" \
-            -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF -DVANTOR_DESIGN_LIBRARY=ON \
+            -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_BENCH=OFF -DVANTOR_DESIGN_CHECK=ON -DVANTOR_DESIGN_LIBRARY=OFF \
             -DVANTOR_WINDOWS_PICTURES="$([ "$back_end" = x87 ] && echo "$pictures/ui/windows-pictures")" \
             -DVANTOR_WINDOWS_LICENCES="$licences" \
             -DVANTOR_WINDOWS_NEC2C="$source_dir/build/windows-deps/nec2c" >/dev/null
@@ -419,7 +469,9 @@ run_windows() {
             "$build/app/vantor-cli.exe" ||
             check_tsv "windows $back_end, second try" sh cmake/wine-run.sh \
                 "$source_dir/$build/wine-prefix" "$build/app/vantor-cli.exe"
+        check_console "$build" || check_console "$build"
         if [ "$back_end" = x87 ]; then
+            check_console_interrupt "$build"
             check_zip_nec2c "$build"
             sh tests/win32/window_under_wine.sh "$build"
             elapsed "windows window under Wine"

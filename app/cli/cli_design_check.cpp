@@ -22,6 +22,7 @@
 #include "vantor/design/load_choices.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/output_file.h"
+#include "vantor/design/path_text.h"
 #include "vantor/design/pattern_plot.h"
 #include "vantor/design/reasons.h"
 #include "vantor/design/solver.h"
@@ -41,12 +42,11 @@ const Message kCannotWrite{"cannot write {1}: {2}", "impossible d'ecrire {1} : {
 bool WriteFile(const std::string& name, const std::string& text, Language language,
                std::ostream& err) {
     try {
-        ReplaceFile(name, text);
+        ReplaceFile(PathOfUtf8(name), text);
         return true;
     } catch (const std::system_error& error) {
         err << "vantor-cli: "
-            << Say(kCannotWrite, language, {EscapeForMessage(name), error.code().message()})
-            << '\n';
+            << Say(kCannotWrite, language, {FileNameForLine(name), error.code().message()}) << '\n';
         return false;
     }
 }
@@ -54,9 +54,6 @@ bool WriteFile(const std::string& name, const std::string& text, Language langua
 // Every file asked for can be written, and gnuplot is there for --plot:
 // said before the sweep, not after it.
 bool OutputsCanBeWritten(const Request& request, Language language, std::ostream& err) {
-    static const Message kNoPlotter{"{1}",
-                                    "gnuplot est introuvable dans PATH (paquet Debian "
-                                    "gnuplot-nox)"};
     std::vector<std::optional<std::string>> names = {request.csv, request.touchstone, request.plot,
                                                      request.bands_csv};
     if (request.pattern) {
@@ -65,15 +62,14 @@ bool OutputsCanBeWritten(const Request& request, Language language, std::ostream
     }
     for (const std::optional<std::string>& name : names) {
         if (!name) continue;
-        if (const std::error_code problem = OutputPathProblem(*name)) {
+        if (const std::error_code problem = OutputPathProblem(PathOfUtf8(*name))) {
             err << "vantor-cli: "
-                << Say(kCannotWrite, language, {EscapeForMessage(*name), problem.message()})
-                << '\n';
+                << Say(kCannotWrite, language, {FileNameForLine(*name), problem.message()}) << '\n';
             return false;
         }
     }
     if ((request.plot || request.pattern) && !FindPlotter()) {
-        err << "vantor-cli: " << Say(kNoPlotter, language, {kPlotterMissing}) << '\n';
+        err << "vantor-cli: " << Say(kPlotterMissing, language) << '\n';
         return false;
     }
     return true;
@@ -140,7 +136,7 @@ int RunSwr(const Request& request, const CheckPlan& plan, Language language, std
     if (request.plot) {
         try {
             PlotSwrCurve(curve, StudyBands(study, request.region), CurveTitle(d.F, pair, language),
-                         *request.plot, language);
+                         PathOfUtf8(*request.plot), language);
         } catch (const std::exception& e) {
             err << "vantor-cli: " << e.what() << '\n';
             return kExitNoResult;
@@ -159,11 +155,11 @@ int RunSwr(const Request& request, const CheckPlan& plan, Language language, std
                 PlotPatternCut(PatternCut::kElevation, r.elevation_cut,
                                Say(words::kElevationCutTitle, language,
                                    {title, FormatDecimals(r.figures.peak_azimuth_deg, 0)}),
-                               request.pattern->file);
+                               PathOfUtf8(request.pattern->file));
                 PlotPatternCut(PatternCut::kAzimuth, r.azimuth_cut,
                                Say(words::kAzimuthCutTitle, language,
                                    {title, FormatDecimals(r.figures.peak_elevation_deg, 0)}),
-                               AzimuthCutFile(request.pattern->file));
+                               PathOfUtf8(AzimuthCutFile(request.pattern->file)));
             } catch (const std::exception& e) {
                 err << "vantor-cli: " << e.what() << '\n';
                 return kExitNoResult;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "argument_reader.h"
+#include "help_system.h"
 
 namespace vantor::cli {
 
@@ -31,9 +32,10 @@ inline bool AsksForDesignCheck(const std::vector<std::string>& args) {
 // design check: a message saying so, and 2.
 int RunDesignCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The help's paragraph on a design check's run: its progress, Ctrl+C, and
-// the cache of solved points with its size; in a build without the design
-// check, a sentence saying so. Ends with a blank line.
-std::string DesignRunHelp();
+// The help's paragraphs on the design check as `system` has it: a run's
+// progress, Ctrl+C, the cache of solved points with its folder and size, the
+// range, where nec2c and gnuplot are found, the user's language; in a build
+// without the design check, a sentence saying so. Ends with a blank line.
+std::string DesignRunHelp(HelpSystem system);
 
 }  // namespace vantor::cli

@@ -1,5 +1,5 @@
 // The design options in a build without the design check (VANTOR_DESIGN_CHECK
-// off, as on Windows, where the solver's runner has no process calls).
+// off).
 #include <ostream>
 
 #include "cli_design_check.h"
@@ -14,7 +14,7 @@ int RunDesignCheck(const std::vector<std::string>& /*args*/, std::ostream& /*out
     return kExitUsage;
 }
 
-std::string DesignRunHelp() {
+std::string DesignRunHelp(HelpSystem /*system*/) {
     return "The design check (--nec, --swr, --best-load) is not available in this build.\n\n";
 }
 

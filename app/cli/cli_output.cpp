@@ -117,6 +117,25 @@ std::string EscapeForMessage(std::string_view text) {
     return out;
 }
 
+std::string FileNameForLine(std::string_view name) {
+#ifdef _WIN32
+    std::string out;
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+#else
+    return EscapeForMessage(name);
+#endif
+}
+
 std::string FormatBlock(std::string_view text, const ResultTexts& t) {
     std::string out = EscapeForLine(text) + '\n';
     for (const std::string* line :

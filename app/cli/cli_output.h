@@ -15,6 +15,12 @@ namespace vantor::cli {
 // text ("7.100") is therefore written unchanged.
 std::string EscapeForLine(std::string_view text);
 
+// A file's name as a message shows it. On Windows, where '\' separates the
+// folders, backslashes stay single and every control byte is written \xHH
+// (so "\t" in a name is never a TAB); elsewhere as EscapeForMessage.
+//   Windows: "C:\Users\a\tab<TAB>.csv" -> "C:\Users\a\tab\x09.csv"
+std::string FileNameForLine(std::string_view name);
+
 // EscapeForLine(text), appended to `out`.
 void AppendEscapedForLine(std::string& out, std::string_view text);
 

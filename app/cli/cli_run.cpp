@@ -103,14 +103,7 @@ Modes:
                  drawing's three beside them.
   --help         this text.
 
-{design-run}The design check takes F from 0.4 to 144 MHz: below, the tall mast passes
-130 m; above, F to 5F holds no whole amateur band. The files asked for,
-and gnuplot for --plot, are checked before the sweep; each file is replaced
-whole or not at all. Its messages and reports are in French (without
-accents) when LC_ALL, LC_MESSAGES or LANG (the first one set) names a French
-locale, in English otherwise; the CSV and Touchstone files stay as they are.
-
-A text that starts with '-' (a negative frequency) is a text, not an option;
+{design-run}A text that starts with '-' (a negative frequency) is a text, not an option;
 '--' ends the options all the same.
 
 Exit status: 0 when every text gave results (always 0 for --tsv, whose
@@ -163,15 +156,20 @@ int RunTsv(std::istream& in, std::ostream& out) {
 
 }  // namespace
 
+std::string HelpText(HelpSystem system) {
+    // The design check's paragraphs, as this build and its system have them.
+    const std::string_view marker = "{design-run}";
+    const std::size_t at = kUsage.find(marker);
+    return std::string(kUsage.substr(0, at)) + DesignRunHelp(system) +
+           std::string(kUsage.substr(at + marker.size()));
+}
+
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
     const CliCommand command = ReadCliCommand(args);
     switch (command.kind) {
         case CliCommand::Kind::kHelp: {
-            // The design check's run and cache, as this build has them.
-            const std::string_view marker = "{design-run}";
-            const std::size_t at = kUsage.find(marker);
-            out << kUsage.substr(0, at) << DesignRunHelp() << kUsage.substr(at + marker.size());
+            out << HelpText(kThisSystem);
             return kExitOk;
         }
         case CliCommand::Kind::kDesignCheck:

@@ -9,6 +9,7 @@
 #include "cli_design_check.h"
 #include "cli_messages.h"
 #include "cli_output.h"
+#include "vantor/design/path_text.h"
 #include "vantor/design/swr_plot.h"
 #include "vantor/design/tilt_choices.h"
 #include "vantor/design/typed_number.h"
@@ -16,6 +17,9 @@
 
 namespace vantor::cli {
 namespace {
+
+using design::PathOfUtf8;
+using design::Utf8Text;
 
 using namespace vantor::design;
 
@@ -29,18 +33,19 @@ std::optional<double> PositiveOption(std::string_view text) {
 }
 
 // Where the file system takes a name: "a.csv", "./a.csv" and "d/../a.csv"
-// are one place, and so are a link and what it leads to.
+// are one place, and so are a link and what it leads to. Names are UTF-8.
 std::filesystem::path PlaceOf(const std::string& name) {
     std::error_code problem;
-    const std::filesystem::path absolute = std::filesystem::absolute(name, problem);
-    if (problem) return std::filesystem::path(name).lexically_normal();
+    const std::filesystem::path absolute = std::filesystem::absolute(PathOfUtf8(name), problem);
+    if (problem) return PathOfUtf8(name).lexically_normal();
     const std::filesystem::path place = std::filesystem::weakly_canonical(absolute, problem);
     return problem ? absolute.lexically_normal() : place;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code problem;  // a file that does not exist yet is no hard link
-    return PlaceOf(a) == PlaceOf(b) || std::filesystem::equivalent(a, b, problem);
+    return PlaceOf(a) == PlaceOf(b) ||
+           std::filesystem::equivalent(PathOfUtf8(a), PathOfUtf8(b), problem);
 }
 
 // The first two outputs that would write one file, with their options; the
@@ -64,9 +69,11 @@ std::optional<std::pair<NamedOutput, NamedOutput>> OutputsSharingAFile(
 // The azimuth cut's file beside the elevation cut's: "cuts.png" ->
 // "cuts-azimuth.png".
 std::string AzimuthCutFile(const std::string& elevation_file) {
-    const std::filesystem::path path(elevation_file);
-    return (path.parent_path() / (path.stem().string() + "-azimuth" + path.extension().string()))
-        .string();
+    const std::filesystem::path path = PathOfUtf8(elevation_file);
+    std::filesystem::path name = path.stem();
+    name += "-azimuth";
+    name += path.extension();
+    return Utf8Text(path.parent_path() / name);
 }
 
 std::optional<Request> ReadRequest(const std::vector<std::string>& args, Language language,
@@ -178,7 +185,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
     }
     if (const auto shared = OutputsSharingAFile(outputs))
         return fail(kOneFileTwice, {shared->first.option, shared->second.option,
-                                    EscapeForMessage(shared->second.file)});
+                                    FileNameForLine(shared->second.file)});
     return request;
 }
 

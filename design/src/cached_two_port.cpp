@@ -40,7 +40,7 @@ std::optional<std::string> FileStamp(const std::filesystem::path& program) {
 }  // namespace
 
 std::optional<std::string> SolverIdentity() {
-    const std::optional<std::filesystem::path> program = FindProgram("nec2c");
+    const std::optional<std::filesystem::path> program = FindHelper(kSolverProgram);
     const std::optional<std::string> stamp = program ? FileStamp(*program) : std::nullopt;
     if (!stamp) return std::nullopt;
     const TempDirectory directory;

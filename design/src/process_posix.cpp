@@ -105,6 +105,10 @@ std::optional<std::filesystem::path> FindProgram(const std::string& name) {
     }
 }
 
+std::optional<std::filesystem::path> FindHelper(const std::string& name) {
+    return FindProgram(name);
+}
+
 namespace {
 
 // Starts the program; returns its pid, or 0 when argv[0] is not in PATH.

@@ -201,6 +201,27 @@ std::optional<fs::path> FindProgram(const std::string& name) {
     return std::nullopt;
 }
 
+std::optional<fs::path> FindHelper(const std::string& name) {
+    if (name.find_first_of("/\\:") == std::string::npos) {
+        // The running program's file; a longer name than the buffer is cut
+        // short and said so, and then the folder is not looked in.
+        std::wstring own(MAX_PATH, L'\0');
+        DWORD size = 0;
+        while ((size = GetModuleFileNameW(nullptr, own.data(), static_cast<DWORD>(own.size()))) ==
+                   own.size() &&
+               own.size() < 32768)
+            own.resize(own.size() * 2);
+        if (size > 0 && size < own.size()) {
+            own.resize(size);
+            fs::path file = fs::path(own).parent_path() / PathOfUtf8(name);
+            if (!file.has_extension()) file += L".exe";
+            std::error_code error;
+            if (fs::is_regular_file(file, error)) return file;
+        }
+    }
+    return FindProgram(name);
+}
+
 ProgramEnd RunProgram(const ProgramCall& call) {
     RunningProgram program(call);
     if (!program.Found()) return ProgramEnd{false, 0};

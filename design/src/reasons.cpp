@@ -207,8 +207,6 @@ std::string DescribeNumberProblem(const NumberProblem& problem, Language languag
 }
 
 std::string DescribeRunError(const NecRunError& error, Language language) {
-    static constexpr Message kNotFound{"nec2c was not found in PATH (Debian package nec2c)",
-                                       "nec2c est introuvable dans PATH (paquet Debian nec2c)"};
     static constexpr Message kFailed{"nec2c failed (exit status {1})",
                                      "nec2c a echoue (etat de sortie {1})"};
     static constexpr Message kFailedSaying{"nec2c failed (exit status {1}): {2}",
@@ -219,7 +217,7 @@ std::string DescribeRunError(const NecRunError& error, Language language) {
     const std::string status = std::to_string(error.status());
     switch (error.kind()) {
         case NecRunError::Kind::kNotFound:
-            return Word(kNotFound, language);
+            return Word(kSolverMissing, language);
         case NecRunError::Kind::kFailed:
             return error.detail().empty() ? Word(kFailed, language, {status})
                                           : Word(kFailedSaying, language, {status, error.detail()});

@@ -11,6 +11,7 @@
 
 #include "vantor/design/far_field.h"
 #include "vantor/design/nec_deck.h"
+#include "vantor/design/path_text.h"
 #include "vantor/design/pattern_grid.h"
 #include "vantor/design/process.h"
 #include "vantor/plain_number.h"
@@ -18,7 +19,6 @@
 namespace vantor::design {
 namespace {
 
-constexpr const char* kSolver = "nec2c";
 // Fixed names inside each part's own directory.
 constexpr const char* kDeckName = "antenna.nec";
 constexpr const char* kListingName = "antenna.out";
@@ -73,9 +73,7 @@ void CheckFrequency(double listed, double wanted) {
 std::vector<NecSolution> ReadPart(const NecModel& model, const Part& part, const ProgramEnd& end,
                                   const std::vector<double>& frequencies,
                                   const std::vector<int>& steps) {
-    if (!end.found)
-        throw NecRunError(NecRunError::Kind::kNotFound,
-                          "nec2c was not found in PATH (Debian package nec2c)", 0, "");
+    if (!end.found) throw NecRunError(NecRunError::Kind::kNotFound, kSolverMissing.english, 0, "");
     const std::string listing = part.directory->Read(kListingName);
     if (end.exit_status != 0) {
         const std::string errors = LastLine(part.directory->Read(kErrorsName));
@@ -157,6 +155,11 @@ void RunParts(const NecModel& model, const std::vector<double>& frequencies,
         return begin + control.part_sizes[part_index++];
     };
 
+    // Looked for once, beside the program first on Windows (FindHelper);
+    // when it is nowhere, the first part finds nothing and says so.
+    const std::optional<std::filesystem::path> solver = FindHelper(kSolverProgram);
+    const std::string solver_file = solver ? Utf8Text(*solver) : std::string(kSolverProgram);
+
     std::vector<Part> running;
     std::size_t next = 0;
     int done = 0;
@@ -168,7 +171,7 @@ void RunParts(const NecModel& model, const std::vector<double>& frequencies,
             part.directory->Write(kDeckName,
                                   DeckOf(model, frequencies, steps, part.begin, part.end));
             part.program = std::make_unique<RunningProgram>(
-                ProgramCall{{kSolver, "-i", kDeckName, "-o", kListingName},
+                ProgramCall{{solver_file, "-i", kDeckName, "-o", kListingName},
                             part.directory->Path(),
                             "",
                             kConsoleName,

@@ -8,6 +8,7 @@
 #include "vantor/design/curve_style.h"
 #include "vantor/design/figures.h"
 #include "vantor/design/output_file.h"
+#include "vantor/design/path_text.h"
 #include "vantor/design/process.h"
 #include "vantor/plain_number.h"
 
@@ -185,9 +186,11 @@ void RunGnuplot(const std::string& script, const std::string& data_name, const s
     const TempDirectory directory;
     directory.Write(data_name, data);
     directory.Write(kScriptName, script);
-    const ProgramEnd end =
-        RunProgram({{kPlotter}, directory.Path(), kScriptName, kConsoleName, kErrorsName});
-    if (!end.found) throw PlotError(kPlotterMissing);
+    const std::optional<std::filesystem::path> plotter = FindPlotter();
+    if (!plotter) throw PlotError(kPlotterMissing.english);
+    const ProgramEnd end = RunProgram(
+        {{Utf8Text(*plotter)}, directory.Path(), kScriptName, kConsoleName, kErrorsName});
+    if (!end.found) throw PlotError(kPlotterMissing.english);
     const std::filesystem::path picture = directory.Path() / picture_name;
     if (end.exit_status != 0 || !std::filesystem::exists(picture)) {
         const std::string last = LastLine(directory.Read(kErrorsName));
@@ -201,6 +204,6 @@ void RunGnuplot(const std::string& script, const std::string& data_name, const s
     }
 }
 
-std::optional<std::filesystem::path> FindPlotter() { return FindProgram(kPlotter); }
+std::optional<std::filesystem::path> FindPlotter() { return FindHelper(kPlotter); }
 
 }  // namespace vantor::design

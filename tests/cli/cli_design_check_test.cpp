@@ -1,7 +1,11 @@
 #include "cli_design_check.h"
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_output.h"
 #include "cli_run.h"
 #include "program_environment.h"
 #include "vantor/design/design_check.h"
@@ -30,8 +35,56 @@ namespace {
 using namespace vantor::design;
 
 using testing_support::FindInPath;
+using testing_support::OwnFolder;
 using testing_support::ScopedVariable;
 using testing_support::ScratchDirectory;
+using testing_support::Utf8Text;
+
+// The variable that names the cache's home, and the cache's folder under it.
+#ifdef _WIN32
+constexpr const char* kCacheHome = "LOCALAPPDATA";
+const std::filesystem::path kCacheUnderHome = std::filesystem::path("vantor") / "cache";
+#else
+constexpr const char* kCacheHome = "XDG_CACHE_HOME";
+const std::filesystem::path kCacheUnderHome = std::filesystem::path("vantor") / "two-port";
+#endif
+
+#ifdef _WIN32
+// Every test solves what it checks: the test presets point XDG_CACHE_HOME at
+// a path that cannot exist. Wine sets LOCALAPPDATA from its own prefix,
+// whatever the caller's environment says, so here the tests do it: a
+// relative folder names no cache. A test of the cache names its own.
+class NoUserCache : public testing::Environment {
+  public:
+    void SetUp() override { testing_support::SetVariable(kCacheHome, "no-cache-in-tests"); }
+};
+[[maybe_unused]] testing::Environment* const kNoUserCache =
+    testing::AddGlobalTestEnvironment(new NoUserCache);
+#endif
+
+// What the system puts between a folder and a name it adds.
+#ifdef _WIN32
+constexpr const char* kSeparator = "\\";
+#else
+constexpr const char* kSeparator = "/";
+#endif
+
+// Which file a path leads to: a file written anew (renamed into place) is
+// another one.
+std::uint64_t FileIdentity(const std::filesystem::path& path) {
+#ifdef _WIN32
+    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION facts = {};
+    const bool read = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &facts);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    return read ? (std::uint64_t{facts.nFileIndexHigh} << 32) | facts.nFileIndexLow : 0;
+#else
+    struct stat facts = {};
+    stat(path.c_str(), &facts);
+    return facts.st_ino;
+#endif
+}
 
 struct CliRun {
     int status;
@@ -51,6 +104,34 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// A text's lines run together: the help's prose is wrapped to its width.
+std::string Unfolded(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// A file's name in a message: Windows' backslashes stay single there.
+TEST(FileNameForLine, ShowsTheNameAsTheSystemWritesIt) {
+    struct Row {
+        const char* name;
+        const char* windows;
+        const char* elsewhere;
+    };
+    for (const Row& row : {
+             Row{"C:\\Users\\\xC3\x89lo\xC3\xAFse\\swr.csv",
+                 "C:\\Users\\\xC3\x89lo\xC3\xAFse\\swr.csv",
+                 "C:\\\\Users\\\\\xC3\x89lo\xC3\xAFse\\\\swr.csv"},
+             Row{"a\tb\r.csv", "a\\x09b\\x0d.csv", "a\\tb\\r.csv"},
+             Row{"/tmp/x.csv", "/tmp/x.csv", "/tmp/x.csv"},
+         }) {
+#ifdef _WIN32
+        EXPECT_EQ(FileNameForLine(row.name), row.windows);
+#else
+        EXPECT_EQ(FileNameForLine(row.name), row.elsewhere);
+#endif
+    }
+}
+
 TEST(AsksForDesignCheck, LooksBeforeTheEndOfOptions) {
     EXPECT_TRUE(AsksForDesignCheck({"--nec", "7.1"}));
     EXPECT_TRUE(AsksForDesignCheck({"--load", "500", "--swr", "7.1"}));
@@ -64,7 +145,36 @@ TEST(CliDesignCheck, HelpStatesTheModelledRange) {
     const CliRun run = RunWith({"--help"});
     const std::string range = "takes F from " + FormatPlain(kLowestCheckedMhz, 6) + " to " +
                               FormatPlain(kHighestCheckedMhz, 6) + " MHz";
-    EXPECT_TRUE(Contains(run.out, range)) << run.out;
+    EXPECT_TRUE(Contains(Unfolded(run.out), range)) << run.out;
+}
+
+// --help describes the build it comes with: vantor-cli prints its own
+// system's text, and each system's text names only what that system has.
+TEST(CliDesignCheck, HelpDescribesItsOwnSystem) {
+    EXPECT_EQ(RunWith({"--help"}).out, HelpText(kThisSystem));
+    const std::string linux_help = Unfolded(HelpText(HelpSystem::kLinux));
+    const std::string windows_help = Unfolded(HelpText(HelpSystem::kWindows));
+    for (const char* words :
+         {"$XDG_CACHE_HOME/vantor (or ~/.cache/vantor)", "nec2c (Debian package nec2c)",
+          "(Debian package gnuplot-nox), both found in PATH",
+          "standard error when that is a terminal",
+          "when LC_ALL, LC_MESSAGES or LANG (the first one set) names a French locale"})
+        EXPECT_TRUE(Contains(linux_help, words)) << words;
+    for (const char* words :
+         {"%LOCALAPPDATA%\\vantor\\cache", "nec2c.exe, found beside vantor-cli.exe", "else in PATH",
+          "gnuplot.exe", "install gnuplot for Windows", "standard error when that is a console",
+          "the Windows display language is French",
+          "LC_ALL, LC_MESSAGES or LANG decides instead when one is set"})
+        EXPECT_TRUE(Contains(windows_help, words)) << words;
+    // Nothing of Linux's: its cache folder, its packages, its terminal.
+    for (const char* linux_only : {"~/", "$HOME", "XDG", "/.cache", "Debian", " apt ",
+                                   "gnuplot-nox", "terminal", "/usr", "/tmp", "TMPDIR", "SIGINT"})
+        EXPECT_FALSE(Contains(windows_help, linux_only)) << linux_only;
+    // The text around the pieces is the same.
+    for (const std::string& help : {linux_help, windows_help}) {
+        EXPECT_TRUE(Contains(help, "Ctrl+C stops it and removes its temporary folders"));
+        EXPECT_TRUE(Contains(help, "the CSV and Touchstone files stay as they are"));
+    }
 }
 
 // The cache's size is stated where the user reads about it, as the cache
@@ -72,7 +182,7 @@ TEST(CliDesignCheck, HelpStatesTheModelledRange) {
 TEST(CliDesignCheck, HelpAndDocsStateTheCachesSize) {
     const std::string size =
         "at most " + std::to_string(TwoPortCache::kDefaultLimitMegabytes) + " MB";
-    EXPECT_TRUE(Contains(RunWith({"--help"}).out, size));
+    EXPECT_TRUE(Contains(Unfolded(RunWith({"--help"}).out), size));
     std::ifstream page(VANTOR_SOURCE_DIR "/docs/design-check.md");
     std::stringstream text;
     text << page.rdbuf();
@@ -196,12 +306,14 @@ TEST(CliSwr, RefusesTwoOutputsNamingOneFile) {
     const ScratchDirectory scratch;
     const std::string folder = scratch.Path().string();
     std::filesystem::create_directory(scratch.Path() / "sub");
-    std::filesystem::create_directory_symlink(scratch.Path(), scratch.Path() / "link");
+    // Wine, and Windows without the right, make no links: that row goes.
+    std::error_code no_link;
+    std::filesystem::create_directory_symlink(scratch.Path(), scratch.Path() / "link", no_link);
     struct Row {
         std::vector<std::string> args;
         std::string error;
     };
-    const Row rows[] = {
+    std::vector<Row> rows = {
         {{"--csv", "same.csv", "--bands-csv", "same.csv"},
          "--csv and --bands-csv would both write the file 'same.csv'"},
         {{"--csv", "a.csv", "--touchstone", "./a.csv"},
@@ -212,8 +324,10 @@ TEST(CliSwr, RefusesTwoOutputsNamingOneFile) {
          "--plot and --pattern would both write the file '" + folder + "/link/p.svg'"},
         // The azimuth cut goes beside the elevation cut.
         {{"--pattern", "40m", folder + "/cut.png", "--plot", folder + "/cut-azimuth.png"},
-         "--plot and --pattern would both write the file '" + folder + "/cut-azimuth.png'"},
+         "--plot and --pattern would both write the file '" + folder + kSeparator +
+             "cut-azimuth.png'"},
     };
+    if (no_link) rows.erase(rows.begin() + 3);
     const ScopedVariable english("LC_ALL", "C");
     for (const Row& row : rows) {
         std::vector<std::string> args = {"--swr", "7.1"};
@@ -229,7 +343,7 @@ TEST(CliSwr, RefusesTwoOutputsNamingOneFile) {
               "--help)\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()),
                             std::filesystem::directory_iterator()),
-              2);  // "sub" and "link" alone
+              no_link ? 1 : 2);  // "sub" and "link" alone
     EXPECT_FALSE(std::filesystem::exists("same.csv"));
     EXPECT_FALSE(std::filesystem::exists("a.csv"));
 }
@@ -359,16 +473,30 @@ TEST(CliSwr, SaysSoWhenNec2cIsMissing) {
     const CliRun run = RunWith({"--swr", "7.1"});
     EXPECT_EQ(run.status, kExitNoResult);
     EXPECT_EQ(run.out, "");
+    // Where it was looked for; on Linux, the package that has it.
+#ifdef _WIN32
+    EXPECT_EQ(run.err, "vantor-cli: nec2c.exe was found neither beside this program nor in PATH\n");
+#else
     EXPECT_EQ(run.err, "vantor-cli: nec2c was not found in PATH (Debian package nec2c)\n");
+#endif
+    const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
+#ifdef _WIN32
+    EXPECT_EQ(RunWith({"--swr", "7.1"}).err,
+              "vantor-cli: nec2c.exe est introuvable, ni a cote du programme ni dans PATH\n");
+#else
+    EXPECT_EQ(RunWith({"--swr", "7.1"}).err,
+              "vantor-cli: nec2c est introuvable dans PATH (paquet Debian nec2c)\n");
+#endif
 }
 
 // nec2c's failure in the user's language, with nec2c's own last words.
 TEST(CliSwr, WordsNec2csFailureInTheUsersLanguage) {
     const ScratchDirectory bin;
-    const std::filesystem::path fake = bin.Path() / "nec2c";
-    std::ofstream(fake) << "#!/bin/sh\necho 'SEGMENT DATA ERROR' >&2\nexit 3\n";
-    std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
-    const ScopedVariable path("PATH", bin.Path().string());
+    // A stand-in that fails as nec2c does, built beside the tests.
+    const std::string suffix = testing_support::kProgramSuffix;
+    std::filesystem::copy_file(OwnFolder() / ("failing_solver" + suffix),
+                               bin.Path() / ("nec2c" + suffix));
+    const ScopedVariable path("PATH", Utf8Text(bin.Path()));
     struct Row {
         const char* locale;
         const char* err;
@@ -395,6 +523,16 @@ TEST(CliSwr, ChecksTheFilesAndGnuplotBeforeSolving) {
     const std::string missing =
         std::make_error_code(std::errc::no_such_file_or_directory).message();
     const std::string directory = std::make_error_code(std::errc::is_a_directory).message();
+    // Gnuplot missing: on Linux the package that has it; on Windows, where to
+    // put gnuplot for Windows, which Vantor does not ship.
+#ifdef _WIN32
+    const std::string no_gnuplot =
+        "vantor-cli: gnuplot.exe was found neither beside this program nor in PATH (install "
+        "gnuplot for Windows and put its bin folder in PATH)\n";
+#else
+    const std::string no_gnuplot =
+        "vantor-cli: gnuplot was not found in PATH (Debian package gnuplot-nox)\n";
+#endif
     struct Row {
         std::vector<std::string> args;
         std::string error;
@@ -403,14 +541,12 @@ TEST(CliSwr, ChecksTheFilesAndGnuplotBeforeSolving) {
         {{"--csv", folder + "/nodir/x.csv"},
          "vantor-cli: cannot write " + folder + "/nodir/x.csv: " + missing + "\n"},
         {{"--touchstone", folder}, "vantor-cli: cannot write " + folder + ": " + directory + "\n"},
-        {{"--csv", folder + "/a.csv", "--plot", folder + "/a.png"},
-         "vantor-cli: gnuplot was not found in PATH (Debian package gnuplot-nox)\n"},
+        {{"--csv", folder + "/a.csv", "--plot", folder + "/a.png"}, no_gnuplot},
         {{"--bands-csv", folder + "/nodir/b.csv"},
          "vantor-cli: cannot write " + folder + "/nodir/b.csv: " + missing + "\n"},
         {{"--pattern", "40m", folder + "/nodir/p.png"},
          "vantor-cli: cannot write " + folder + "/nodir/p.png: " + missing + "\n"},
-        {{"--pattern", "40 m", folder + "/p.png"},
-         "vantor-cli: gnuplot was not found in PATH (Debian package gnuplot-nox)\n"},
+        {{"--pattern", "40 m", folder + "/p.png"}, no_gnuplot},
     };
     for (const Row& row : rows) {
         std::vector<std::string> args = {"--swr", "7.1"};
@@ -423,6 +559,14 @@ TEST(CliSwr, ChecksTheFilesAndGnuplotBeforeSolving) {
     const ScopedVariable french("LC_ALL", "fr_FR.UTF-8");
     EXPECT_EQ(RunWith({"--swr", "7.1", "--csv", folder}).err,
               "vantor-cli: impossible d'ecrire " + folder + " : " + directory + "\n");
+#ifdef _WIN32
+    EXPECT_EQ(RunWith({"--swr", "7.1", "--plot", folder + "/a.svg"}).err,
+              "vantor-cli: gnuplot.exe est introuvable, ni a cote du programme ni dans PATH "
+              "(installez gnuplot pour Windows et mettez son dossier bin dans PATH)\n");
+#else
+    EXPECT_EQ(RunWith({"--swr", "7.1", "--plot", folder + "/a.svg"}).err,
+              "vantor-cli: gnuplot est introuvable dans PATH (paquet Debian gnuplot-nox)\n");
+#endif
     EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
 }
 
@@ -479,9 +623,9 @@ std::vector<double> CsvNumbers(const std::string& line) {
 TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
     if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
     const ScratchDirectory scratch;
-    const ScopedVariable cache_home("XDG_CACHE_HOME", (scratch.Path() / "cache").string());
+    const ScopedVariable cache_home(kCacheHome, Utf8Text(scratch.Path() / "cache"));
     const ScopedVariable english("LC_ALL", "C");
-    const std::filesystem::path entries = scratch.Path() / "cache" / "vantor" / "two-port";
+    const std::filesystem::path entries = scratch.Path() / "cache" / kCacheUnderHome;
     const std::vector<std::string> args = {"--swr", "7.1", "--region", "2"};
 
     const CliRun uncached = RunWith({"--swr", "7.1", "--region", "2", "--no-cache"});
@@ -496,12 +640,9 @@ TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
     // Every point read back: none solved, so none written again (a write
     // renames a new file into place).
     const auto inodes_of_entries = [&entries] {
-        std::map<std::string, ino_t> inodes;
-        for (const auto& entry : std::filesystem::directory_iterator(entries)) {
-            struct stat facts = {};
-            stat(entry.path().c_str(), &facts);
-            inodes[entry.path().filename().string()] = facts.st_ino;
-        }
+        std::map<std::string, std::uint64_t> inodes;
+        for (const auto& entry : std::filesystem::directory_iterator(entries))
+            inodes[entry.path().filename().string()] = FileIdentity(entry.path());
         return inodes;
     };
     const auto before = inodes_of_entries();

@@ -18,7 +18,7 @@ std::string Nec2cListing(const std::string& deck) {
                                        "",
                                        "console.txt",
                                        "errors.txt"});
-    if (!end.found) throw NecRunError("nec2c was not found in PATH (Debian package nec2c)");
+    if (!end.found) throw NecRunError(kSolverMissing.english);
     if (end.exit_status != 0)
         throw NecRunError("nec2c failed: " + LastLine(directory.Read("errors.txt")));
     return directory.Read("antenna.out");

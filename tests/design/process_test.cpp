@@ -186,5 +186,34 @@ TEST(ProcessUnderAFolderNamedEloise, MakesFindsAndRuns) {
         fs::equivalent(PathOfUtf8(LastLine(directory.Read(kEloise + ".out"))), directory.Path()));
 }
 
+// The design check's helpers (nec2c, gnuplot): on Windows the one beside the
+// running program comes before PATH's, as nec2c.exe beside vantor-cli.exe;
+// elsewhere PATH alone.
+TEST(FindHelper, LooksBesideTheProgramFirstOnWindowsOnly) {
+    const ScratchDirectory scratch;
+    const fs::path helper =
+        OwnFolder() / ("process_helper" + std::string(testing_support::kProgramSuffix));
+    fs::create_directories(scratch.Path() / "bin");
+    fs::copy_file(helper, scratch.Path() / "bin" / helper.filename());
+    {
+        const ScopedVariable path("PATH", Utf8Text(scratch.Path() / "bin"));
+        const std::optional<fs::path> found = FindHelper("process_helper");
+        ASSERT_TRUE(found);
+#ifdef _WIN32
+        EXPECT_TRUE(fs::equivalent(*found, helper)) << Utf8Text(*found);
+#else
+        EXPECT_TRUE(fs::equivalent(*found, scratch.Path() / "bin" / helper.filename()))
+            << found->string();
+#endif
+    }
+    const ScopedVariable empty("PATH", Utf8Text(scratch.Path() / "nothing"));
+#ifdef _WIN32
+    EXPECT_TRUE(FindHelper("process_helper"));
+#else
+    EXPECT_FALSE(FindHelper("process_helper"));
+#endif
+    EXPECT_FALSE(FindHelper("vantor-no-such-program"));
+}
+
 }  // namespace
 }  // namespace vantor::design

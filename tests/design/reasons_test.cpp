@@ -164,7 +164,7 @@ TEST(Reasons, FillInTheirFiguresAndTheTables) {
 // The runner's own message and the table's English say the same.
 TEST(Reasons, SayInEnglishWhatTheRunnerSays) {
     const NecRunError errors[] = {
-        {NecRunError::Kind::kNotFound, "nec2c was not found in PATH (Debian package nec2c)", 0, ""},
+        {NecRunError::Kind::kNotFound, kSolverMissing.english, 0, ""},
         {NecRunError::Kind::kFailed, "nec2c failed (exit status 3): SEGMENT DATA ERROR", 3,
          "SEGMENT DATA ERROR"},
         {NecRunError::Kind::kFailed, "nec2c failed (exit status 1)", 1, ""},

@@ -121,7 +121,12 @@ TEST(SolveTwoPort, SaysSoWhenNec2cIsMissing) {
         SolveTwoPort(Antenna(650), {7.1});
         FAIL() << "no error";
     } catch (const NecRunError& e) {
+        // Where it was looked for; on Linux, the package that has it.
+#ifdef _WIN32
+        EXPECT_STREQ(e.what(), "nec2c.exe was found neither beside this program nor in PATH");
+#else
         EXPECT_STREQ(e.what(), "nec2c was not found in PATH (Debian package nec2c)");
+#endif
     }
 }
 

@@ -190,7 +190,14 @@ TEST(PlotSwrCurve, SaysWhatWentWrong) {
         PlotSwrCurve(SmallCurve(), {}, "", scratch.Path() / "swr.png");
         FAIL() << "no error";
     } catch (const PlotError& e) {
+        // No Debian package named on Windows, where gnuplot is the user's to install.
+#ifdef _WIN32
+        EXPECT_STREQ(e.what(),
+                     "gnuplot.exe was found neither beside this program nor in PATH (install "
+                     "gnuplot for Windows and put its bin folder in PATH)");
+#else
         EXPECT_STREQ(e.what(), "gnuplot was not found in PATH (Debian package gnuplot-nox)");
+#endif
     }
 }
 

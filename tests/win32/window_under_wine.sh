@@ -127,6 +127,12 @@ if "$wine" msiexec /i "$(windows_path "$msi")" /qn; then
     [ -n "$(menu_entries)" ] || { echo "FAIL: no Start-menu entry"; status=1; }
     cmp -s "$installed/vantor.exe" "$build/app/vantor.exe" ||
         { echo "FAIL: the installed vantor.exe is not the one built"; status=1; }
+    # nec2c.exe beside vantor-cli.exe, where its design check looks first.
+    if [ -f "$build/app/nec2c.exe" ]; then
+        cmp -s "$installed/nec2c.exe" "$build/app/nec2c.exe" ||
+            { echo "FAIL: the installer left no nec2c.exe beside vantor-cli.exe"; status=1; }
+        [ -f "$installed/nec2c-COPYING.txt" ] || { echo "FAIL: no nec2c-COPYING.txt"; status=1; }
+    fi
 else
     echo "FAIL: msiexec /i ended with status $?"
     status=1

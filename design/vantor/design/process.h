@@ -65,6 +65,14 @@ std::string LastLine(const std::string& text);
 // an extension), made absolute; nothing when there is none.
 std::optional<std::filesystem::path> FindProgram(const std::string& name);
 
+// A helper of the design check (nec2c, gnuplot). On Windows, first `name`
+// (".exe" added as FindProgram adds it) in the running program's own folder,
+// where Vantor's zip and installer put nec2c.exe beside vantor-cli.exe, as
+// Windows itself looks in a program's folder first; then FindProgram(name).
+// Elsewhere FindProgram(name) alone: a Linux system installs its helpers in
+// PATH.
+std::optional<std::filesystem::path> FindHelper(const std::string& name);
+
 // Runs the program (looked up in PATH) and waits for it. Throws
 // std::runtime_error when it cannot be started for any other reason than
 // not being found.

@@ -28,8 +28,24 @@
 #include "vantor/design/nec_output.h"
 #include "vantor/design/power_budget.h"
 #include "vantor/design/two_port.h"
+#include "vantor/design/wording.h"
 
 namespace vantor::design {
+
+// The solver's program, looked for with FindHelper (process.h).
+inline constexpr const char* kSolverProgram = "nec2c";
+
+// What to say when nec2c is nowhere to be found (NecRunError::Kind::kNotFound),
+// in English and in French: where it was looked for (FindHelper, process.h)
+// and, on Linux, the Debian package that holds it.
+#ifdef _WIN32
+inline constexpr Message kSolverMissing{
+    "nec2c.exe was found neither beside this program nor in PATH",
+    "nec2c.exe est introuvable, ni a cote du programme ni dans PATH"};
+#else
+inline constexpr Message kSolverMissing{"nec2c was not found in PATH (Debian package nec2c)",
+                                        "nec2c est introuvable dans PATH (paquet Debian nec2c)"};
+#endif
 
 // nec2c is missing, failed, or its listing does not match what was asked.
 // what() says it in English; a front end words it from kind(), status() and
@@ -37,7 +53,7 @@ namespace vantor::design {
 class NecRunError : public std::runtime_error {
   public:
     enum class Kind {
-        kNotFound,    // not in PATH
+        kNotFound,    // not found (kSolverMissing)
         kFailed,      // it ended with status() != 0; detail(): its last words
         kUnreadable,  // its listing is not what was asked; detail(): how (English)
     };

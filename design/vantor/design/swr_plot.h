@@ -12,6 +12,7 @@
 #include "vantor/design/bands.h"
 #include "vantor/design/figures.h"
 #include "vantor/design/swr_curve.h"
+#include "vantor/design/wording.h"
 
 namespace vantor::design {
 
@@ -51,13 +52,25 @@ std::string GnuplotScript(const SwrCurve& curve, const std::vector<AmateurBand>&
 // The data file that the script reads.
 std::string GnuplotData(const SwrCurve& curve);
 
-// Where gnuplot is, or nothing when it is not in PATH: to refuse --plot
-// before a sweep rather than after it.
+// Where gnuplot is (FindHelper, process.h: on Windows gnuplot.exe beside the
+// program, then in PATH), or nothing: to refuse --plot before a sweep rather
+// than after it.
 std::optional<std::filesystem::path> FindPlotter();
 
-// What to say when FindPlotter finds nothing.
-inline constexpr const char* kPlotterMissing =
-    "gnuplot was not found in PATH (Debian package gnuplot-nox)";
+// What to say when FindPlotter finds nothing, in English and in French: on
+// Linux the Debian package that holds gnuplot, on Windows where to put
+// gnuplot for Windows (no one ships gnuplot.exe with Vantor).
+#ifdef _WIN32
+inline constexpr Message kPlotterMissing{
+    "gnuplot.exe was found neither beside this program nor in PATH (install gnuplot for "
+    "Windows and put its bin folder in PATH)",
+    "gnuplot.exe est introuvable, ni a cote du programme ni dans PATH (installez gnuplot pour "
+    "Windows et mettez son dossier bin dans PATH)"};
+#else
+inline constexpr Message kPlotterMissing{
+    "gnuplot was not found in PATH (Debian package gnuplot-nox)",
+    "gnuplot est introuvable dans PATH (paquet Debian gnuplot-nox)"};
+#endif
 
 // Runs gnuplot in a temporary directory of its own, with the script on its
 // standard input, and puts the picture it draws at `destination` with
