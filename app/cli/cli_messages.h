@@ -64,6 +64,11 @@ inline constexpr Message kContinuous{
 inline constexpr Message kAverages{
     "  averages over a transmission: CW about {1} W ({2} % duty), SSB about {3} W ({4} %)",
     "  moyennes sur une emission : CW environ {1} W ({2} % du temps), BLU environ {3} W ({4} %)"};
+// The voltage at the transmitter's full power, which every mode reaches.
+inline constexpr Message kVoltage{
+    "  voltage across its {1} ohms at {2}, in every mode: {3} V RMS, {4} V peak",
+    "  tension aux bornes de ses {1} ohms a {2}, dans tous les modes : {3} V efficaces, {4} V "
+    "crete"};
 inline constexpr Message kBandsTitle{
     "Amateur bands in the range (ITU Region {1}; edges and centre solved as well):",
     "Bandes amateur dans la gamme (Region UIT {1} ; bords et centre calcules aussi) :"};

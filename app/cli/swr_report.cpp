@@ -110,7 +110,7 @@ std::string FormatSwrReport(const SwrHeading& heading, const SwrCurve& curve, La
 }
 
 std::string FormatResistorReport(const design::ShareSummary& shares, double transmitter_watts,
-                                 Language language) {
+                                 double load_ohms, Language language) {
     using namespace words;
     const double peak = design::ResistorWatts(shares.largest, transmitter_watts);
     const std::string watts = FormatPlain(transmitter_watts, 6) + " W";
@@ -125,6 +125,11 @@ std::string FormatResistorReport(const design::ShareSummary& shares, double tran
     text += Say(kAverages, language,
                 {Watts(peak * design::kCwDuty), FormatDecimals(design::kCwDuty * kPercent, 0),
                  Watts(peak * design::kSsbDuty), FormatDecimals(design::kSsbDuty * kPercent, 0)}) +
+            '\n';
+    const design::ResistorVolts volts = design::ResistorVoltage(peak, load_ohms);
+    text += Say(kVoltage, language,
+                {FormatPlain(load_ohms, 6), watts, FigureNumber(design::kVoltsFigure, volts.rms),
+                 FigureNumber(design::kVoltsFigure, volts.peak)}) +
             '\n';
     return text;
 }

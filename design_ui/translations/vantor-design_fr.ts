@@ -40,10 +40,6 @@
         <translation>La resistance prend jusqu&apos;a %1 de la puissance fournie (a %2)</translation>
     </message>
     <message>
-        <source>Resistor&apos;s power for %1: %2 W continuous carrier</source>
-        <translation>Puissance de la resistance pour %1 : %2 W en porteuse continue</translation>
-    </message>
-    <message>
         <source>%1 (part)</source>
         <comment>a band cut by F or 5F</comment>
         <translation>%1 (partie)</translation>
@@ -62,6 +58,10 @@
         <source>Load and balun: NEC-2 check (nec2c, %1, tilted %2 degrees)</source>
         <comment>%1: the ground</comment>
         <translation>Charge et balun : verification NEC-2 (nec2c, %1, inclinaison %2 degres)</translation>
+    </message>
+    <message>
+        <source>Voltage across its %1 ohms at %2, in every mode: %3 V RMS, %4 V peak</source>
+        <translation>Tension aux bornes de ses %1 ohms a %2, dans tous les modes : %3 V efficaces, %4 V crete</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,27 @@ TEST(FormatSwrReport, SpeaksFrenchWithoutAccents) {
               "Sous 3:1 : 100.0 % de la gamme\n");
 }
 
+// The rating at 100 W for the drawing's 650 ohms: the watts per mode, then
+// the voltage at full power (sqrt(89.1 W x 650 ohms) = 240.7 V RMS, 340.3 V
+// at the crest), to the volt.
+TEST(FormatResistorReport, GivesTheWattsPerModeAndTheVoltageAtFullPower) {
+    const ShareSummary shares{0.891, 7.1, 0.489, 34.435};
+    EXPECT_EQ(FormatResistorReport(shares, 100, 650),
+              "\nLoad resistor (\"Load %\": its share of the power fed to the antenna):\n"
+              "  largest 89.1 % at 7.100 MHz, smallest 48.9 % at 34.435 MHz\n"
+              "  rating for 100 W: at least 89 W\n"
+              "  continuous modes (FM, RTTY, FT8, a tuning carrier), 100 % duty: 89 W for as "
+              "long as they last\n"
+              "  averages over a transmission: CW about 36 W (40 % duty), SSB about 18 W (20 %)\n"
+              "  voltage across its 650 ohms at 100 W, in every mode: 241 V RMS, 340 V peak\n");
+    // Four times the power in a quarter of the resistance: the same voltage.
+    const std::string french = FormatResistorReport(shares, 400, 162.5, Language::kFrench);
+    EXPECT_NE(french.find("  tension aux bornes de ses 162.5 ohms a 400 W, dans tous les modes : "
+                          "241 V efficaces, 340 V crete\n"),
+              std::string::npos)
+        << french;
+}
+
 // A band that an end of the range cuts says so, with the whole band's edges.
 TEST(FormatBandReport, MarksABandThatTheRangeCuts) {
     const std::vector<BandFigures> bands =

@@ -29,6 +29,8 @@ TEST(FigureText, WritesEachFigureWithItsDecimalsAndUnit) {
         {kResistanceFigure, 643.12, Language::kEnglish, "643.1 ohms"},
         {kReactanceFigure, -120.06, Language::kEnglish, "-120.1 ohms"},
         {kWattsFigure, 64.7, Language::kEnglish, "65 W"},
+        {kVoltsFigure, 340.338, Language::kFrench, "340 V"},  // to the volt
+        {kVoltsFigure, 999.6, Language::kEnglish, "1000 V"},  // carries
         {kRadiatedShareFigure, 0.0312, Language::kEnglish, "3.1 %"},
         {kGainFigure, -3.06, Language::kEnglish, "-3.1 dBi"},
         {kGainFigure, 6.96, Language::kFrench, "7.0 dBi"},

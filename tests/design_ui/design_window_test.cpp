@@ -286,6 +286,8 @@ class DesignWindowTest : public QObject {
                                                 "Largest VSWR: ",
                                                 "The resistor takes from ",
                                                 "Resistor's power for 100 W: ",
+                                                "Voltage across its 650 ohms at 100 W, in every "
+                                                "mode: ",
                                                 "Best pair: "};
         QTest::newRow("French") << Language::kFrench
                                 << QStringList{"Verification de la Vantor",
@@ -343,6 +345,8 @@ class DesignWindowTest : public QObject {
                                        "ROS le plus fort : ",
                                        "La resistance prend de ",
                                        "Puissance de la resistance pour 100 W : ",
+                                       "Tension aux bornes de ses 650 ohms a 100 W, dans tous "
+                                       "les modes : ",
                                        "Meilleure paire : "};
     }
     void SpeaksTheLanguageInstalled() {
@@ -359,7 +363,7 @@ class DesignWindowTest : public QObject {
         QCOMPARE(ControlTexts(window), controls);
         QVERIFY(Find<QComboBox>(window, "PairChoice")
                     ->itemText(vantor::design_ui::kBestPairEntry)
-                    .startsWith(beginnings[5]));
+                    .startsWith(beginnings[6]));
         QCOMPARE(Find<QLabel>(window, "Status")->text(), beginnings[0]);
         QVERIFY2(Find<vantor::design_ui::SwrChart>(window, "SwrChart")
                      ->caption()
@@ -367,8 +371,8 @@ class DesignWindowTest : public QObject {
                  qPrintable(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->caption()));
         const QStringList lines =
             Find<QLabel>(window, "Figures")->text().split(QStringLiteral("<br>"));
-        QCOMPARE(lines.size(), 5);
-        for (int line = 1; line < 5; ++line)
+        QCOMPARE(lines.size(), 6);
+        for (int line = 1; line < 6; ++line)
             QVERIFY2(lines[line].startsWith(beginnings[line + 1]), qPrintable(lines[line]));
     }
 

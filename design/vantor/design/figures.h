@@ -29,6 +29,10 @@ inline constexpr Figure kRangeShareFigure{
 // The share (0 to 1) of the power fed to the antenna that the load resistor takes.
 inline constexpr Figure kResistorShareFigure{"Load %", "Part max", "%", "%", 1, 100.0};
 inline constexpr Figure kWattsFigure{"W", "W", "W", "W", 0, 1.0};
+// The voltage across the load resistor, to the volt: resistors are rated in
+// whole volts at best, and the share it comes from is a model's, good to a
+// few parts in a thousand (a volt in 340).
+inline constexpr Figure kVoltsFigure{"V", "V", "V", "V", 0, 1.0};
 
 // The power budget and the pattern (band_radiation.h): shares (0 to 1) of
 // the power fed to the antenna, gains, and directions.
