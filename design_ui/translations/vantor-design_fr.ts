@@ -708,6 +708,18 @@ d&apos;ecrit), 2 arguments faux.
         <source>Export as NEC-2...</source>
         <translation>Exporter en NEC-2...</translation>
     </message>
+    <message>
+        <source>%1 The sheet was not written to %2: the check did not end.</source>
+        <translation>%1 La fiche n&apos;a pas ete ecrite dans %2 : la verification n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>The sheet goes to %1 once the check is done.</source>
+        <translation>La fiche sera ecrite dans %1 une fois la verification faite.</translation>
+    </message>
+    <message>
+        <source>%1 It carries no check: the check was still running.</source>
+        <translation>%1 Elle ne porte aucune verification : la verification tournait encore.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::design_ui::SwrChart</name>

@@ -49,10 +49,12 @@ using Language = design::Language;
 namespace {
 
 // How the stand-in solver behaves.
-enum class Behaviour { kAnswer, kWaitForCancel, kFail };
+// kAnswerOnRelease answers once `released` is set, as a long run ends.
+enum class Behaviour { kAnswer, kWaitForCancel, kAnswerOnRelease, kFail };
 
 struct FakeSolver {
     std::atomic<Behaviour> behaviour{Behaviour::kAnswer};
+    std::atomic<bool> released{false};
     bool available = true;
     std::atomic<int> runs{0};
     std::atomic<std::size_t> frequencies{0};
@@ -103,6 +105,13 @@ vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fak
             fake->frequencies = frequencies.size();
             const int total = int(frequencies.size());
             switch (fake->behaviour) {
+                case Behaviour::kAnswerOnRelease:
+                    if (control.progress) control.progress(4, total);
+                    while (!fake->released) {
+                        if (control.cancel->IsCancelled()) throw design::SolverCancelled();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    }
+                    [[fallthrough]];
                 case Behaviour::kAnswer: {
                     std::vector<design::TwoPortPoint> points;
                     for (const double f : frequencies) {
@@ -941,6 +950,66 @@ class DesignWindowTest : public QObject {
     // The load and balun fields show the chosen pair, greyed, before the
     // first run, without the solver and after a run; "Autre paire" opens
     // them, starting from the pair shown before.
+    // "Save the sheet..." during a run: the sheet is the check's, whether
+    // the run ends while the dialog is open or after the place is chosen;
+    // a run cancelled meanwhile writes none, and the status says why.
+    void TheSheetAskedForDuringARunIsTheChecks_data() {
+        QTest::addColumn<QString>("run_ends");
+        QTest::newRow("in the dialog") << "in the dialog";
+        QTest::newRow("after the dialog") << "after the dialog";
+        QTest::newRow("cancelled after the dialog") << "cancelled";
+    }
+    void TheSheetAskedForDuringARunIsTheChecks() {
+        QFETCH(QString, run_ends);
+        Speak(Language::kEnglish);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.svg"));
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kAnswerOnRelease;
+        auto services = Services(fake);
+        DesignWindow* shown = nullptr;
+        services.ask_save_path = [&](QWidget*, SavedFile) {
+            // The user sits in the dialog while the run ends.
+            if (run_ends == QStringLiteral("in the dialog")) {
+                fake->released = true;
+                if (!QTest::qWaitFor([&] { return shown->state() == State::kDone; }))
+                    return QString();  // the run did not end: no sheet, which fails below
+            }
+            return path;
+        };
+        DesignWindow window(RequestFor("7.1"), services);
+        shown = &window;
+        QVERIFY(ShownInTheMiddleOfARun(window));
+        auto* status = Find<QLabel>(window, "Status");
+
+        QTest::mouseClick(Find<QPushButton>(window, "SheetButton"), Qt::LeftButton);
+        if (run_ends != QStringLiteral("in the dialog")) {
+            QCOMPARE(window.state(), State::kRunning);
+            QVERIFY(!QFileInfo::exists(path));
+            QCOMPARE(status->text(),
+                     QStringLiteral("The sheet goes to %1 once the check is done.").arg(path));
+        }
+        if (run_ends == QStringLiteral("cancelled")) {
+            window.cancelCheck();
+            QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kCancelled; }));
+            QVERIFY(!QFileInfo::exists(path));
+            QCOMPARE(status->text(), QStringLiteral("Check cancelled. The sheet was not written "
+                                                    "to %1: the check did not end.")
+                                         .arg(path));
+            return;
+        }
+        fake->released = true;
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(path); }));
+        QCOMPARE(window.state(), State::kDone);
+        QCOMPARE(status->text(), QStringLiteral("Sheet written to %1.").arg(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains("NEC-2 check (nec2c, average ground)"));
+        QVERIFY(svg.contains("Voltage across its 650 ohms"));
+        QVERIFY(!svg.contains("the NEC-2 check was not run"));
+    }
+
     void PairFieldsShowTheChosenPair_data() {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<bool>("solver");
