@@ -114,6 +114,17 @@ QStringList BandRow(const design::BandFigures& band) {
                                : Text(design::kResistorShareFigure, band.largest_share)};
 }
 
+QString ProvisionalBandText() {
+    return CheckTexts::tr(
+        "Provisional: not every frequency of this band is solved yet; its figures may still "
+        "change.");
+}
+
+QString BestPairPendingTitle(double lowest_mhz) {
+    return CheckTexts::tr("Vantor antenna for %1: the best pair, named once the whole curve is in")
+        .arg(Text(design::kFrequencyFigure, lowest_mhz));
+}
+
 std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate date) {
     try {
         return MakeSheetContent(text, units, date);

@@ -190,13 +190,23 @@ QTableWidget* BandTable(QWidget* parent) {
     return table;
 }
 
-void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows) {
+void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows,
+                  const std::vector<bool>& provisional) {
     table->setRowCount(int(rows.size()));
     for (int row = 0; row < int(rows.size()); ++row) {
         const QStringList& cells = rows[std::size_t(row)];
+        const bool marked = std::size_t(row) < provisional.size() && provisional[std::size_t(row)];
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (marked) {
+                QFont font = table->font();
+                font.setItalic(true);
+                item->setFont(font);
+                item->setForeground(table->palette().color(QPalette::PlaceholderText));
+                item->setToolTip(ProvisionalBandText());
+                item->setData(Qt::AccessibleDescriptionRole, ProvisionalBandText());
+            }
             table->setItem(row, column, item);
         }
     }

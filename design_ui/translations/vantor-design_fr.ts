@@ -63,6 +63,14 @@
         <source>Voltage across its %1 ohms at %2, in every mode: %3 V RMS, %4 V peak</source>
         <translation>Tension aux bornes de ses %1 ohms a %2, dans tous les modes : %3 V efficaces, %4 V crete</translation>
     </message>
+    <message>
+        <source>Provisional: not every frequency of this band is solved yet; its figures may still change.</source>
+        <translation>Provisoire : les frequences de cette bande ne sont pas encore toutes calculees ; ses chiffres peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Vantor antenna for %1: the best pair, named once the whole curve is in</source>
+        <translation>Vantor pour %1, meilleure paire nommee une fois toute la courbe calculee</translation>
+    </message>
 </context>
 <context>
     <name>DesignCommand</name>

@@ -37,6 +37,7 @@
 #include "vantor/design/check_run.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/study.h"
+#include "vantor/design/sweep_order.h"
 
 using DesignRequest = vantor::design_ui::DesignWindowStart;
 using vantor::design_ui::DesignWindow;
@@ -49,8 +50,10 @@ using Language = design::Language;
 namespace {
 
 // How the stand-in solver behaves.
-// kAnswerOnRelease answers once `released` is set, as a long run ends.
-enum class Behaviour { kAnswer, kWaitForCancel, kAnswerOnRelease, kFail };
+// kAnswerOnRelease answers once `released` is set, as a long run ends;
+// kHoldAfterFirstPass solves part by part until the sweep's first pass is
+// in (the study so far reaches the window), then holds until `released`.
+enum class Behaviour { kAnswer, kWaitForCancel, kAnswerOnRelease, kHoldAfterFirstPass, kFail };
 
 struct FakeSolver {
     std::atomic<Behaviour> behaviour{Behaviour::kAnswer};
@@ -105,6 +108,17 @@ vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fak
             fake->frequencies = frequencies.size();
             const int total = int(frequencies.size());
             switch (fake->behaviour) {
+                case Behaviour::kHoldAfterFirstPass: {
+                    std::size_t done = 0;
+                    for (const std::size_t size : control.part_sizes) {
+                        for (std::size_t i = done; i < done + size; ++i)
+                            control.solved(i, TwoPortAt(frequencies[i]));
+                        done += size;
+                        control.progress(int(done), total);
+                        if (done >= design::FirstPassSize(81)) break;
+                    }
+                    [[fallthrough]];
+                }
                 case Behaviour::kAnswerOnRelease:
                     if (control.progress) control.progress(4, total);
                     while (!fake->released) {
@@ -1008,6 +1022,49 @@ class DesignWindowTest : public QObject {
         QVERIFY(svg.contains("NEC-2 check (nec2c, average ground)"));
         QVERIFY(svg.contains("Voltage across its 650 ohms"));
         QVERIFY(!svg.contains("the NEC-2 check was not run"));
+    }
+
+    // While the check runs, each band row is marked provisional until its
+    // points are solved, and the chart's title leaves the best pair unnamed;
+    // once the check is done, the rows are final and the title names it.
+    void MarksTheFiguresProvisionalWhileTheCheckRuns() {
+        Speak(Language::kEnglish);
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kHoldAfterFirstPass;
+        DesignWindow window(RequestFor(""), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Find<QComboBox>(window, "PairChoice")->setCurrentIndex(vantor::design_ui::kBestPairEntry);
+        QTest::mouseClick(Find<QPushButton>(window, "CheckButton"), Qt::LeftButton);
+        auto* bands = Find<QTableWidget>(window, "BandTable");
+        auto* chart = Find<vantor::design_ui::SwrChart>(window, "SwrChart");
+        const auto provisional_rows = [bands] {
+            int marked = 0;
+            for (int row = 0; row < bands->rowCount(); ++row) {
+                for (int column = 0; column < bands->columnCount(); ++column) {
+                    const QTableWidgetItem* cell = bands->item(row, column);
+                    if (cell != nullptr && cell->font().italic() && !cell->toolTip().isEmpty()) {
+                        ++marked;
+                        break;
+                    }
+                }
+            }
+            return marked;
+        };
+
+        // The first pass is in, no band's own edges and centre yet.
+        QVERIFY(QTest::qWaitFor([&] { return bands->rowCount() > 0; }));
+        QCOMPARE(window.state(), State::kRunning);
+        QCOMPARE(provisional_rows(), bands->rowCount());
+        QCOMPARE(chart->caption(), QStringLiteral("Vantor antenna for 7.100 MHz: the best pair, "
+                                                  "named once the whole curve is in"));
+
+        fake->released = true;
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        QCOMPARE(bands->rowCount(), 7);
+        QCOMPARE(provisional_rows(), 0);
+        QVERIFY2(chart->caption().startsWith(QStringLiteral("Vantor antenna for 7.100 MHz: load ")),
+                 qPrintable(chart->caption()));
     }
 
     void PairFieldsShowTheChosenPair_data() {
