@@ -151,10 +151,15 @@ void FitBandTableWidth(QTableWidget* table, const QStringList& widest) {
     const QFontMetrics metrics = table->fontMetrics();
     const int padding =
         2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table) + 4;
+    // A heading may take two lines: its widest line counts.
+    const auto heading = [&](int column) {
+        int width = 0;
+        for (const QString& line : table->horizontalHeaderItem(column)->text().split(u'\n'))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
     const auto needs = [&](int column) {
-        return std::max(metrics.horizontalAdvance(table->horizontalHeaderItem(column)->text()),
-                        metrics.horizontalAdvance(widest[column])) +
-               padding;
+        return std::max(heading(column), metrics.horizontalAdvance(widest[column])) + padding;
     };
     int figures = 0;
     for (int column = 1; column < table->columnCount(); ++column)
@@ -175,6 +180,10 @@ QTableWidget* BandTable(QWidget* parent) {
          DesignControls::tr("To (%1)").arg(mhz),
          DesignControls::tr("%1 max", "the largest VSWR").arg(name(design::kVswrFigure)),
          name(design::kResistorShareFigure)});
+    // The short heading says what; its tooltip says of what, and that it is the band's largest.
+    table->horizontalHeaderItem(4)->setToolTip(
+        DesignControls::tr("The largest share of the power fed to the antenna that the load "
+                           "resistor takes in the band"));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -184,10 +193,14 @@ QTableWidget* BandTable(QWidget* parent) {
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     // Wide enough for every heading and for the widest row a range can give.
     FitBandTableWidth(table, WidestBandRow());
+    FitBandTableHeight(table);
+    return table;
+}
+
+void FitBandTableHeight(QTableWidget* table) {
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
                             kMostBandsInRange * table->verticalHeader()->defaultSectionSize() +
                             2 * table->frameWidth());
-    return table;
 }
 
 void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows,

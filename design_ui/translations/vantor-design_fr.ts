@@ -184,7 +184,7 @@ sheet. Exit status: 0 done, 1 no sheet (nothing written), 2 wrong arguments.
                                [--ground CLE] [--tilt 20|30|40] [--region 1|2|3]]
 
 Sans --sheet, ouvre la fenetre qui verifie l&apos;antenne Vantor pour la
-frequence la plus basse FREQUENCE en Mhz avec le calculateur NEC-2 nec2c :
+frequence la plus basse FREQUENCE en MHz avec le calculateur NEC-2 nec2c :
 ROS, part de la puissance dans la resistance, charge et balun, chiffres par
 bande, exports.
 
@@ -306,6 +306,10 @@ d&apos;ecrit), 2 arguments faux.
         <source>T&amp;ilt:</source>
         <translation>&amp;Inclinaison :</translation>
     </message>
+    <message>
+        <source>The largest share of the power fed to the antenna that the load resistor takes in the band</source>
+        <translation>La plus grande part de la puissance fournie a l&apos;antenne que prend la resistance de charge dans la bande</translation>
+    </message>
 </context>
 <context>
     <name>DesignDialogs</name>
@@ -413,7 +417,7 @@ d&apos;ecrit), 2 arguments faux.
     </message>
     <message>
         <source>Gain at 20 deg</source>
-        <translation>Gain a 20 deg</translation>
+        <translation>Gain a 20 degres</translation>
     </message>
 </context>
 <context>
@@ -551,7 +555,7 @@ d&apos;ecrit), 2 arguments faux.
     </message>
     <message>
         <source>%1: elevation at azimuth %2 deg</source>
-        <translation>%1 : elevation a l&apos;azimut %2 deg</translation>
+        <translation>%1 : elevation a l&apos;azimut %2 degres</translation>
     </message>
     <message>
         <source>At %1:</source>
@@ -559,11 +563,11 @@ d&apos;ecrit), 2 arguments faux.
     </message>
     <message>
         <source>Peak gain %1 at %2 deg elevation, azimuth %3 deg</source>
-        <translation>Gain max %1 a %2 deg d&apos;elevation, azimut %3 deg</translation>
+        <translation>Gain max %1 a %2 degres d&apos;elevation, azimut %3 degres</translation>
     </message>
     <message>
         <source>Gain at %1 deg elevation: %2 dBi</source>
-        <translation>Gain a %1 deg d&apos;elevation : %2 dBi</translation>
+        <translation>Gain a %1 degres d&apos;elevation : %2 dBi</translation>
     </message>
     <message>
         <source>Front to side: %1 dB</source>
@@ -580,11 +584,12 @@ d&apos;ecrit), 2 arguments faux.
     <message>
         <source>dBi %1 deg</source>
         <comment>gain at an elevation</comment>
-        <translation>dBi %1 deg</translation>
+        <translation>dBi
+%1 degres</translation>
     </message>
     <message>
         <source>Azimuth at elevation %1 deg</source>
-        <translation>Azimut a l&apos;elevation %1 deg</translation>
+        <translation>Azimut a l&apos;elevation %1 degres</translation>
     </message>
 </context>
 <context>
@@ -622,7 +627,7 @@ d&apos;ecrit), 2 arguments faux.
     </message>
     <message>
         <source>MHz</source>
-        <translation>Mhz</translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Check</source>
@@ -733,7 +738,7 @@ d&apos;ecrit), 2 arguments faux.
     <name>vantor::design_ui::SwrChart</name>
     <message>
         <source>Frequency (MHz)</source>
-        <translation>Frequence (Mhz)</translation>
+        <translation>Frequence (MHz)</translation>
     </message>
     <message>
         <source>VSWR</source>

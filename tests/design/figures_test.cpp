@@ -18,7 +18,7 @@ TEST(FigureText, WritesEachFigureWithItsDecimalsAndUnit) {
     };
     const Row rows[] = {
         {kFrequencyFigure, 7.1, Language::kEnglish, "7.100 MHz"},
-        {kFrequencyFigure, 7.1, Language::kFrench, "7.100 Mhz"},
+        {kFrequencyFigure, 7.1, Language::kFrench, "7.100 MHz"},
         {kFrequencyFigure, 9.9996, Language::kEnglish, "10.000 MHz"},  // carries
         {kVswrFigure, 1.234, Language::kEnglish, "1.23"},
         {kVswrFigure, kInfinity, Language::kEnglish, "inf"},

@@ -315,7 +315,7 @@ class DesignWindowTest : public QObject {
         QTest::newRow("French") << Language::kFrench
                                 << QStringList{"Verification de la Vantor",
                                                "Frequence la plus basse :",
-                                               "Mhz",
+                                               "MHz",
                                                "Charge (ohms) :",
                                                "Balun (N pour N:1) :",
                                                "Emetteur (W) :",
@@ -328,7 +328,7 @@ class DesignWindowTest : public QObject {
                                                "ROS et puissance",
                                                "Diagrammes par bande",
                                                "Rayonne %",
-                                               "dBi 20 deg",
+                                               "dBi\n20 degres",
                                                "Enregistrer la fiche...",
                                                "Imprimer la fiche...",
                                                "Charge et balun",
@@ -343,10 +343,10 @@ class DesignWindowTest : public QObject {
                                                "Fiche en metres",
                                                "Fiche en metres, pieds et pouces",
                                                "Bande",
-                                               "De (Mhz)",
-                                               "A (Mhz)",
+                                               "De (MHz)",
+                                               "A (MHz)",
                                                "ROS max",
-                                               "Part max",
+                                               "Charge %",
                                                "%p %",
                                                "Paire",
                                                "&Sol :",
@@ -363,8 +363,8 @@ class DesignWindowTest : public QObject {
                                                "30 degres",
                                                "40 degres"}
                                 << QStringList{
-                                       "Verification faite pour 7.100 Mhz (nec2c, sol moyen).",
-                                       "Vantor pour 7.100 Mhz, charge 650 ohms",
+                                       "Verification faite pour 7.100 MHz (nec2c, sol moyen).",
+                                       "Vantor pour 7.100 MHz, charge 650 ohms",
                                        "ROS le plus fort : ",
                                        "La resistance prend de ",
                                        "Puissance de la resistance pour 100 W : ",
@@ -1260,7 +1260,8 @@ class DesignWindowTest : public QObject {
         const QFontMetrics metrics = bands->fontMetrics();
         const int padding = 2 * (bands->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
         for (int column = 0; column < bands->columnCount(); ++column) {
-            QStringList texts{bands->horizontalHeaderItem(column)->text()};
+            // A heading of two lines is whole when each line is.
+            QStringList texts = bands->horizontalHeaderItem(column)->text().split(u'\n');
             for (int row = 0; row < bands->rowCount(); ++row)
                 texts << bands->item(row, column)->text();
             for (const QString& text : texts) {
@@ -1323,7 +1324,7 @@ class DesignWindowTest : public QObject {
                                   << "'-7' ne donne aucune frequence";
         QTest::newRow("below the range")
             << "0.001"
-            << "'0.001' : la verification modelise les frequences basses de 0.4 a 144 Mhz "
+            << "'0.001' : la verification modelise les frequences basses de 0.4 a 144 MHz "
                "seulement";
         QTest::newRow("above the range") << "150"
                                          << "'150' : la verification modelise les frequences";
