@@ -102,6 +102,7 @@ void AddRadiationColumns(QTableWidget* table) {
     QStringList widest = WidestBandRow();
     widest << Number(design::kRadiatedShareFigure, 1.0) << Number(design::kGainFigure, -99.9);
     FitBandTableWidth(table, widest);
+    FitBandTableHeight(table);
 }
 
 QStringList RadiationCells(const design::BandRadiation& radiation) {

@@ -30,6 +30,29 @@ QString Pair(const design::LoadAndBalun& pair) {
     return QString::fromStdString(design::DescribeLoadAndBalun(pair));
 }
 
+// The resistor's watts per mode at `transmitter_watts`, for the window and
+// the sheet alike.
+QString RatingText(const design::ShareSummary& shares, double transmitter_watts) {
+    const auto rating = [&](double duty) {
+        return Number(design::kWattsFigure,
+                      design::ResistorWatts(shares.largest, transmitter_watts * duty));
+    };
+    return CheckTexts::tr(
+               "Resistor's power for %1: %2 W continuous carrier, %3 W in CW, %4 W in SSB")
+        .arg(Text(design::kWattsFigure, transmitter_watts), rating(design::kContinuousDuty),
+             rating(design::kCwDuty), rating(design::kSsbDuty));
+}
+
+// The voltage across the pair's load at full power, which every mode
+// reaches at key-down or at its envelope's peaks.
+QString VoltageText(const design::StudyFigures& figures, double transmitter_watts) {
+    const design::ResistorVolts volts = design::ResistorVoltage(
+        design::ResistorWatts(figures.shares.largest, transmitter_watts), figures.pair.load_ohms);
+    return CheckTexts::tr("Voltage across its %1 ohms at %2, in every mode: %3 V RMS, %4 V peak")
+        .arg(QString::number(figures.pair.load_ohms), Text(design::kWattsFigure, transmitter_watts),
+             Number(design::kVoltsFigure, volts.rms), Number(design::kVoltsFigure, volts.peak));
+}
+
 }  // namespace
 
 QString SolverMissingText() {
@@ -60,10 +83,6 @@ QStringList FigureLines(const design::StudyFigures& figures, double transmitter_
                         const std::optional<design::PairFigures>& best) {
     const design::VswrSummary& summary = figures.curve.summary;
     const design::ShareSummary& shares = figures.shares;
-    const auto rating = [&](double duty) {
-        return Number(design::kWattsFigure,
-                      design::ResistorWatts(shares.largest, transmitter_watts * duty));
-    };
     QStringList lines;
     lines << QStringLiteral("<b>%1</b>").arg(Pair(figures.pair).toHtmlEscaped());
     lines << CheckTexts::tr("Largest VSWR: %1; under 2:1 over %2 of the range, under 3:1 over %3")
@@ -75,11 +94,7 @@ QStringList FigureLines(const design::StudyFigures& figures, double transmitter_
                       Text(design::kFrequencyFigure, shares.smallest_at_mhz),
                       Text(design::kResistorShareFigure, shares.largest),
                       Text(design::kFrequencyFigure, shares.largest_at_mhz));
-    lines << CheckTexts::tr(
-                 "Resistor's power for %1: %2 W continuous carrier, %3 W in CW, %4 W in SSB")
-                 .arg(Text(design::kWattsFigure, transmitter_watts),
-                      rating(design::kContinuousDuty), rating(design::kCwDuty),
-                      rating(design::kSsbDuty));
+    lines << RatingText(shares, transmitter_watts) << VoltageText(figures, transmitter_watts);
     if (best) {
         lines << CheckTexts::tr("Best pair: %1, largest VSWR %2")
                      .arg(Pair(best->pair), Number(design::kVswrFigure, best->largest_vswr));
@@ -97,6 +112,17 @@ QStringList BandRow(const design::BandFigures& band) {
         Number(design::kVswrFigure, band.largest_vswr),
         band.largest_share < 0 ? QString()
                                : Text(design::kResistorShareFigure, band.largest_share)};
+}
+
+QString ProvisionalBandText() {
+    return CheckTexts::tr(
+        "Provisional: not every frequency of this band is solved yet; its figures may still "
+        "change.");
+}
+
+QString BestPairPendingTitle(double lowest_mhz) {
+    return CheckTexts::tr("Vantor antenna for %1: the best pair, named once the whole curve is in")
+        .arg(Text(design::kFrequencyFigure, lowest_mhz));
 }
 
 std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate date) {
@@ -131,10 +157,8 @@ CheckedLoadLines SheetCheckedLines(const design::StudyFigures& figures, double l
         CheckTexts::tr("The resistor takes up to %1 of the power fed (at %2)")
             .arg(Text(design::kResistorShareFigure, figures.shares.largest),
                  Text(design::kFrequencyFigure, figures.shares.largest_at_mhz)),
-        CheckTexts::tr("Resistor's power for %1: %2 W continuous carrier")
-            .arg(Text(design::kWattsFigure, transmitter_watts),
-                 Number(design::kWattsFigure,
-                        design::ResistorWatts(figures.shares.largest, transmitter_watts))),
+        RatingText(figures.shares, transmitter_watts),
+        VoltageText(figures, transmitter_watts),
     };
     return checked;
 }

@@ -37,6 +37,14 @@ QStringList FigureLines(const design::StudyFigures& figures, double transmitter_
 // a band cut by F or 5F is named as a part ("40 m (part)").
 QStringList BandRow(const design::BandFigures& band);
 
+// What a band row not yet wholly solved says to the pointer and to a
+// screen reader.
+QString ProvisionalBandText();
+
+// The chart's title while the check runs with the best pair chosen: the
+// best pair is named once the whole curve is in, not before.
+QString BestPairPendingTitle(double lowest_mhz);
+
 // The sheet for the frequency in `text` (MakeSheetContent); nothing when it
 // gives none or overflows.
 std::optional<SheetContent> SheetFor(std::string_view text, Units units, QDate date);

@@ -151,10 +151,15 @@ void FitBandTableWidth(QTableWidget* table, const QStringList& widest) {
     const QFontMetrics metrics = table->fontMetrics();
     const int padding =
         2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table) + 4;
+    // A heading may take two lines: its widest line counts.
+    const auto heading = [&](int column) {
+        int width = 0;
+        for (const QString& line : table->horizontalHeaderItem(column)->text().split(u'\n'))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
     const auto needs = [&](int column) {
-        return std::max(metrics.horizontalAdvance(table->horizontalHeaderItem(column)->text()),
-                        metrics.horizontalAdvance(widest[column])) +
-               padding;
+        return std::max(heading(column), metrics.horizontalAdvance(widest[column])) + padding;
     };
     int figures = 0;
     for (int column = 1; column < table->columnCount(); ++column)
@@ -175,6 +180,10 @@ QTableWidget* BandTable(QWidget* parent) {
          DesignControls::tr("To (%1)").arg(mhz),
          DesignControls::tr("%1 max", "the largest VSWR").arg(name(design::kVswrFigure)),
          name(design::kResistorShareFigure)});
+    // The short heading says what; its tooltip says of what, and that it is the band's largest.
+    table->horizontalHeaderItem(4)->setToolTip(
+        DesignControls::tr("The largest share of the power fed to the antenna that the load "
+                           "resistor takes in the band"));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -184,19 +193,33 @@ QTableWidget* BandTable(QWidget* parent) {
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     // Wide enough for every heading and for the widest row a range can give.
     FitBandTableWidth(table, WidestBandRow());
-    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
-                            kMostBandsInRange * table->verticalHeader()->defaultSectionSize() +
-                            2 * table->frameWidth());
+    FitBandTableHeight(table);
     return table;
 }
 
-void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows) {
+void FitBandTableHeight(QTableWidget* table) {
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                            kMostBandsInRange * table->verticalHeader()->defaultSectionSize() +
+                            2 * table->frameWidth());
+}
+
+void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows,
+                  const std::vector<bool>& provisional) {
     table->setRowCount(int(rows.size()));
     for (int row = 0; row < int(rows.size()); ++row) {
         const QStringList& cells = rows[std::size_t(row)];
+        const bool marked = std::size_t(row) < provisional.size() && provisional[std::size_t(row)];
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (marked) {
+                QFont font = table->font();
+                font.setItalic(true);
+                item->setFont(font);
+                item->setForeground(table->palette().color(QPalette::PlaceholderText));
+                item->setToolTip(ProvisionalBandText());
+                item->setData(Qt::AccessibleDescriptionRole, ProvisionalBandText());
+            }
             table->setItem(row, column, item);
         }
     }

@@ -82,7 +82,14 @@ QStringList WidestBandRow();
 // band's column as it needs, the figures' columns of one width, as the
 // widest of them needs.
 void FitBandTableWidth(QTableWidget* table, const QStringList& widest);
-void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows);
+// The table's least height: its headings (one or two lines) and
+// kMostBandsInRange rows.
+void FitBandTableHeight(QTableWidget* table);
+// The rows, each marked provisional where `provisional` says so (a row past
+// its end is final): in italics, in the palette's placeholder grey, with a
+// tooltip and an accessible description that say why.
+void ShowBandRows(QTableWidget* table, const std::vector<QStringList>& rows,
+                  const std::vector<bool>& provisional = {});
 
 // The window's own icon at the sizes of title bars and task bars.
 QIcon DesignIcon();

@@ -90,14 +90,17 @@ QString SaveSheet(const QString& path, const SheetContent& content) {
     return DesignDialogs::tr("Sheet written to %1.").arg(QDir::toNativeSeparators(path));
 }
 
-QString PrintSheetWithDialog(QWidget* parent, const SheetContent& content) {
+QString PrintSheetWithDialog(QWidget* parent,
+                             const std::function<std::optional<SheetContent>()>& content) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(SheetPageSizeFor(QLocale::system()));
     printer.setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(DesignDialogs::tr("Print the sheet"));
     if (dialog.exec() != QDialog::Accepted) return {};
-    if (!PrintSheet(printer, content)) return DesignDialogs::tr("Printing could not start.");
+    const std::optional<SheetContent> sheet = content();
+    if (!sheet) return {};
+    if (!PrintSheet(printer, *sheet)) return DesignDialogs::tr("Printing could not start.");
     return printer.outputFileName().isEmpty()
                ? DesignDialogs::tr("Sheet sent to %1.").arg(printer.printerName())
                : DesignDialogs::tr("Sheet written to %1.")

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,8 +49,10 @@ QString SaveNecDeck(const QString& path, const std::string& text);
 // paper: "Sheet written to PATH.", or why not.
 QString SaveSheet(const QString& path, const SheetContent& content);
 
-// Asks for a printer and prints the sheet: where it went, or why not; empty
-// when the user cancels.
-QString PrintSheetWithDialog(QWidget* parent, const SheetContent& content);
+// Asks for a printer and prints the sheet that `content` makes once the
+// dialog is closed (a check may end meanwhile): where it went, or why not;
+// empty when the user cancels or `content` makes none.
+QString PrintSheetWithDialog(QWidget* parent,
+                             const std::function<std::optional<SheetContent>()>& content);
 
 }  // namespace vantor::design_ui

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <utility>
 
 #include "band_radiation_view.h"
 #include "check_texts.h"
@@ -177,6 +178,9 @@ void DesignWindow::cancelCheck() {
 void DesignWindow::failRun(State state, const QString& message) {
     chart_->clear(message);
     setState(state, message);
+    if (const std::optional<QString> path = std::exchange(pending_sheet_, std::nullopt))
+        showOutcome(
+            tr("%1 The sheet was not written to %2: the check did not end.").arg(message, *path));
 }
 
 void DesignWindow::finishRun(const design::CheckResult& result) {
@@ -190,6 +194,8 @@ void DesignWindow::finishRun(const design::CheckResult& result) {
     showPairFields();
     state_ = State::kDone;
     showFigures();
+    if (const std::optional<QString> path = std::exchange(pending_sheet_, std::nullopt))
+        writeSheet(*path);
 }
 
 void DesignWindow::showPairFields() {
@@ -311,10 +317,25 @@ void DesignWindow::saveNecDeckWithDialog() {
 }
 
 void DesignWindow::saveSheetWithDialog() {
-    const std::optional<SheetContent> content = sheetContentOrWarn();
-    if (!content) return;
+    if (!sheetContentOrWarn()) return;
+    // The run may end while the dialog is open: the sheet is made after it.
     const QString path = services_.ask_save_path(this, SavedFile::kSheet);
-    if (!path.isEmpty()) showOutcome(SaveSheet(path, *content));
+    if (path.isEmpty()) return;
+    if (state_ != State::kRunning) return writeSheet(path);
+    pending_sheet_ = path;
+    showOutcome(tr("The sheet goes to %1 once the check is done.").arg(path));
+}
+
+void DesignWindow::printSheetWithDialog() {
+    if (!sheetContentOrWarn()) return;
+    const QString outcome = PrintSheetWithDialog(this, [this] { return sheetContentOrWarn(); });
+    if (outcome.isEmpty() || state_ != State::kRunning) return showOutcome(outcome);
+    showOutcome(tr("%1 It carries no check: the check was still running.").arg(outcome));
+}
+
+void DesignWindow::writeSheet(const QString& path) {
+    if (const std::optional<SheetContent> content = sheetContentOrWarn())
+        showOutcome(SaveSheet(path, *content));
 }
 
 }  // namespace vantor::design_ui

@@ -87,9 +87,16 @@ class DesignWindow : public QWidget {
     bool exportCsv(const QString& path, QString& error) const;
     bool exportTouchstone(const QString& path, QString& error) const;
     // The export and sheet buttons: ask a place, write, and say in the
-    // status where the file went or why it did not.
+    // status where the file went or why it did not. The sheet is written
+    // once its place is chosen, of the figures shown then; chosen while a
+    // check runs, it waits for the check and carries its figures (a check
+    // that fails or is cancelled writes none, and says so).
     void exportWithDialog(bool touchstone);
     void saveSheetWithDialog();
+    // Prints the sheet of the figures shown once the printer is chosen; a
+    // printer cannot wait, so printed while a check still runs, the sheet
+    // is the drawing's and the status says so.
+    void printSheetWithDialog();
     // The NEC-2 deck of the model checked, with the shown pair's load and a
     // pattern request, for another NEC-2 program; empty with none shown.
     std::string necDeck() const;
@@ -129,6 +136,8 @@ class DesignWindow : public QWidget {
     void showBandRadiation(int row);
     // sheetContent(), telling the user in the status when there is none.
     std::optional<SheetContent> sheetContentOrWarn();
+    // Writes sheetContent() to `path` and says so in the status.
+    void writeSheet(const QString& path);
     // What writing or printing gave, in the status; nothing for a cancel.
     void showOutcome(const QString& outcome);
 
@@ -142,6 +151,8 @@ class DesignWindow : public QWidget {
     std::optional<design::PairFigures> best_;
     std::optional<design::StudyFigures> view_;
     double shown_watts_ = design::kDefaultTransmitterWatts;  // the power of view_'s figures
+    // Where the sheet asked for during a run goes once the run ends.
+    std::optional<QString> pending_sheet_;
 
     vantor::ui::KeyHookLineEdit* frequency_field_;
     QPushButton* check_button_;

@@ -170,10 +170,7 @@ void DesignWindow::buildControls() {
     connect(band_table_, &QTableWidget::cellClicked, this,
             [this] { views_->setCurrentWidget(radiation_view_); });
     connect(sheet_button_, &QPushButton::clicked, this, &DesignWindow::saveSheetWithDialog);
-    connect(print_button_, &QPushButton::clicked, this, [this] {
-        if (const std::optional<SheetContent> content = sheetContentOrWarn())
-            showOutcome(PrintSheetWithDialog(this, *content));
-    });
+    connect(print_button_, &QPushButton::clicked, this, &DesignWindow::printSheetWithDialog);
     connect(run_, &DesignRun::progressed, this, [this](int done, int total) {
         progress_->setRange(0, total);
         progress_->setValue(done);

@@ -58,6 +58,14 @@ std::optional<design::StudyFigures> PreviewFigures(const design::PartialStudy& p
     return design::FiguresSoFar(partial, *pair, region);
 }
 
+std::vector<bool> ProvisionalBands(const design::StudyFigures& figures,
+                                   const design::PartialStudy& partial) {
+    std::vector<bool> provisional;
+    for (const design::BandFigures& band : figures.bands)
+        provisional.push_back(!partial.complete && !design::BandSolved(partial, band.band));
+    return provisional;
+}
+
 void ShowPartialStudy(const design::PartialStudy& partial, SwrChart* chart, QTableWidget* bands,
                       int entry, const QString& load_text, const QString& balun_text, int region,
                       double lowest_mhz) {
@@ -66,13 +74,16 @@ void ShowPartialStudy(const design::PartialStudy& partial, SwrChart* chart, QTab
     if (!figures) return;
     // All the region's bands are shaded from the start, even those that hold
     // no solved point yet.
-    chart->setPoints(
-        PartialChartPoints(*figures, partial),
-        QString::fromStdString(design::CurveTitle(lowest_mhz, figures->pair, ShownLanguage())),
-        design::StudyBands(partial.study, region));
+    // The best of the points so far may not be the best of the whole curve.
+    const QString title = entry == kBestPairEntry && !partial.complete
+                              ? BestPairPendingTitle(lowest_mhz)
+                              : QString::fromStdString(
+                                    design::CurveTitle(lowest_mhz, figures->pair, ShownLanguage()));
+    chart->setPoints(PartialChartPoints(*figures, partial), title,
+                     design::StudyBands(partial.study, region));
     std::vector<QStringList> rows;
     for (const design::BandFigures& band : figures->bands) rows.push_back(BandRow(band));
-    ShowBandRows(bands, rows);
+    ShowBandRows(bands, rows, ProvisionalBands(*figures, partial));
 }
 
 }  // namespace vantor::design_ui

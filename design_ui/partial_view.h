@@ -29,8 +29,15 @@ std::optional<design::StudyFigures> PreviewFigures(const design::PartialStudy& p
                                                    const QString& load_text,
                                                    const QString& balun_text, int region);
 
-// Draws the preview into the chart (with `caption`'s lowest frequency) and
-// the band table; leaves both alone when there is nothing to preview.
+// Whether each band of `figures` is still provisional in `partial`: not
+// every point its figures come from is solved (design::BandSolved).
+std::vector<bool> ProvisionalBands(const design::StudyFigures& figures,
+                                   const design::PartialStudy& partial);
+
+// Draws the preview into the chart (titled with `lowest_mhz` and the pair,
+// but the best pair unnamed until the check is done) and the band table,
+// each row marked provisional until its band is solved; leaves both alone
+// when there is nothing to preview.
 void ShowPartialStudy(const design::PartialStudy& partial, SwrChart* chart, QTableWidget* bands,
                       int entry, const QString& load_text, const QString& balun_text, int region,
                       double lowest_mhz);

@@ -118,7 +118,7 @@ int RunSwr(const Request& request, const CheckPlan& plan, Language language, std
          DimensionsLine(plan.check, request.tilt_degrees, request.imperial, language) +
              WireLines(d, request.imperial, language)},
         curve, language);
-    out << FormatResistorReport(figures.shares, plan.transmitter_watts, language);
+    out << FormatResistorReport(figures.shares, plan.transmitter_watts, pair.load_ohms, language);
     out << FormatBandReport(figures.bands, request.region, language);
     out << FormatRadiationReport(figures.bands, figures.radiation, curve, figures.budget, language);
 

@@ -23,10 +23,10 @@ using design::Say;
 // those vantor-cli has always written.
 namespace words {
 inline constexpr Message kSwrTitle{"VSWR of the Vantor antenna from {1} to {2} MHz",
-                                   "ROS de l'antenne Vantor de {1} a {2} Mhz"};
+                                   "ROS de l'antenne Vantor de {1} a {2} MHz"};
 inline constexpr Message kBestTitle{
     "Best load and balun for the Vantor antenna from {1} to {2} MHz",
-    "Meilleure charge et meilleur balun de l'antenne Vantor de {1} a {2} Mhz"};
+    "Meilleure charge et meilleur balun de l'antenne Vantor de {1} a {2} MHz"};
 inline constexpr Message kLoadLine{"Load {1} ohms, balun {2}: VSWR referred to {3} ohms",
                                    "Charge {1} ohms, balun {2} : ROS rapporte a {3} ohms"};
 inline constexpr Message kModelLine{"NEC-2 model (nec2c): {1}, copper wire of {2} mm radius",
@@ -47,13 +47,13 @@ inline constexpr Message kWireLines{
     "  L'antenne entiere : deux conducteurs de {3}, deux ecarteurs de {4},\n"
     "  {5} en tout ; deux fois le total du calculateur laisse {6} pour les jonctions."};
 inline constexpr Message kLargest{"Largest VSWR: {1} at {2} MHz",
-                                  "ROS le plus haut : {1} a {2} Mhz"};
+                                  "ROS le plus haut : {1} a {2} MHz"};
 inline constexpr Message kUnder{"Under {1}: {2} of the range", "Sous {1} : {2} de la gamme"};
 inline constexpr Message kResistorTitle{
     "Load resistor (\"{1}\": its share of the power fed to the antenna):",
     "Resistance de charge (\"{1}\" : sa part de la puissance fournie a l'antenne) :"};
 inline constexpr Message kResistorRange{"  largest {1} at {2} MHz, smallest {3} at {4} MHz",
-                                        "  au plus {1} a {2} Mhz, au moins {3} a {4} Mhz"};
+                                        "  au plus {1} a {2} MHz, au moins {3} a {4} MHz"};
 inline constexpr Message kRating{"  rating for {1}: at least {2} W",
                                  "  puissance a prevoir pour {1} : au moins {2} W"};
 inline constexpr Message kContinuous{
@@ -64,15 +64,20 @@ inline constexpr Message kContinuous{
 inline constexpr Message kAverages{
     "  averages over a transmission: CW about {1} W ({2} % duty), SSB about {3} W ({4} %)",
     "  moyennes sur une emission : CW environ {1} W ({2} % du temps), BLU environ {3} W ({4} %)"};
+// The voltage at the transmitter's full power, which every mode reaches.
+inline constexpr Message kVoltage{
+    "  voltage across its {1} ohms at {2}, in every mode: {3} V RMS, {4} V peak",
+    "  tension aux bornes de ses {1} ohms a {2}, dans tous les modes : {3} V efficaces, {4} V "
+    "crete"};
 inline constexpr Message kBandsTitle{
     "Amateur bands in the range (ITU Region {1}; edges and centre solved as well):",
     "Bandes amateur dans la gamme (Region UIT {1} ; bords et centre calcules aussi) :"};
 inline constexpr Message kNone{"  none", "  aucune"};
 inline constexpr Message kBand{"Band", "Bande"};
-inline constexpr Message kFromMhz{"From MHz", "De Mhz"};
-inline constexpr Message kToMhz{"To MHz", "A Mhz"};
+inline constexpr Message kFromMhz{"From MHz", "De MHz"};
+inline constexpr Message kToMhz{"To MHz", "A MHz"};
 inline constexpr Message kLargestVswr{"Largest VSWR", "ROS max"};
-inline constexpr Message kLoadUpTo{"Load % up to", "Part max"};
+inline constexpr Message kLoadUpTo{"Load % up to", "Charge % max"};
 // After a band row that an end of the range cuts: the band's whole edges.
 inline constexpr Message kPartOf{"  (part of {1}-{2})", "  (partie de {1}-{2})"};
 inline constexpr Message kLoadOhms{"Load ohms", "Charge ohms"};
@@ -103,25 +108,25 @@ inline constexpr Message kBudgetTitle{
     "Power budget at each band's centre (shares of the power fed to the antenna):",
     "Bilan de puissance au centre de chaque bande (parts de la puissance fournie a "
     "l'antenne) :"};
-inline constexpr Message kCentreMhz{"Centre MHz", "Centre Mhz"};
+inline constexpr Message kCentreMhz{"Centre MHz", "Centre MHz"};
 inline constexpr Message kBudgetRange{
     "Across the range: radiated from {1} at {2} MHz to {3} at {4} MHz",
-    "Sur la gamme : rayonne de {1} a {2} Mhz a {3} a {4} Mhz"};
+    "Sur la gamme : rayonne de {1} a {2} MHz a {3} a {4} MHz"};
 inline constexpr Message kGainsTitle{
     "Gains at each band's centre (dBi, the largest over azimuth at each elevation):",
     "Gains au centre de chaque bande (dBi, le plus fort en azimut a chaque elevation) :"};
-inline constexpr Message kAtElevation{"{1} deg", "{1} deg"};
+inline constexpr Message kAtElevation{"{1} deg", "{1} degres"};
 inline constexpr Message kPeak{"Peak", "Max"};
 inline constexpr Message kElevation{"Elev.", "Elev."};
 inline constexpr Message kAzimuth{"Azim.", "Azim."};
 // The pattern pictures' titles (--pattern), short enough for the chart's
 // width: the band, the load, the cut.
 inline constexpr Message kPatternTitle{"{1} at {2} MHz, load {3} ohms",
-                                       "{1} a {2} Mhz, charge {3} ohms"};
+                                       "{1} a {2} MHz, charge {3} ohms"};
 inline constexpr Message kElevationCutTitle{"{1}: elevation at azimuth {2} deg",
-                                            "{1} : elevation a l'azimut {2} deg"};
+                                            "{1} : elevation a l'azimut {2} degres"};
 inline constexpr Message kAzimuthCutTitle{"{1}: azimuth at elevation {2} deg",
-                                          "{1} : azimut a l'elevation {2} deg"};
+                                          "{1} : azimut a l'elevation {2} degres"};
 }  // namespace words
 
 // The design check's usage errors; vantor-cli adds " (see --help)".

@@ -1,5 +1,6 @@
 #include "swr_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string_view>
@@ -27,6 +28,12 @@ constexpr std::size_t kMhzWidth = 10;
 constexpr std::size_t kOhmWidth = 11;
 constexpr std::size_t kVswrWidth = 8;
 constexpr std::size_t kShareWidth = 9;
+
+// A column's width: `least`, or as wide as its heading in the user's
+// language needs with a space before it.
+std::size_t ColumnWidth(std::size_t least, const std::string& heading) {
+    return std::max(least, heading.size() + 1);
+}
 
 std::string RightAligned(std::string text, std::size_t width) {
     if (text.size() < width) text.insert(0, width - text.size(), ' ');
@@ -78,11 +85,12 @@ std::string FormatSwrReport(const SwrHeading& heading, const SwrCurve& curve, La
     const auto name = [language](const design::Figure& figure) {
         return FigureName(figure, language);
     };
+    const std::size_t share_width = ColumnWidth(kShareWidth, name(kResistorShareFigure));
     text += RightAligned(name(kFrequencyFigure), kMhzWidth) +
             RightAligned(name(design::kResistanceFigure), kOhmWidth) +
             RightAligned(name(design::kReactanceFigure), kOhmWidth) +
             RightAligned(name(kVswrFigure), kVswrWidth) +
-            (shares ? RightAligned(name(kResistorShareFigure), kShareWidth) : "") + '\n';
+            (shares ? RightAligned(name(kResistorShareFigure), share_width) : "") + '\n';
     for (const SwrPoint& point : curve.points) {
         text += RightAligned(Mhz(point.frequency_mhz), kMhzWidth) +
                 RightAligned(FigureNumber(design::kResistanceFigure, point.impedance.real()),
@@ -90,7 +98,7 @@ std::string FormatSwrReport(const SwrHeading& heading, const SwrCurve& curve, La
                 RightAligned(SignedOhms(point.impedance.imag()), kOhmWidth) +
                 RightAligned(VswrText(point.vswr), kVswrWidth) +
                 (shares ? RightAligned(FigureNumber(kResistorShareFigure, point.resistor_share),
-                                       kShareWidth)
+                                       share_width)
                         : "") +
                 '\n';
     }
@@ -110,7 +118,7 @@ std::string FormatSwrReport(const SwrHeading& heading, const SwrCurve& curve, La
 }
 
 std::string FormatResistorReport(const design::ShareSummary& shares, double transmitter_watts,
-                                 Language language) {
+                                 double load_ohms, Language language) {
     using namespace words;
     const double peak = design::ResistorWatts(shares.largest, transmitter_watts);
     const std::string watts = FormatPlain(transmitter_watts, 6) + " W";
@@ -126,6 +134,11 @@ std::string FormatResistorReport(const design::ShareSummary& shares, double tran
                 {Watts(peak * design::kCwDuty), FormatDecimals(design::kCwDuty * kPercent, 0),
                  Watts(peak * design::kSsbDuty), FormatDecimals(design::kSsbDuty * kPercent, 0)}) +
             '\n';
+    const design::ResistorVolts volts = design::ResistorVoltage(peak, load_ohms);
+    text += Say(kVoltage, language,
+                {FormatPlain(load_ohms, 6), watts, FigureNumber(design::kVoltsFigure, volts.rms),
+                 FigureNumber(design::kVoltsFigure, volts.peak)}) +
+            '\n';
     return text;
 }
 
@@ -134,10 +147,11 @@ std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int 
     using namespace words;
     std::string text = '\n' + Say(kBandsTitle, language, {std::to_string(region)}) + '\n';
     if (bands.empty()) return text + Say(kNone, language) + '\n';
+    const std::size_t load_width = ColumnWidth(14, Say(kLoadUpTo, language));
     text += RightAligned(Say(kBand, language), 8) + RightAligned(Say(kFromMhz, language), 11) +
             RightAligned(Say(kToMhz, language), 10) +
             RightAligned(Say(kLargestVswr, language), 14) +
-            RightAligned(Say(kLoadUpTo, language), 14) + '\n';
+            RightAligned(Say(kLoadUpTo, language), load_width) + '\n';
     for (const design::BandFigures& band : bands) {
         text += RightAligned(band.band.name, 8) + RightAligned(Mhz(band.band.low_mhz), 11) +
                 RightAligned(Mhz(band.band.high_mhz), 10) +
@@ -145,7 +159,7 @@ std::string FormatBandReport(const std::vector<design::BandFigures>& bands, int 
                 RightAligned(band.largest_share < 0
                                  ? std::string("-")
                                  : FigureNumber(kResistorShareFigure, band.largest_share),
-                             14) +
+                             load_width) +
                 (band.band.partial ? PartOf(band.band, region, language) : "") + '\n';
     }
     return text;
@@ -190,8 +204,10 @@ std::string FormatRadiationReport(const std::vector<design::BandFigures>& bands,
     }
     text += '\n' + Say(kGainsTitle, language) + '\n';
     text += RightAligned(Say(kBand, language), 8);
+    // Every elevation's heading is as long: two digits.
+    const std::size_t gain_width = ColumnWidth(9, Say(kAtElevation, language, {"10"}));
     for (const int elevation : design::kTakeOffElevations)
-        text += RightAligned(Say(kAtElevation, language, {std::to_string(elevation)}), 9);
+        text += RightAligned(Say(kAtElevation, language, {std::to_string(elevation)}), gain_width);
     text += RightAligned(Say(kPeak, language), 8) + RightAligned(Say(kElevation, language), 7) +
             RightAligned(Say(kAzimuth, language), 7) +
             RightAligned(name(design::kFrontToSideFigure), 9) + '\n';
@@ -199,7 +215,7 @@ std::string FormatRadiationReport(const std::vector<design::BandFigures>& bands,
         const design::PatternFigures& f = radiation[i].figures;
         text += RightAligned(bands[i].band.name, 8);
         for (const double gain : f.take_off_dbi)
-            text += RightAligned(FigureNumber(design::kGainFigure, gain), 9);
+            text += RightAligned(FigureNumber(design::kGainFigure, gain), gain_width);
         text += RightAligned(FigureNumber(design::kGainFigure, f.peak_dbi), 8) +
                 RightAligned(FigureNumber(design::kAngleFigure, f.peak_elevation_deg), 7) +
                 RightAligned(FigureNumber(design::kAngleFigure, f.peak_azimuth_deg), 7) +
@@ -235,13 +251,15 @@ std::string SearchEdges(const design::LoadAndBalun& pair, Language language) {
     return edges;
 }
 
-std::string PairLine(const design::PairFigures& figures) {
+std::string PairLine(const design::PairFigures& figures, Language language) {
     return RightAligned(FormatDecimals(figures.pair.load_ohms, 0), 10) +
            RightAligned(FormatPlain(figures.pair.balun_ratio, 6) + ":1", 7) +
            RightAligned(FormatPlain(figures.pair.LineOhms(), 6), 11) +
            RightAligned(VswrText(figures.largest_vswr), 14) +
            RightAligned(Percent(figures.share_under_2), 12) +
-           RightAligned(LoadPercent(figures.largest_resistor_share), 14) + '\n';
+           RightAligned(LoadPercent(figures.largest_resistor_share),
+                        ColumnWidth(14, Say(words::kLoadUpTo, language))) +
+           '\n';
 }
 
 std::string PairHeading(Language language) {
@@ -249,8 +267,8 @@ std::string PairHeading(Language language) {
     return RightAligned(Say(kLoadOhms, language), 10) + RightAligned(Say(kBalun, language), 7) +
            RightAligned(Say(kLineOhms, language), 11) +
            RightAligned(Say(kLargestVswr, language), 14) +
-           RightAligned(Say(kUnder2, language), 12) + RightAligned(Say(kLoadUpTo, language), 14) +
-           '\n';
+           RightAligned(Say(kUnder2, language), 12) +
+           RightAligned(Say(kLoadUpTo, language), ColumnWidth(14, Say(kLoadUpTo, language))) + '\n';
 }
 
 }  // namespace
@@ -272,13 +290,13 @@ std::string FormatBestLoadReport(const BestLoadHeading& heading,
              FormatPlain(design::kSearchLoadStep, 6), SearchedBaluns(language)}) +
         "\n\n";
     text += PairHeading(language);
-    for (const design::PairFigures& figures : best) text += PairLine(figures);
+    for (const design::PairFigures& figures : best) text += PairLine(figures, language);
     if (!best.empty()) {
         const std::string edges = SearchEdges(best.front().pair, language);
         if (!edges.empty()) text += Say(kAtSearchLimit, language, {edges}) + '\n';
     }
     text += '\n' + Say(kDrawingsLoads, language) + '\n' + PairHeading(language);
-    for (const design::PairFigures& figures : drawing) text += PairLine(figures);
+    for (const design::PairFigures& figures : drawing) text += PairLine(figures, language);
     return text;
 }
 

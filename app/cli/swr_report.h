@@ -37,9 +37,10 @@ std::string FormatSwrReport(const SwrHeading& heading, const design::SwrCurve& c
 
 // The resistor's power: where its share is largest and smallest, and the
 // rating for a transmitter power: the peak it takes in a continuous mode,
-// and the averages for CW and SSB.
+// the averages for CW and SSB, and the voltage across its `load_ohms` at
+// full power, RMS and peak, to the volt.
 std::string FormatResistorReport(const design::ShareSummary& shares, double transmitter_watts,
-                                 Language language = Language::kEnglish);
+                                 double load_ohms, Language language = Language::kEnglish);
 
 // One line per band part: its name and edges, the largest VSWR and the
 // largest resistor share inside it; a part that an end of the range cuts

@@ -42,6 +42,25 @@ std::vector<AmateurBand> BandsWithPoints(const DesignStudy& study, int region) {
     return bands;
 }
 
+bool BandSolved(const PartialStudy& partial, const AmateurBand& band) {
+    const std::vector<TwoPortPoint>& sweep = partial.study.sweep;
+    const auto held = [&](double f) {
+        for (std::size_t i = 0; i < sweep.size(); ++i)
+            if (sweep[i].frequency_mhz == f) return !partial.Interpolated(i);
+        for (const TwoPortPoint& point : partial.study.band_points)
+            if (point.frequency_mhz == f) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < sweep.size(); ++i) {
+        const double f = sweep[i].frequency_mhz;
+        if (f >= band.low_mhz && f <= band.high_mhz && partial.Interpolated(i)) return false;
+    }
+    // The band's own frequencies are the very doubles the study solves at.
+    for (const double f : BandFrequencies(band))
+        if (!held(f)) return false;
+    return true;
+}
+
 StudyFigures FiguresSoFar(const PartialStudy& partial, const LoadAndBalun& pair, int region) {
     return FiguresForPair(partial.study, pair, BandsWithPoints(partial.study, region));
 }

@@ -57,10 +57,10 @@ const Message& BreachMessage(Rule rule) {
                                      "fil {1} : le rayon doit etre au-dessus de zero"};
     static constexpr Message kTooLong{
         "wire {1}: segments of {2} m are longer than 0.1 wavelength ({3} m) at {4} MHz",
-        "fil {1} : segments de {2} m plus longs que 0.1 longueur d'onde ({3} m) a {4} Mhz"};
+        "fil {1} : segments de {2} m plus longs que 0.1 longueur d'onde ({3} m) a {4} MHz"};
     static constexpr Message kTooShort{
         "wire {1}: segments of {2} m are shorter than 0.001 wavelength ({3} m) at {4} MHz",
-        "fil {1} : segments de {2} m plus courts que 0.001 longueur d'onde ({3} m) a {4} Mhz"};
+        "fil {1} : segments de {2} m plus courts que 0.001 longueur d'onde ({3} m) a {4} MHz"};
     static constexpr Message kUnderRadii{
         "wire {1}: segments of {2} m are shorter than 8 wire radii ({3} m)",
         "fil {1} : segments de {2} m plus courts que 8 rayons du fil ({3} m)"};
@@ -135,7 +135,7 @@ std::string DescribeRefusal(const PreparedCheck& check, std::string_view typed, 
     static constexpr Message kOutOfRange{
         "'{1}': the check models lowest frequencies from {2} to {3} MHz only (below, the tall "
         "mast passes 130 m; above, F to 5F holds no whole amateur band)",
-        "'{1}' : la verification modelise les frequences basses de {2} a {3} Mhz seulement (en "
+        "'{1}' : la verification modelise les frequences basses de {2} a {3} MHz seulement (en "
         "dessous, le grand mat depasse 130 m ; au-dessus, F a 5F ne contient plus de bande "
         "amateur entiere)"};
     const std::string shown(typed);

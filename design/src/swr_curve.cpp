@@ -1,5 +1,7 @@
 #include "vantor/design/swr_curve.h"
 
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace vantor::design {
@@ -47,6 +49,11 @@ ShareSummary SummariseShares(const std::vector<SwrPoint>& points) {
 
 double ResistorWatts(double largest_share, double transmitter_watts) {
     return largest_share * transmitter_watts;
+}
+
+ResistorVolts ResistorVoltage(double resistor_watts, double load_ohms) {
+    const double rms = std::sqrt(resistor_watts * load_ohms);
+    return {rms, std::numbers::sqrt2 * rms};
 }
 
 }  // namespace vantor::design

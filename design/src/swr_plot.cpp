@@ -41,15 +41,14 @@ const char* PictureName(PlotFormat format) {
     return format == PlotFormat::kPng ? kPngName : kSvgName;
 }
 
-// The chart's words in each language (French without accents, and "Mhz",
-// as the calculator writes).
+// The chart's words in each language (French without accents).
 struct ChartWords {
     const char* frequency_axis;
     const char* vswr_axis;
     const char* bands_key;
 };
 constexpr ChartWords kEnglishWords{"Frequency (MHz)", "VSWR", "Amateur bands"};
-constexpr ChartWords kFrenchWords{"Frequence (Mhz)", "ROS", "Bandes amateurs"};
+constexpr ChartWords kFrenchWords{"Frequence (MHz)", "ROS", "Bandes amateurs"};
 
 const ChartWords& WordsIn(Language language) {
     return language == Language::kFrench ? kFrenchWords : kEnglishWords;

@@ -40,10 +40,6 @@
         <translation>La resistance prend jusqu&apos;a %1 de la puissance fournie (a %2)</translation>
     </message>
     <message>
-        <source>Resistor&apos;s power for %1: %2 W continuous carrier</source>
-        <translation>Puissance de la resistance pour %1 : %2 W en porteuse continue</translation>
-    </message>
-    <message>
         <source>%1 (part)</source>
         <comment>a band cut by F or 5F</comment>
         <translation>%1 (partie)</translation>
@@ -62,6 +58,18 @@
         <source>Load and balun: NEC-2 check (nec2c, %1, tilted %2 degrees)</source>
         <comment>%1: the ground</comment>
         <translation>Charge et balun : verification NEC-2 (nec2c, %1, inclinaison %2 degres)</translation>
+    </message>
+    <message>
+        <source>Voltage across its %1 ohms at %2, in every mode: %3 V RMS, %4 V peak</source>
+        <translation>Tension aux bornes de ses %1 ohms a %2, dans tous les modes : %3 V efficaces, %4 V crete</translation>
+    </message>
+    <message>
+        <source>Provisional: not every frequency of this band is solved yet; its figures may still change.</source>
+        <translation>Provisoire : les frequences de cette bande ne sont pas encore toutes calculees ; ses chiffres peuvent encore changer.</translation>
+    </message>
+    <message>
+        <source>Vantor antenna for %1: the best pair, named once the whole curve is in</source>
+        <translation>Vantor pour %1, meilleure paire nommee une fois toute la courbe calculee</translation>
     </message>
 </context>
 <context>
@@ -184,7 +192,7 @@ sheet. Exit status: 0 done, 1 no sheet (nothing written), 2 wrong arguments.
                                [--ground CLE] [--tilt 20|30|40] [--region 1|2|3]]
 
 Sans --sheet, ouvre la fenetre qui verifie l&apos;antenne Vantor pour la
-frequence la plus basse FREQUENCE en Mhz avec le calculateur NEC-2 nec2c :
+frequence la plus basse FREQUENCE en MHz avec le calculateur NEC-2 nec2c :
 ROS, part de la puissance dans la resistance, charge et balun, chiffres par
 bande, exports.
 
@@ -306,6 +314,10 @@ d&apos;ecrit), 2 arguments faux.
         <source>T&amp;ilt:</source>
         <translation>&amp;Inclinaison :</translation>
     </message>
+    <message>
+        <source>The largest share of the power fed to the antenna that the load resistor takes in the band</source>
+        <translation>La plus grande part de la puissance fournie a l&apos;antenne que prend la resistance de charge dans la bande</translation>
+    </message>
 </context>
 <context>
     <name>DesignDialogs</name>
@@ -413,7 +425,7 @@ d&apos;ecrit), 2 arguments faux.
     </message>
     <message>
         <source>Gain at 20 deg</source>
-        <translation>Gain a 20 deg</translation>
+        <translation>Gain a 20 degres</translation>
     </message>
 </context>
 <context>
@@ -551,7 +563,7 @@ d&apos;ecrit), 2 arguments faux.
     </message>
     <message>
         <source>%1: elevation at azimuth %2 deg</source>
-        <translation>%1 : elevation a l&apos;azimut %2 deg</translation>
+        <translation>%1 : elevation a l&apos;azimut %2 degres</translation>
     </message>
     <message>
         <source>At %1:</source>
@@ -559,11 +571,11 @@ d&apos;ecrit), 2 arguments faux.
     </message>
     <message>
         <source>Peak gain %1 at %2 deg elevation, azimuth %3 deg</source>
-        <translation>Gain max %1 a %2 deg d&apos;elevation, azimut %3 deg</translation>
+        <translation>Gain max %1 a %2 degres d&apos;elevation, azimut %3 degres</translation>
     </message>
     <message>
         <source>Gain at %1 deg elevation: %2 dBi</source>
-        <translation>Gain a %1 deg d&apos;elevation : %2 dBi</translation>
+        <translation>Gain a %1 degres d&apos;elevation : %2 dBi</translation>
     </message>
     <message>
         <source>Front to side: %1 dB</source>
@@ -580,11 +592,12 @@ d&apos;ecrit), 2 arguments faux.
     <message>
         <source>dBi %1 deg</source>
         <comment>gain at an elevation</comment>
-        <translation>dBi %1 deg</translation>
+        <translation>dBi
+%1 degres</translation>
     </message>
     <message>
         <source>Azimuth at elevation %1 deg</source>
-        <translation>Azimut a l&apos;elevation %1 deg</translation>
+        <translation>Azimut a l&apos;elevation %1 degres</translation>
     </message>
 </context>
 <context>
@@ -622,7 +635,7 @@ d&apos;ecrit), 2 arguments faux.
     </message>
     <message>
         <source>MHz</source>
-        <translation>Mhz</translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Check</source>
@@ -716,12 +729,24 @@ d&apos;ecrit), 2 arguments faux.
         <source>Export as NEC-2...</source>
         <translation>Exporter en NEC-2...</translation>
     </message>
+    <message>
+        <source>%1 The sheet was not written to %2: the check did not end.</source>
+        <translation>%1 La fiche n&apos;a pas ete ecrite dans %2 : la verification n&apos;a pas abouti.</translation>
+    </message>
+    <message>
+        <source>The sheet goes to %1 once the check is done.</source>
+        <translation>La fiche sera ecrite dans %1 une fois la verification faite.</translation>
+    </message>
+    <message>
+        <source>%1 It carries no check: the check was still running.</source>
+        <translation>%1 Elle ne porte aucune verification : la verification tournait encore.</translation>
+    </message>
 </context>
 <context>
     <name>vantor::design_ui::SwrChart</name>
     <message>
         <source>Frequency (MHz)</source>
-        <translation>Frequence (Mhz)</translation>
+        <translation>Frequence (MHz)</translation>
     </message>
     <message>
         <source>VSWR</source>

@@ -432,7 +432,7 @@ TEST(CliDesignCheck, ExplainsWhyThereIsNoModel) {
          "vantor-cli: '1e400' : debordement en virgule flottante.\n"},
         {"0.001",
          "vantor-cli: '0.001': the check models lowest frequencies from 0.4 to 144 MHz only",
-         "vantor-cli: '0.001' : la verification modelise les frequences basses de 0.4 a 144 Mhz"},
+         "vantor-cli: '0.001' : la verification modelise les frequences basses de 0.4 a 144 MHz"},
         {"400", "vantor-cli: '400': the check models lowest frequencies from 0.4 to 144 MHz",
          "vantor-cli: '400' : la verification modelise les frequences basses de 0.4 a 144"},
     };
@@ -656,15 +656,15 @@ TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
     const CliRun in_french = RunWith(args);
     EXPECT_EQ(in_french.status, kExitOk) << in_french.err;
     for (const char* line : {
-             "ROS de l'antenne Vantor de 7.100 a 35.500 Mhz\n",
+             "ROS de l'antenne Vantor de 7.100 a 35.500 MHz\n",
              "Charge 650 ohms, balun 12:1 : ROS rapporte a 600 ohms\n",
              "Modele NEC-2 (nec2c) : sol moyen (permittivite relative 13, 0.005 S/m), fil de "
              "cuivre de 1 mm de rayon\n",
              "\nAntenne : A 0.42 m, B 7.04 m, T 14.82 m, H 9.26 m pour 30 degres\n",
              "\nFil : les 14.930 m du calculateur (2 x 7.465 m) font un conducteur et ses deux "
              "ecarteurs.\n",
-             "       Mhz   R (ohms)   X (ohms)     ROS Part max\n",
-             "\nROS le plus haut : 3.03 a 14.200 Mhz\n",
+             "       MHz   R (ohms)   X (ohms)     ROS Charge %\n",
+             "\nROS le plus haut : 3.03 a 14.200 MHz\n",
              "\nBandes amateur dans la gamme (Region UIT 2 ; bords et centre calcules aussi) :\n",
              "  (partie de 7.000-7.300)\n",
          })
@@ -685,12 +685,12 @@ TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
         return text;
     };
     const std::string chart = text_of(plot);
-    for (const char* words : {"Frequence (Mhz)", "Bandes amateurs", "ROS (le plus fort ",
-                              "Vantor pour 7.100 Mhz, charge 650 ohms"})
+    for (const char* words : {"Frequence (MHz)", "Bandes amateurs", "ROS (le plus fort ",
+                              "Vantor pour 7.100 MHz, charge 650 ohms"})
         EXPECT_TRUE(Contains(chart, words)) << words;
     EXPECT_FALSE(Contains(chart, "Frequency"));
-    EXPECT_TRUE(Contains(text_of(cuts), "20 m a 14.175 Mhz, charge 650 ohms"));
-    EXPECT_TRUE(Contains(text_of(scratch.Path() / "cuts-azimuth.svg"), "20 m a 14.175 Mhz"));
+    EXPECT_TRUE(Contains(text_of(cuts), "20 m a 14.175 MHz, charge 650 ohms"));
+    EXPECT_TRUE(Contains(text_of(scratch.Path() / "cuts-azimuth.svg"), "20 m a 14.175 MHz"));
 }
 
 TEST(CliSwr, WritesEveryFigureAndFile) {

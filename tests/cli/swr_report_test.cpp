@@ -74,18 +74,39 @@ TEST(FormatSwrReport, SpeaksFrenchWithoutAccents) {
     const SwrCurve curve = testing_support::CurveOfImpedances(kImpedances, 600.0);
     const SwrHeading heading{7.1, 35.5, {650, 12}, 0.001, "sol moyen", ""};
     EXPECT_EQ(FormatSwrReport(heading, curve, Language::kFrench),
-              "ROS de l'antenne Vantor de 7.100 a 35.500 Mhz\n"
+              "ROS de l'antenne Vantor de 7.100 a 35.500 MHz\n"
               "Charge 650 ohms, balun 12:1 : ROS rapporte a 600 ohms\n"
               "Modele NEC-2 (nec2c) : sol moyen, fil de cuivre de 1 mm de rayon\n"
               "\n"
-              "       Mhz   R (ohms)   X (ohms)     ROS\n"
+              "       MHz   R (ohms)   X (ohms)     ROS\n"
               "     7.100      600.0       +0.0    1.00\n"
               "    14.200     1200.0       +0.0    2.00\n"
               "    21.300      300.0     -300.0    2.62\n"
               "\n"
-              "ROS le plus haut : 2.62 a 21.300 Mhz\n"
+              "ROS le plus haut : 2.62 a 21.300 MHz\n"
               "Sous 2:1 : 50.0 % de la gamme\n"
               "Sous 3:1 : 100.0 % de la gamme\n");
+}
+
+// The rating at 100 W for the drawing's 650 ohms: the watts per mode, then
+// the voltage at full power (sqrt(89.1 W x 650 ohms) = 240.7 V RMS, 340.3 V
+// at the crest), to the volt.
+TEST(FormatResistorReport, GivesTheWattsPerModeAndTheVoltageAtFullPower) {
+    const ShareSummary shares{0.891, 7.1, 0.489, 34.435};
+    EXPECT_EQ(FormatResistorReport(shares, 100, 650),
+              "\nLoad resistor (\"Load %\": its share of the power fed to the antenna):\n"
+              "  largest 89.1 % at 7.100 MHz, smallest 48.9 % at 34.435 MHz\n"
+              "  rating for 100 W: at least 89 W\n"
+              "  continuous modes (FM, RTTY, FT8, a tuning carrier), 100 % duty: 89 W for as "
+              "long as they last\n"
+              "  averages over a transmission: CW about 36 W (40 % duty), SSB about 18 W (20 %)\n"
+              "  voltage across its 650 ohms at 100 W, in every mode: 241 V RMS, 340 V peak\n");
+    // Four times the power in a quarter of the resistance: the same voltage.
+    const std::string french = FormatResistorReport(shares, 400, 162.5, Language::kFrench);
+    EXPECT_NE(french.find("  tension aux bornes de ses 162.5 ohms a 400 W, dans tous les modes : "
+                          "241 V efficaces, 340 V crete\n"),
+              std::string::npos)
+        << french;
 }
 
 // A band that an end of the range cuts says so, with the whole band's edges.
@@ -105,7 +126,7 @@ TEST(FormatBandReport, MarksABandThatTheRangeCuts) {
         << english;
     const std::string french = FormatBandReport(bands, 1, Language::kFrench);
     EXPECT_NE(french.find("Bandes amateur dans la gamme (Region UIT 1 ; bords et centre calcules "
-                          "aussi) :\n   Bande     De Mhz     A Mhz       ROS max      Part max\n"),
+                          "aussi) :\n   Bande     De MHz     A MHz       ROS max  Charge % max\n"),
               std::string::npos)
         << french;
     EXPECT_NE(french.find("80.0  (partie de 7.000-7.200)\n"), std::string::npos) << french;
@@ -138,11 +159,17 @@ TEST(FormatRadiationReport, PrintsTheBudgetAndTheGainsPerBand) {
               "    10 m     -2.5     -0.4     -1.8     1.9     60    155      3.1\n");
     const std::string french =
         FormatRadiationReport(bands, radiation, curve, budget, Language::kFrench);
-    EXPECT_NE(french.find("\n   Bande  Centre Mhz   Rayonne %  Resistance %       Sol et fil %\n"),
+    EXPECT_NE(french.find("\n   Bande  Centre MHz   Rayonne %  Resistance %       Sol et fil %\n"),
               std::string::npos)
         << french;
-    EXPECT_NE(french.find("Sur la gamme : rayonne de 5.0 % a 7.000 Mhz a 30.0 % a 18.000 Mhz\n"),
+    EXPECT_NE(french.find("Sur la gamme : rayonne de 5.0 % a 7.000 MHz a 30.0 % a 18.000 MHz\n"),
               std::string::npos)
+        << french;
+    // "degres" in full: the gains' columns widen to keep a space between them.
+    EXPECT_NE(
+        french.find("\n   Bande 10 degres 20 degres 30 degres     Max  Elev.  Azim.  AV/C dB\n"
+                    "    40 m     -13.9     -10.6      -9.1    -7.2     80    165      0.1\n"),
+        std::string::npos)
         << french;
     EXPECT_EQ(FormatRadiationReport(bands, {}, curve, {}), "");
 }

@@ -176,7 +176,7 @@ TEST(CheckDescription, NamesTheModelTheLoadAndTheGround) {
     EXPECT_EQ(CurveTitle(7.1, pair, Language::kEnglish),
               "Vantor antenna for 7.100 MHz: load 650 ohms, balun 12:1 (600 ohms)");
     EXPECT_EQ(CurveTitle(7.1, pair, Language::kFrench),
-              "Vantor pour 7.100 Mhz, charge 650 ohms, balun 12:1 (600 ohms)");
+              "Vantor pour 7.100 MHz, charge 650 ohms, balun 12:1 (600 ohms)");
 }
 
 // Every front end's Touchstone file names the pair and the ground it was

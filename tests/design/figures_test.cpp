@@ -18,7 +18,7 @@ TEST(FigureText, WritesEachFigureWithItsDecimalsAndUnit) {
     };
     const Row rows[] = {
         {kFrequencyFigure, 7.1, Language::kEnglish, "7.100 MHz"},
-        {kFrequencyFigure, 7.1, Language::kFrench, "7.100 Mhz"},
+        {kFrequencyFigure, 7.1, Language::kFrench, "7.100 MHz"},
         {kFrequencyFigure, 9.9996, Language::kEnglish, "10.000 MHz"},  // carries
         {kVswrFigure, 1.234, Language::kEnglish, "1.23"},
         {kVswrFigure, kInfinity, Language::kEnglish, "inf"},
@@ -29,6 +29,8 @@ TEST(FigureText, WritesEachFigureWithItsDecimalsAndUnit) {
         {kResistanceFigure, 643.12, Language::kEnglish, "643.1 ohms"},
         {kReactanceFigure, -120.06, Language::kEnglish, "-120.1 ohms"},
         {kWattsFigure, 64.7, Language::kEnglish, "65 W"},
+        {kVoltsFigure, 340.338, Language::kFrench, "340 V"},  // to the volt
+        {kVoltsFigure, 999.6, Language::kEnglish, "1000 V"},  // carries
         {kRadiatedShareFigure, 0.0312, Language::kEnglish, "3.1 %"},
         {kGainFigure, -3.06, Language::kEnglish, "-3.1 dBi"},
         {kGainFigure, 6.96, Language::kFrench, "7.0 dBi"},

@@ -42,5 +42,33 @@ TEST(InterpolateUnsolved, NeedsBothEndsSolved) {
     EXPECT_THROW(InterpolateUnsolved(sweep, {true, true, false}), std::invalid_argument);
 }
 
+// A band part is solved once the sweep's points inside it and its own
+// edges and centre all are; a sweep point outside it, unsolved, does not
+// matter.
+TEST(BandSolved, WaitsForEveryPointTheBandsFiguresComeFrom) {
+    const AmateurBand band{"40 m", 7.0, 7.2};  // edges 7.0 and 7.2, centre BandFrequencies' own
+    const double centre = BandFrequencies(band)[1];
+    struct Row {
+        std::vector<bool> solved;  // over the sweep 6.9, 7.0, 7.15, 7.2, 7.3
+        std::vector<double> band_points;
+        bool band_solved;
+    };
+    const Row rows[] = {
+        {{true, true, true, true, true}, {centre}, true},
+        {{true, false, true, true, true}, {centre}, false},  // an edge interpolated
+        {{true, true, false, true, true}, {centre}, false},  // a point inside interpolated
+        {{true, true, true, true, true}, {}, false},         // the centre not solved yet
+        {{true, true, true, true, false}, {centre}, true},   // outside the band: no matter
+    };
+    for (const Row& row : rows) {
+        PartialStudy partial;
+        for (const double f : {6.9, 7.0, 7.15, 7.2, 7.3})
+            partial.study.sweep.push_back(Point(f, 1));
+        for (const double f : row.band_points) partial.study.band_points.push_back(Point(f, 1));
+        partial.solved = row.solved;
+        EXPECT_EQ(BandSolved(partial, band), row.band_solved) << &row - rows;
+    }
+}
+
 }  // namespace
 }  // namespace vantor::design

@@ -65,12 +65,12 @@ TEST(DescribeBreach, WordsEachRuleWithItsFigures) {
     const Row rows[] = {
         {{Rule::kSegmentTooLong, 1, 0.2, 0.18737, 160},
          "wire 1: segments of 0.2 m are longer than 0.1 wavelength (0.1874 m) at 160 MHz",
-         "fil 1 : segments de 0.2 m plus longs que 0.1 longueur d'onde (0.1874 m) a 160 Mhz"},
+         "fil 1 : segments de 0.2 m plus longs que 0.1 longueur d'onde (0.1874 m) a 160 MHz"},
         {{Rule::kSegmentTooShort, 1, 0.0019960, 0.0021414, 140},
          "wire 1: segments of 0.001996 m are shorter than 0.001 wavelength (0.002141 m) at 140 "
          "MHz",
          "fil 1 : segments de 0.001996 m plus courts que 0.001 longueur d'onde (0.002141 m) a "
-         "140 Mhz"},
+         "140 MHz"},
         {{Rule::kSegmentUnderRadii, 3, 0.0075, 0.008},
          "wire 3: segments of 0.0075 m are shorter than 8 wire radii (0.008 m)",
          "fil 3 : segments de 0.0075 m plus courts que 8 rayons du fil (0.008 m)"},

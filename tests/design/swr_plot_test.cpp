@@ -87,7 +87,7 @@ TEST(GnuplotScript, WritesItsWordsInTheLanguageAsked) {
          {"set xlabel 'Frequency (MHz)'\n", "set ylabel 'VSWR'\n", "title 'VSWR (largest inf; ",
           " of the range under 2:1, ", "title 'Amateur bands'"})
         EXPECT_NE(english.find(words), std::string::npos) << words;
-    for (const char* words : {"set xlabel 'Frequence (Mhz)'\n", "set ylabel 'ROS'\n",
+    for (const char* words : {"set xlabel 'Frequence (MHz)'\n", "set ylabel 'ROS'\n",
                               "title 'ROS (le plus fort infini ; sous 2:1 sur ",
                               " de la gamme, sous 3:1 sur ", "title 'Bandes amateurs'"})
         EXPECT_NE(french.find(words), std::string::npos) << words;

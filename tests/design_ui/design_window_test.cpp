@@ -37,6 +37,7 @@
 #include "vantor/design/check_run.h"
 #include "vantor/design/nec_deck.h"
 #include "vantor/design/study.h"
+#include "vantor/design/sweep_order.h"
 
 using DesignRequest = vantor::design_ui::DesignWindowStart;
 using vantor::design_ui::DesignWindow;
@@ -49,10 +50,14 @@ using Language = design::Language;
 namespace {
 
 // How the stand-in solver behaves.
-enum class Behaviour { kAnswer, kWaitForCancel, kFail };
+// kAnswerOnRelease answers once `released` is set, as a long run ends;
+// kHoldAfterFirstPass solves part by part until the sweep's first pass is
+// in (the study so far reaches the window), then holds until `released`.
+enum class Behaviour { kAnswer, kWaitForCancel, kAnswerOnRelease, kHoldAfterFirstPass, kFail };
 
 struct FakeSolver {
     std::atomic<Behaviour> behaviour{Behaviour::kAnswer};
+    std::atomic<bool> released{false};
     bool available = true;
     std::atomic<int> runs{0};
     std::atomic<std::size_t> frequencies{0};
@@ -103,6 +108,24 @@ vantor::design_ui::DesignWindowServices Services(std::shared_ptr<FakeSolver> fak
             fake->frequencies = frequencies.size();
             const int total = int(frequencies.size());
             switch (fake->behaviour) {
+                case Behaviour::kHoldAfterFirstPass: {
+                    std::size_t done = 0;
+                    for (const std::size_t size : control.part_sizes) {
+                        for (std::size_t i = done; i < done + size; ++i)
+                            control.solved(i, TwoPortAt(frequencies[i]));
+                        done += size;
+                        control.progress(int(done), total);
+                        if (done >= design::FirstPassSize(81)) break;
+                    }
+                    [[fallthrough]];
+                }
+                case Behaviour::kAnswerOnRelease:
+                    if (control.progress) control.progress(4, total);
+                    while (!fake->released) {
+                        if (control.cancel->IsCancelled()) throw design::SolverCancelled();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    }
+                    [[fallthrough]];
                 case Behaviour::kAnswer: {
                     std::vector<design::TwoPortPoint> points;
                     for (const double f : frequencies) {
@@ -286,11 +309,13 @@ class DesignWindowTest : public QObject {
                                                 "Largest VSWR: ",
                                                 "The resistor takes from ",
                                                 "Resistor's power for 100 W: ",
+                                                "Voltage across its 650 ohms at 100 W, in every "
+                                                "mode: ",
                                                 "Best pair: "};
         QTest::newRow("French") << Language::kFrench
                                 << QStringList{"Verification de la Vantor",
                                                "Frequence la plus basse :",
-                                               "Mhz",
+                                               "MHz",
                                                "Charge (ohms) :",
                                                "Balun (N pour N:1) :",
                                                "Emetteur (W) :",
@@ -303,7 +328,7 @@ class DesignWindowTest : public QObject {
                                                "ROS et puissance",
                                                "Diagrammes par bande",
                                                "Rayonne %",
-                                               "dBi 20 deg",
+                                               "dBi\n20 degres",
                                                "Enregistrer la fiche...",
                                                "Imprimer la fiche...",
                                                "Charge et balun",
@@ -318,10 +343,10 @@ class DesignWindowTest : public QObject {
                                                "Fiche en metres",
                                                "Fiche en metres, pieds et pouces",
                                                "Bande",
-                                               "De (Mhz)",
-                                               "A (Mhz)",
+                                               "De (MHz)",
+                                               "A (MHz)",
                                                "ROS max",
-                                               "Part max",
+                                               "Charge %",
                                                "%p %",
                                                "Paire",
                                                "&Sol :",
@@ -338,11 +363,13 @@ class DesignWindowTest : public QObject {
                                                "30 degres",
                                                "40 degres"}
                                 << QStringList{
-                                       "Verification faite pour 7.100 Mhz (nec2c, sol moyen).",
-                                       "Vantor pour 7.100 Mhz, charge 650 ohms",
+                                       "Verification faite pour 7.100 MHz (nec2c, sol moyen).",
+                                       "Vantor pour 7.100 MHz, charge 650 ohms",
                                        "ROS le plus fort : ",
                                        "La resistance prend de ",
                                        "Puissance de la resistance pour 100 W : ",
+                                       "Tension aux bornes de ses 650 ohms a 100 W, dans tous "
+                                       "les modes : ",
                                        "Meilleure paire : "};
     }
     void SpeaksTheLanguageInstalled() {
@@ -359,7 +386,7 @@ class DesignWindowTest : public QObject {
         QCOMPARE(ControlTexts(window), controls);
         QVERIFY(Find<QComboBox>(window, "PairChoice")
                     ->itemText(vantor::design_ui::kBestPairEntry)
-                    .startsWith(beginnings[5]));
+                    .startsWith(beginnings[6]));
         QCOMPARE(Find<QLabel>(window, "Status")->text(), beginnings[0]);
         QVERIFY2(Find<vantor::design_ui::SwrChart>(window, "SwrChart")
                      ->caption()
@@ -367,8 +394,8 @@ class DesignWindowTest : public QObject {
                  qPrintable(Find<vantor::design_ui::SwrChart>(window, "SwrChart")->caption()));
         const QStringList lines =
             Find<QLabel>(window, "Figures")->text().split(QStringLiteral("<br>"));
-        QCOMPARE(lines.size(), 5);
-        for (int line = 1; line < 5; ++line)
+        QCOMPARE(lines.size(), 6);
+        for (int line = 1; line < 6; ++line)
             QVERIFY2(lines[line].startsWith(beginnings[line + 1]), qPrintable(lines[line]));
     }
 
@@ -937,6 +964,109 @@ class DesignWindowTest : public QObject {
     // The load and balun fields show the chosen pair, greyed, before the
     // first run, without the solver and after a run; "Autre paire" opens
     // them, starting from the pair shown before.
+    // "Save the sheet..." during a run: the sheet is the check's, whether
+    // the run ends while the dialog is open or after the place is chosen;
+    // a run cancelled meanwhile writes none, and the status says why.
+    void TheSheetAskedForDuringARunIsTheChecks_data() {
+        QTest::addColumn<QString>("run_ends");
+        QTest::newRow("in the dialog") << "in the dialog";
+        QTest::newRow("after the dialog") << "after the dialog";
+        QTest::newRow("cancelled after the dialog") << "cancelled";
+    }
+    void TheSheetAskedForDuringARunIsTheChecks() {
+        QFETCH(QString, run_ends);
+        Speak(Language::kEnglish);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.svg"));
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kAnswerOnRelease;
+        auto services = Services(fake);
+        DesignWindow* shown = nullptr;
+        services.ask_save_path = [&](QWidget*, SavedFile) {
+            // The user sits in the dialog while the run ends.
+            if (run_ends == QStringLiteral("in the dialog")) {
+                fake->released = true;
+                if (!QTest::qWaitFor([&] { return shown->state() == State::kDone; }))
+                    return QString();  // the run did not end: no sheet, which fails below
+            }
+            return path;
+        };
+        DesignWindow window(RequestFor("7.1"), services);
+        shown = &window;
+        QVERIFY(ShownInTheMiddleOfARun(window));
+        auto* status = Find<QLabel>(window, "Status");
+
+        QTest::mouseClick(Find<QPushButton>(window, "SheetButton"), Qt::LeftButton);
+        if (run_ends != QStringLiteral("in the dialog")) {
+            QCOMPARE(window.state(), State::kRunning);
+            QVERIFY(!QFileInfo::exists(path));
+            QCOMPARE(status->text(),
+                     QStringLiteral("The sheet goes to %1 once the check is done.").arg(path));
+        }
+        if (run_ends == QStringLiteral("cancelled")) {
+            window.cancelCheck();
+            QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kCancelled; }));
+            QVERIFY(!QFileInfo::exists(path));
+            QCOMPARE(status->text(), QStringLiteral("Check cancelled. The sheet was not written "
+                                                    "to %1: the check did not end.")
+                                         .arg(path));
+            return;
+        }
+        fake->released = true;
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(path); }));
+        QCOMPARE(window.state(), State::kDone);
+        QCOMPARE(status->text(), QStringLiteral("Sheet written to %1.").arg(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains("NEC-2 check (nec2c, average ground)"));
+        QVERIFY(svg.contains("Voltage across its 650 ohms"));
+        QVERIFY(!svg.contains("the NEC-2 check was not run"));
+    }
+
+    // While the check runs, each band row is marked provisional until its
+    // points are solved, and the chart's title leaves the best pair unnamed;
+    // once the check is done, the rows are final and the title names it.
+    void MarksTheFiguresProvisionalWhileTheCheckRuns() {
+        Speak(Language::kEnglish);
+        auto fake = std::make_shared<FakeSolver>();
+        fake->behaviour = Behaviour::kHoldAfterFirstPass;
+        DesignWindow window(RequestFor(""), Services(fake));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Find<QComboBox>(window, "PairChoice")->setCurrentIndex(vantor::design_ui::kBestPairEntry);
+        QTest::mouseClick(Find<QPushButton>(window, "CheckButton"), Qt::LeftButton);
+        auto* bands = Find<QTableWidget>(window, "BandTable");
+        auto* chart = Find<vantor::design_ui::SwrChart>(window, "SwrChart");
+        const auto provisional_rows = [bands] {
+            int marked = 0;
+            for (int row = 0; row < bands->rowCount(); ++row) {
+                for (int column = 0; column < bands->columnCount(); ++column) {
+                    const QTableWidgetItem* cell = bands->item(row, column);
+                    if (cell != nullptr && cell->font().italic() && !cell->toolTip().isEmpty()) {
+                        ++marked;
+                        break;
+                    }
+                }
+            }
+            return marked;
+        };
+
+        // The first pass is in, no band's own edges and centre yet.
+        QVERIFY(QTest::qWaitFor([&] { return bands->rowCount() > 0; }));
+        QCOMPARE(window.state(), State::kRunning);
+        QCOMPARE(provisional_rows(), bands->rowCount());
+        QCOMPARE(chart->caption(), QStringLiteral("Vantor antenna for 7.100 MHz: the best pair, "
+                                                  "named once the whole curve is in"));
+
+        fake->released = true;
+        QVERIFY(QTest::qWaitFor([&] { return window.state() == State::kDone; }));
+        QCOMPARE(bands->rowCount(), 7);
+        QCOMPARE(provisional_rows(), 0);
+        QVERIFY2(chart->caption().startsWith(QStringLiteral("Vantor antenna for 7.100 MHz: load ")),
+                 qPrintable(chart->caption()));
+    }
+
     void PairFieldsShowTheChosenPair_data() {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<bool>("solver");
@@ -1130,7 +1260,8 @@ class DesignWindowTest : public QObject {
         const QFontMetrics metrics = bands->fontMetrics();
         const int padding = 2 * (bands->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
         for (int column = 0; column < bands->columnCount(); ++column) {
-            QStringList texts{bands->horizontalHeaderItem(column)->text()};
+            // A heading of two lines is whole when each line is.
+            QStringList texts = bands->horizontalHeaderItem(column)->text().split(u'\n');
             for (int row = 0; row < bands->rowCount(); ++row)
                 texts << bands->item(row, column)->text();
             for (const QString& text : texts) {
@@ -1193,7 +1324,7 @@ class DesignWindowTest : public QObject {
                                   << "'-7' ne donne aucune frequence";
         QTest::newRow("below the range")
             << "0.001"
-            << "'0.001' : la verification modelise les frequences basses de 0.4 a 144 Mhz "
+            << "'0.001' : la verification modelise les frequences basses de 0.4 a 144 MHz "
                "seulement";
         QTest::newRow("above the range") << "150"
                                          << "'150' : la verification modelise les frequences";

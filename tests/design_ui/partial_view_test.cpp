@@ -80,15 +80,61 @@ class PartialViewTest : public QObject {
     }
 
     // The preview's caption speaks the window's language (English here, no
-    // translation installed), as the final one does.
+    // translation installed), as the final one does; it names a pair chosen,
+    // but not the best pair, which only the whole curve gives.
     void captionsInTheShownLanguage() {
         vantor::design_ui::SwrChart chart;
         QWidget window;
         QTableWidget* bands = vantor::design_ui::BandTable(&window);
+        vantor::design_ui::ShowPartialStudy(Partial(false, false), &chart, bands, 0, {}, {}, 1,
+                                            7.1);
+        QCOMPARE(chart.caption(),
+                 QStringLiteral("Vantor antenna for 7.100 MHz: load 650 ohms, balun 12:1 (600 "
+                                "ohms)"));
         vantor::design_ui::ShowPartialStudy(Partial(false, false), &chart, bands,
                                             vantor::design_ui::kBestPairEntry, {}, {}, 1, 7.1);
-        QVERIFY2(chart.caption().startsWith("Vantor antenna for 7.100 MHz: load "),
-                 qPrintable(chart.caption()));
+        QCOMPARE(chart.caption(), QStringLiteral("Vantor antenna for 7.100 MHz: the best pair, "
+                                                 "named once the whole curve is in"));
+    }
+
+    // A band row stays provisional (italic, its reason in the tooltip and
+    // for screen readers) until every point of its band is solved: at first
+    // none is; with the band points in, 40 m and 30 m hold no sweep point
+    // past the first pass, 10 m still does; with all solved, none is.
+    void marksABandProvisionalUntilItsPointsAreSolved_data() {
+        QTest::addColumn<bool>("whole_sweep");
+        QTest::addColumn<bool>("band_points");
+        QTest::addColumn<QStringList>("provisional");
+        QTest::addColumn<QStringList>("final");
+        QTest::newRow("first pass")
+            << false << false << QStringList{"40 m (part)", "20 m", "10 m"} << QStringList{};
+        QTest::newRow("first pass and band points")
+            << false << true << QStringList{"10 m"} << QStringList{"40 m (part)", "30 m"};
+        QTest::newRow("all solved")
+            << true << true << QStringList{} << QStringList{"40 m (part)", "30 m", "20 m", "10 m"};
+    }
+    void marksABandProvisionalUntilItsPointsAreSolved() {
+        QFETCH(bool, whole_sweep);
+        QFETCH(bool, band_points);
+        QFETCH(QStringList, provisional);
+        QFETCH(QStringList, final);
+        vantor::design_ui::SwrChart chart;
+        QWidget window;
+        QTableWidget* bands = vantor::design_ui::BandTable(&window);
+        vantor::design_ui::ShowPartialStudy(Partial(whole_sweep, band_points), &chart, bands, 0, {},
+                                            {}, 1, 7.1);
+        QStringList marked, unmarked;
+        for (int row = 0; row < bands->rowCount(); ++row) {
+            const QTableWidgetItem* name = bands->item(row, 0);
+            const QTableWidgetItem* figure = bands->item(row, 3);  // the largest VSWR
+            const bool italic = name->font().italic();
+            QCOMPARE(figure->font().italic(), italic);
+            QCOMPARE(figure->toolTip().isEmpty(), !italic);
+            QCOMPARE(figure->data(Qt::AccessibleDescriptionRole).toString().isEmpty(), !italic);
+            (italic ? marked : unmarked) << name->text();
+        }
+        for (const QString& band : provisional) QVERIFY2(marked.contains(band), qPrintable(band));
+        for (const QString& band : final) QVERIFY2(unmarked.contains(band), qPrintable(band));
     }
 };
 

@@ -28,7 +28,7 @@ class ReasonTextsTest : public QObject {
              "fil 1 : segments de 0.002857 m plus courts que 8 rayons du fil (0.008 m)"},
             {{Rule::kSegmentTooLong, 2, 0.25, 0.2068, 145},
              "wire 2: segments of 0.25 m are longer than 0.1 wavelength (0.2068 m) at 145 MHz",
-             "fil 2 : segments de 0.25 m plus longs que 0.1 longueur d'onde (0.2068 m) a 145 Mhz"},
+             "fil 2 : segments de 0.25 m plus longs que 0.1 longueur d'onde (0.2068 m) a 145 MHz"},
             {{Rule::kUnderGround, 3, 0, 0, 0},
              "wire 3: does not clear the ground",
              "fil 3 : ne passe pas au-dessus du sol"},

@@ -83,12 +83,14 @@ grep -qF 'vantor-design: "1e400": floating-point overflow. No sheet written.' "$
     fail "1e400: $(cat "$work/err")"
 
 # 6. With --check and nec2c: the checked pair and power instead of the
-#    drawing's note on the load's power.
+#    drawing's note on the load's power, with the watts per mode and the
+#    voltage across the checked load.
 if command -v nec2c >/dev/null 2>&1; then
     run --sheet 7.100 "$work/checked.pdf" --check --load 850 --balun 18 --power 400 2>"$work/err" ||
         fail "--check ended with $?: $(cat "$work/err")"
     pdftotext "$work/checked.pdf" "$work/checked.txt"
-    for text in 'NEC-2 check (nec2c' '850 ohms, balun 18:1 (900 ohms)' 'for 400 W' 'up to'; do
+    for text in 'NEC-2 check (nec2c' '850 ohms, balun 18:1 (900 ohms)' 'for 400 W' 'up to' \
+        ' W in CW, ' ' W in SSB' 'Voltage across its 850 ohms at 400 W' ' V peak'; do
         grep -qF -- "$text" "$work/checked.txt" || fail "the checked sheet lacks '$text'"
     done
     grep -qF 'at least 35%' "$work/checked.txt" && fail "the checked sheet keeps the drawing's 35% note"

@@ -556,7 +556,7 @@ class SheetTest : public QObject {
             "Charge et balun : verification NEC-2 (nec2c, eau de mer, inclinaison 20 degres)"));
         // The table per band of region 2, as the window's sheet carries it.
         QVERIFY(svg.contains("Bande (region UIT 2)"));
-        QVERIFY(svg.contains("Gain a 20 deg"));
+        QVERIFY(svg.contains("Gain a 20 degres"));
         QVERIFY(svg.contains(">20 m<"));
     }
 

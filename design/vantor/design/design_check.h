@@ -95,7 +95,7 @@ std::string TouchstoneOfCheck(const SwrCurve& curve, double lowest_mhz, const Lo
 
 // The title over a VSWR curve:
 //   "Vantor antenna for 7.100 MHz: load 650 ohms, balun 12:1 (600 ohms)"
-//   (French) "Vantor pour 7.100 Mhz, charge 650 ohms, balun 12:1 (600 ohms)"
+//   (French) "Vantor pour 7.100 MHz, charge 650 ohms, balun 12:1 (600 ohms)"
 std::string CurveTitle(double lowest_mhz, const LoadAndBalun& pair, Language language);
 
 // The best load and balun over the study's sweep (the first of

@@ -37,6 +37,14 @@ void InterpolateUnsolved(std::vector<TwoPortPoint>& sweep, const std::vector<boo
 // of it: early on, a narrow band between two sweep points has none yet.
 std::vector<AmateurBand> BandsWithPoints(const DesignStudy& study, int region);
 
+// Whether every point a band part's figures come from is solved: the
+// sweep's points inside it (edges included) and its own edges and centre
+// (BandFrequencies). Until then its figures are provisional: a point still
+// interpolated or missing may raise its largest VSWR or share.
+//   sweep {7.0, 7.1, 7.2} with 7.1 unsolved, band 7.0 to 7.2 -> false
+//   everything solved, band points holding the band's centre -> true
+bool BandSolved(const PartialStudy& partial, const AmateurBand& band);
+
 // The figures of `pair` drawn from the study so far, over the bands of
 // `region` that hold a point (BandsWithPoints).
 StudyFigures FiguresSoFar(const PartialStudy& partial, const LoadAndBalun& pair, int region);

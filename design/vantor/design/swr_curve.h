@@ -48,10 +48,26 @@ ShareSummary SummariseShares(const std::vector<SwrPoint>& points);
 // power, in watts, for a continuous carrier at full power.
 double ResistorWatts(double largest_share, double transmitter_watts);
 
+// The voltage across the resistor when it takes `resistor_watts` (above or
+// at zero) in `load_ohms` (above zero): RMS sqrt(P R), and the crest of the
+// sine wave, sqrt(2) times that. Fed ResistorWatts at the transmitter's full
+// power, the peak is what the resistor sees at key-down in every mode, or at
+// the envelope's peaks in SSB: the duty factors below lower its heat, not
+// its voltage. Unrounded.
+//   (100, 50) -> {70.71, 100.0}     (89.1, 650) -> {240.66, 340.34}
+//   (0, 650) -> {0, 0}
+struct ResistorVolts {
+    double rms;
+    double peak;
+};
+ResistorVolts ResistorVoltage(double resistor_watts, double load_ohms);
+
 // Average power over a transmission, as a fraction of the peak (key-down)
 // power, for the common modes: continuous modes (FM, RTTY, FT8, a tuning
-// carrier) load the resistor fully; CW about 40 %, SSB speech about 20 %
-// without compression.
+// carrier) load the resistor fully; conversational CW 40 %, conversational
+// SSB 20 % without speech processing. These are the operating duty factors
+// of the FCC's OET Bulletin 65, Supplement B (Additional Information for
+// Amateur Radio Stations), the table the amateur RF exposure guides reprint.
 inline constexpr double kContinuousDuty = 1.0;
 inline constexpr double kCwDuty = 0.4;
 inline constexpr double kSsbDuty = 0.2;
