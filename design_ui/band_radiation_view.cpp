@@ -61,7 +61,7 @@ BandRadiationView::BandRadiationView(QWidget* parent) : QWidget(parent) {
     azimuth_->setObjectName(QStringLiteral("AzimuthChart"));
     azimuth_->setAccessibleName(tr("Azimuth pattern"));
     for (PatternChart* chart : {elevation_, azimuth_}) chart->setMinimumSize(160, 160);
-    layout->addWidget(elevation_, 2);
+    layout->addWidget(elevation_, 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(azimuth_, 3);
     auto* side = new QVBoxLayout;
@@ -76,7 +76,7 @@ BandRadiationView::BandRadiationView(QWidget* parent) : QWidget(parent) {
     figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     side->addWidget(figures_, 1);
     lower->addLayout(side, 2);
-    layout->addLayout(lower, 3);
+    layout->addLayout(lower, 1);
     connect(plane_, &QComboBox::currentIndexChanged, this, [this] { drawCharts(); });
     connect(take_off_, &QSpinBox::valueChanged, this, [this] { drawCharts(); });
 }

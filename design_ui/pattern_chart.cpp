@@ -46,19 +46,27 @@ void PatternChart::clear(QString placeholder) {
     update();
 }
 
-double PatternChart::scale() const {
+double PatternChart::linesHeight(const std::vector<std::string>& lines) const {
     const QFontMetrics metrics(font());
-    const double lines = double(picture_.title.size() + picture_.notes.size());
+    double height = 0;
+    for (const std::string& line : lines)
+        height += metrics
+                      .boundingRect(QRect(0, 0, width() - 2 * kMargin, 10000), Qt::TextWordWrap,
+                                    QString::fromStdString(line))
+                      .height();
+    return height;
+}
+
+double PatternChart::scale() const {
     const double across = (width() - 2.0 * kMargin) / (2 * design::kFrameHalfWidth);
-    const double down = (height() - 2.0 * kMargin - lines * metrics.height()) /
-                        (design::kFrameTop - picture_.bottom);
+    const double down =
+        (height() - 2.0 * kMargin - linesHeight(picture_.title) - linesHeight(picture_.notes)) /
+        (design::kFrameTop - picture_.bottom);
     return std::max(1.0, std::min(across, down));
 }
 
 QPointF PatternChart::origin() const {
-    const QFontMetrics metrics(font());
-    return {width() / 2.0, kMargin + double(picture_.title.size()) * metrics.height() +
-                               design::kFrameTop * scale()};
+    return {width() / 2.0, kMargin + linesHeight(picture_.title) + design::kFrameTop * scale()};
 }
 
 QPointF PatternChart::pointFor(design::PicturePoint point) const {
@@ -84,19 +92,22 @@ void PatternChart::paintEvent(QPaintEvent*) {
     const double s = scale();
     const QPointF o = origin();
 
-    // The title's lines over the circle, the notes under its frame.
+    // The title's lines over the circle, the notes under its frame; a line
+    // wider than the chart wraps, as linesHeight counts it.
     painter.setPen(text);
     double y = kMargin;
     for (const std::string& line : picture_.title) {
-        painter.drawText(QRectF(0, y, width(), metrics.height()), Qt::AlignHCenter,
-                         QString::fromStdString(line));
-        y += metrics.height();
+        QRectF used;
+        painter.drawText(QRectF(kMargin, y, width() - 2 * kMargin, height() - y),
+                         Qt::AlignHCenter | Qt::TextWordWrap, QString::fromStdString(line), &used);
+        y += used.height();
     }
     y = o.y() - picture_.bottom * s;
     for (const std::string& line : picture_.notes) {
-        painter.drawText(QRectF(kMargin, y, width() - 2 * kMargin, metrics.height()), Qt::AlignLeft,
-                         QString::fromStdString(line));
-        y += metrics.height();
+        QRectF used;
+        painter.drawText(QRectF(kMargin, y, width() - 2 * kMargin, height() - y),
+                         Qt::AlignLeft | Qt::TextWordWrap, QString::fromStdString(line), &used);
+        y += used.height();
     }
 
     // Rings and spokes, dotted; the wire's direction, solid.
@@ -111,11 +122,18 @@ void PatternChart::paintEvent(QPaintEvent*) {
     for (const design::PictureLine& line : picture_.wire)
         painter.drawLine(pointFor(line.from), pointFor(line.to));
 
+    // On a small chart a label that would run into one drawn before it is
+    // left out: the scale keeps every other gain rather than a smudge.
     painter.setPen(text);
+    std::vector<QRectF> drawn;
     for (const design::PictureText& label : picture_.labels) {
         const QString words = QString::fromStdString(label.text);
-        painter.drawText(LabelBox(metrics, pointFor(label.at), words, label.anchor),
-                         Qt::AlignCenter, words);
+        const QRectF box = LabelBox(metrics, pointFor(label.at), words, label.anchor);
+        if (std::any_of(drawn.begin(), drawn.end(),
+                        [&box](const QRectF& other) { return other.intersects(box); }))
+            continue;
+        painter.drawText(box, Qt::AlignCenter, words);
+        drawn.push_back(box.adjusted(-2, 0, 2, 0));
     }
 
     // The cut, then its marks: a dot and the gain beside it, up and right.

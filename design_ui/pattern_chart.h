@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "vantor/design/pattern_picture.h"
 
@@ -36,6 +38,8 @@ class PatternChart : public QWidget {
     // The picture's unit (the outer ring's radius) in pixels, and where its
     // origin lies.
     double scale() const;
+    // The height of lines of text, each wrapped to the chart's width.
+    double linesHeight(const std::vector<std::string>& lines) const;
     QPointF origin() const;
 
     design::PatternPicture picture_{};

@@ -17,7 +17,9 @@ constexpr double kLabelRadius = 1.07;
 constexpr double kHalfScaleY = -0.07;
 constexpr double kWholeScaleY = -1.2;
 constexpr double kSideNameY = -0.18;
+constexpr double kSideNameX = kFrameHalfWidth - 0.05;
 constexpr double kHalfBottom = -0.3;
+constexpr double kUnitGap = 0.08;
 constexpr double kWholeBottom = -1.32;
 
 constexpr Message kTitle{"{1} at {2} MHz, {3}, tilt {4} deg",
@@ -74,14 +76,16 @@ PictureText::Anchor AnchorFor(double x) {
 }
 
 // The rings, and their gains along a line under the chart from the centre
-// to the right, at height y: the centre's gain, then each ring's.
+// to the right, at height y: the centre's gain, then each ring's; the unit
+// left of the centre, where the line is empty (beside the outer ring's
+// gain it would run into the next one on a small chart).
 void AddRings(PatternPicture& picture, double y) {
     for (double dbi = kInnerDbi; dbi <= kOuterRingDbi; dbi += kRingStepDb) {
         const double r = RadiusOfGain(dbi);
         if (r > 0) picture.rings.push_back(r);
-        const std::string text = dbi == kOuterRingDbi ? Signed(dbi) + " dBi" : Signed(dbi);
-        picture.labels.push_back({{r, y}, text, PictureText::Anchor::kCentre});
+        picture.labels.push_back({{r, y}, Signed(dbi), PictureText::Anchor::kCentre});
     }
+    picture.labels.push_back({{-kUnitGap, y}, "dBi:", PictureText::Anchor::kRight});
 }
 
 }  // namespace
@@ -110,19 +114,21 @@ PatternPicture ElevationPicture(ElevationPlane plane, const std::vector<CutPoint
     picture.bottom = kHalfBottom;
     picture.title = {TitleLine(setting, language),
                      Say(across ? kAcrossTitle : kAlongTitle, language)};
-    AddRings(picture, kHalfScaleY);
     for (int angle = 0; angle <= 180; angle += kSpokeStepDeg) {
         const PicturePoint end = HalfCirclePoint(angle, 1);
         picture.spokes.push_back({{0, 0}, end});
         const PicturePoint at = HalfCirclePoint(angle, kLabelRadius);
         picture.labels.push_back({at, Whole(ElevationOfAngle(angle)), AnchorFor(at.x)});
     }
-    picture.labels.push_back({{1.05, kSideNameY},
+    // The sides' names from the frame's edges inward: room for both on a
+    // small chart.
+    picture.labels.push_back({{kSideNameX, kSideNameY},
                               across ? Say(kSideOf, language, {"90"}) : Say(kTallSide, language),
                               PictureText::Anchor::kRight});
-    picture.labels.push_back({{-1.05, kSideNameY},
+    picture.labels.push_back({{-kSideNameX, kSideNameY},
                               across ? Say(kSideOf, language, {"270"}) : Say(kShortSide, language),
                               PictureText::Anchor::kLeft});
+    AddRings(picture, kHalfScaleY);
     for (const CutPoint& point : cut)
         picture.curve.push_back(HalfCirclePoint(point.angle_deg, RadiusOfGain(point.gain_dbi)));
     std::string marked;
@@ -150,7 +156,6 @@ PatternPicture AzimuthPicture(const std::vector<CutPoint>& cut, int elevation_de
     picture.bottom = kWholeBottom;
     picture.title = {TitleLine(setting, language),
                      Say(kAzimuthTitle, language, {std::to_string(elevation_deg)})};
-    AddRings(picture, kWholeScaleY);
     for (int bearing = 0; bearing < 360; bearing += kSpokeStepDeg) {
         picture.spokes.push_back({{0, 0}, CompassPoint(bearing, 1)});
         const PicturePoint at = CompassPoint(bearing, kLabelRadius);
@@ -160,6 +165,7 @@ PatternPicture AzimuthPicture(const std::vector<CutPoint>& cut, int elevation_de
                                                   : number;
         picture.labels.push_back({at, text, AnchorFor(at.x)});
     }
+    AddRings(picture, kWholeScaleY);
     // The wire seen from above: a line from the short mast to the tall one.
     picture.wire.push_back({CompassPoint(180, 1), CompassPoint(0, 1)});
     for (const CutPoint& point : cut)

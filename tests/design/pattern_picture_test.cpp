@@ -50,7 +50,7 @@ TEST(PatternPicture, PlacesGainsOnOneFixedScale) {
         const PatternPicture picture =
             AzimuthPicture(Flat(350, dbi), 20, Peak(), kTwenty, Language::kEnglish);
         EXPECT_EQ(picture.rings, (std::vector<double>{0.25, 0.5, 0.75, 1}));
-        for (const char* ring : {"-30", "-20", "-10", "0", "+10 dBi"})
+        for (const char* ring : {"-30", "-20", "-10", "0", "+10", "dBi:"})
             EXPECT_NE(LabelNamed(picture, ring), nullptr) << ring;
         EXPECT_TRUE(Mentions(picture.notes, "+10 dBi outer ring to -30 dBi centre"));
     }

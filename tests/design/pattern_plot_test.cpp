@@ -83,7 +83,7 @@ TEST(PatternPlot, ScriptsEveryLabelOfThePicture) {
     }
     const std::string azimuth = PatternGnuplotScript(Azimuth(), PlotFormat::kPng);
     EXPECT_NE(azimuth.find("set label '0 tall mast' at 0,1.07 center"), std::string::npos);
-    EXPECT_NE(azimuth.find("set label '+10 dBi' at 1,-1.2 center"), std::string::npos);
+    EXPECT_NE(azimuth.find("set label '+10' at 1,-1.2 center"), std::string::npos);
     EXPECT_NE(azimuth.find("set output 'pattern.png'"), std::string::npos);
 }
 

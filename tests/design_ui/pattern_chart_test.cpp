@@ -97,7 +97,7 @@ class PatternChartTest : public QObject {
             PatternChart chart;
             chart.setPicture(picture);
             const QImage image = Render(chart);
-            for (const char* ring : {"-30", "-20", "-10", "0", "+10 dBi"}) {
+            for (const char* ring : {"-30", "-20", "-10", "0", "+10", "dBi:"}) {
                 const auto label =
                     std::find_if(picture.labels.begin(), picture.labels.end(),
                                  [&](const design::PictureText& t) { return t.text == ring; });
