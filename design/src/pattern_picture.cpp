@@ -18,8 +18,11 @@ constexpr double kHalfScaleY = -0.07;
 constexpr double kWholeScaleY = -1.2;
 constexpr double kSideNameY = -0.18;
 constexpr double kSideNameX = kFrameHalfWidth - 0.05;
-constexpr double kHalfBottom = -0.3;
+// The unit's gap left of the centre's gain on the ring scale.
 constexpr double kUnitGap = 0.08;
+// The frame's bottom: under the side names (the elevation cut) or the ring
+// scale (the azimuth cut).
+constexpr double kHalfBottom = -0.3;
 constexpr double kWholeBottom = -1.32;
 
 constexpr Message kTitle{"{1} at {2} MHz, {3}, tilt {4} deg",
@@ -47,6 +50,7 @@ constexpr Message kDbi{"{1} dBi", "{1} dBi"};
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
+// Degrees or decibels to the nearest whole one, as the angles are written.
 std::string Whole(double value) { return FigureNumber(kAngleFigure, value); }
 
 // A gain with its sign, as the scale's: +10, 0, -20.
