@@ -1,8 +1,10 @@
 #include "band_radiation_view.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -12,6 +14,8 @@
 #include "design_language.h"
 #include "pattern_chart.h"
 #include "vantor/design/figures.h"
+#include "vantor/design/grounds.h"
+#include "vantor/design/pattern_picture.h"
 
 namespace vantor::design_ui {
 namespace {
@@ -27,10 +31,29 @@ QString Text(const design::Figure& figure, double value) {
 }  // namespace
 
 BandRadiationView::BandRadiationView(QWidget* parent) : QWidget(parent) {
-    // The elevation's half circle across the top, wide and low; under it the
-    // azimuth's whole circle, with the figures beside it.
+    // The elevation's half circle across the top, wide and low; under it
+    // the azimuth's whole circle, with the choices of the cuts and the
+    // figures beside it (in the figures' width, so the window grows none).
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    plane_ = new QComboBox(this);
+    plane_->setObjectName(QStringLiteral("ElevationPlane"));
+    plane_->addItem(tr("Elevation across the wire"), int(design::ElevationPlane::kAcrossWire));
+    plane_->addItem(tr("Elevation along the wire"), int(design::ElevationPlane::kAlongWire));
+    plane_->setAccessibleName(tr("Elevation cut"));
+    // The figures' column may be narrow: the choice shortens its text
+    // rather than widen the window.
+    plane_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    plane_->setMinimumContentsLength(12);
+    take_off_ = new QSpinBox(this);
+    take_off_->setObjectName(QStringLiteral("CutElevation"));
+    take_off_->setRange(design::kLowestCutElevation, design::kHighestCutElevation);
+    take_off_->setValue(design::kDefaultCutElevation);
+    take_off_->setSuffix(tr(" deg", "degrees after the take-off angle"));
+    auto* take_off_label = new QLabel(tr("Azimuth cut at elevation:"), this);
+    take_off_label->setWordWrap(true);
+    take_off_label->setBuddy(take_off_);
+    take_off_->setAccessibleName(take_off_label->text());
     elevation_ = new PatternChart(this);
     elevation_->setObjectName(QStringLiteral("ElevationChart"));
     elevation_->setAccessibleName(tr("Elevation pattern"));
@@ -41,27 +64,53 @@ BandRadiationView::BandRadiationView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(elevation_, 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(azimuth_, 3);
+    auto* side = new QVBoxLayout;
+    side->addWidget(plane_);
+    auto* take_off_row = new QHBoxLayout;
+    take_off_row->addWidget(take_off_label);
+    take_off_row->addWidget(take_off_);
+    take_off_row->addStretch(1);
+    side->addLayout(take_off_row);
     figures_ = TextLabel("PatternFigures", this);
     figures_->setAccessibleName(tr("Pattern figures"));
     figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lower->addWidget(figures_, 2);
+    side->addWidget(figures_, 1);
+    lower->addLayout(side, 2);
     layout->addLayout(lower, 1);
+    connect(plane_, &QComboBox::currentIndexChanged, this, [this] { drawCharts(); });
+    connect(take_off_, &QSpinBox::valueChanged, this, [this] { drawCharts(); });
 }
 
-void BandRadiationView::showBand(const QString& band, const design::BandRadiation& radiation) {
+void BandRadiationView::showBand(const QString& band, const design::BandRadiation& radiation,
+                                 const std::string& ground_key, int tilt_degrees) {
     band_ = band;
-    const design::PatternFigures& figures = radiation.figures;
-    elevation_->setCut(PatternChart::Cut::kElevation, radiation.elevation_cut,
-                       tr("%1: elevation at azimuth %2 deg")
-                           .arg(band, Number(design::kAngleFigure, figures.peak_azimuth_deg)));
-    azimuth_->setCut(PatternChart::Cut::kAzimuth, radiation.azimuth_cut,
-                     tr("Azimuth at elevation %1 deg")
-                         .arg(Number(design::kAngleFigure, figures.peak_elevation_deg)));
+    radiation_ = radiation;
+    ground_key_ = ground_key;
+    tilt_degrees_ = tilt_degrees;
+    drawCharts();
     figures_->setText(PatternFigureLines(radiation).join(QStringLiteral("<br>")));
+}
+
+void BandRadiationView::drawCharts() {
+    if (!radiation_) return;
+    const design::BandRadiation& r = *radiation_;
+    const design::Language language = ShownLanguage();
+    const std::optional<design::GroundChoice> ground = design::FindGroundChoice(ground_key_);
+    const design::PatternSetting setting{band_.toStdString(), r.centre_mhz,
+                                         ground ? design::GroundName(*ground, language) : "",
+                                         tilt_degrees_};
+    const auto plane = design::ElevationPlane(plane_->currentData().toInt());
+    elevation_->setPicture(design::ElevationPicture(
+        plane, plane == design::ElevationPlane::kAcrossWire ? r.across_wire_cut : r.along_wire_cut,
+        r.figures, setting, language));
+    const int take_off = take_off_->value();
+    azimuth_->setPicture(design::AzimuthPicture(design::AzimuthCutAt(r, take_off), take_off,
+                                                r.figures, setting, language));
 }
 
 void BandRadiationView::clear(const QString& placeholder) {
     band_.clear();
+    radiation_.reset();
     elevation_->clear(placeholder);
     azimuth_->clear(QString());
     figures_->clear();

@@ -1,16 +1,21 @@
 // How one amateur band radiates, for the band chosen in the window's band
-// table: its elevation and azimuth cuts side by side as polar charts, with
-// the figures hams weigh a pattern by beside them; and the band table's
-// columns of radiated share and gain.
+// table: an elevation cut (across the wire or along it, as chosen) over the
+// azimuth cut at the take-off angle chosen, as polar charts on one scale
+// for every band, with the figures hams weigh a pattern by beside them; and
+// the band table's columns of radiated share and gain.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "vantor/design/band_radiation.h"
 
+class QComboBox;
 class QLabel;
+class QSpinBox;
 class QTableWidget;
 
 namespace vantor::design_ui {
@@ -23,14 +28,24 @@ class BandRadiationView : public QWidget {
   public:
     explicit BandRadiationView(QWidget* parent = nullptr);
 
-    // `band`: the band's name as the table writes it ("40 m (part)").
-    void showBand(const QString& band, const design::BandRadiation& radiation);
+    // `band`: the band's name as the table writes it ("40 m (part)"); the
+    // ground (its --ground key) and the tilt the check was run with.
+    void showBand(const QString& band, const design::BandRadiation& radiation,
+                  const std::string& ground_key, int tilt_degrees);
     void clear(const QString& placeholder);
 
     const QString& bandShown() const { return band_; }
 
   private:
+    // The charts again, for the plane and take-off angle chosen.
+    void drawCharts();
+
     QString band_;
+    std::optional<design::BandRadiation> radiation_;
+    std::string ground_key_;
+    int tilt_degrees_ = 0;
+    QComboBox* plane_;
+    QSpinBox* take_off_;
     PatternChart* elevation_;
     PatternChart* azimuth_;
     QLabel* figures_;

@@ -249,7 +249,8 @@ void DesignWindow::showBandRadiation(int row) {
         return radiation_view_->clear(tr("Choose a band in the table."));
     // While the table fills, a row may have no cells yet.
     if (const QTableWidgetItem* band = band_table_->item(row, 0))
-        radiation_view_->showBand(band->text(), view_->radiation[std::size_t(row)]);
+        radiation_view_->showBand(band->text(), view_->radiation[std::size_t(row)],
+                                  plan_->request.ground_key, plan_->request.tilt_degrees);
 }
 
 bool DesignWindow::exportCsv(const QString& path, QString& error) const {

@@ -4,23 +4,29 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "vantor/design/curve_style.h"
 
 namespace vantor::design_ui {
 namespace {
 
-constexpr int kSpokeStepDeg = 30;
-constexpr int kMargin = 8;
+constexpr int kMargin = 6;
 
 QColor CurveColour() {
     const design::CurveStyle& style = design::kVswrCurveStyle;
     return {style.colour.Red(), style.colour.Green(), style.colour.Blue()};
 }
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+// A label's box, its anchor on the point and its middle on the point's height.
+QRectF LabelBox(const QFontMetrics& metrics, QPointF at, const QString& text,
+                design::PictureText::Anchor anchor) {
+    const double w = metrics.horizontalAdvance(text);
+    const double h = metrics.height();
+    const double left = anchor == design::PictureText::Anchor::kLeft    ? at.x()
+                        : anchor == design::PictureText::Anchor::kRight ? at.x() - w
+                                                                        : at.x() - w / 2;
+    return {left, at.y() - h / 2, w, h};
+}
 
 }  // namespace
 
@@ -29,47 +35,44 @@ PatternChart::PatternChart(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-void PatternChart::setCut(Cut cut, std::vector<design::CutPoint> points, QString caption) {
-    cut_ = cut;
-    points_ = std::move(points);
-    caption_ = std::move(caption);
+void PatternChart::setPicture(design::PatternPicture picture) {
+    picture_ = std::move(picture);
     update();
 }
 
 void PatternChart::clear(QString placeholder) {
-    points_.clear();
-    caption_.clear();
+    picture_ = {};
     placeholder_ = std::move(placeholder);
     update();
 }
 
-double PatternChart::outerRingDbi() const { return design::PatternOuterRing(points_); }
-
-QPointF PatternChart::centre() const {
-    // Under the caption: the ground line of the elevation cut, the middle of
-    // the azimuth's circle, one radius down.
+double PatternChart::linesHeight(const std::vector<std::string>& lines) const {
     const QFontMetrics metrics(font());
-    return {width() / 2.0, kMargin + 2.0 * metrics.height() + radius()};
+    double height = 0;
+    for (const std::string& line : lines)
+        height += metrics
+                      .boundingRect(QRect(0, 0, width() - 2 * kMargin, 10000), Qt::TextWordWrap,
+                                    QString::fromStdString(line))
+                      .height();
+    return height;
 }
 
-double PatternChart::radius() const {
-    const QFontMetrics metrics(font());
-    const double top = kMargin + 2.0 * metrics.height();
-    const double across = (width() - 2.0 * kMargin - 2.0 * metrics.horizontalAdvance("180")) / 2;
-    // The elevation cut needs its radius once over the ground line (and a
-    // line of labels under it); the azimuth cut twice.
-    const double down = cut_ == Cut::kElevation ? height() - top - kMargin - metrics.height()
-                                                : (height() - top - kMargin - metrics.height()) / 2;
-    return std::max(10.0, std::min(across, down));
+double PatternChart::scale() const {
+    const double across = (width() - 2.0 * kMargin) / (2 * design::kFrameHalfWidth);
+    const double down =
+        (height() - 2.0 * kMargin - linesHeight(picture_.title) - linesHeight(picture_.notes)) /
+        (design::kFrameTop - picture_.bottom);
+    return std::max(1.0, std::min(across, down));
 }
 
-QPointF PatternChart::pointFor(double angle_deg, double gain_dbi) const {
-    const double fraction = std::clamp(
-        (gain_dbi - (outerRingDbi() - design::kPatternRangeDb)) / design::kPatternRangeDb, 0.0,
-        1.0);
-    const double r = fraction * radius();
-    const QPointF c = centre();
-    return {c.x() + r * std::cos(Radians(angle_deg)), c.y() - r * std::sin(Radians(angle_deg))};
+QPointF PatternChart::origin() const {
+    return {width() / 2.0, kMargin + linesHeight(picture_.title) + design::kFrameTop * scale()};
+}
+
+QPointF PatternChart::pointFor(design::PicturePoint point) const {
+    const QPointF o = origin();
+    const double s = scale();
+    return {o.x() + point.x * s, o.y() - point.y * s};
 }
 
 QSize PatternChart::minimumSizeHint() const { return {240, 200}; }
@@ -80,58 +83,77 @@ void PatternChart::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& colours = palette();
     const QFontMetrics metrics(font());
-    if (points_.empty()) {
+    if (empty()) {
         painter.setPen(colours.color(QPalette::PlaceholderText));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, placeholder_);
         return;
     }
-    painter.setPen(colours.color(QPalette::Text));
-    painter.drawText(QRect(kMargin, kMargin, width() - 2 * kMargin, metrics.height()),
-                     Qt::AlignLeft, caption_);
+    const QColor text = colours.color(QPalette::Text);
+    const double s = scale();
+    const QPointF o = origin();
 
-    // Rings every 10 dB, spokes every 30 degrees, over the half or the whole circle.
-    const QPointF c = centre();
-    const double r = radius();
-    const double span = cut_ == Cut::kElevation ? 180.0 : 360.0;
-    QPen grid(colours.color(QPalette::Mid), 1, Qt::DotLine);
-    painter.setPen(grid);
-    const double outer = outerRingDbi();
-    for (double ring = outer; ring > outer - design::kPatternRangeDb;
-         ring -= design::kPatternRingStepDb) {
-        const double ring_r =
-            (ring - (outer - design::kPatternRangeDb)) / design::kPatternRangeDb * r;
-        const QRectF box(c.x() - ring_r, c.y() - ring_r, 2 * ring_r, 2 * ring_r);
-        painter.drawArc(box, 0, static_cast<int>(span * 16));
-        painter.setPen(colours.color(QPalette::Text));
-        // Inside the ring, beside the upright spoke and under its label.
-        painter.drawText(QPointF(c.x() + 3, c.y() - ring_r + metrics.ascent()),
-                         QString::number(ring));
-        painter.setPen(grid);
+    // The title's lines over the circle, the notes under its frame; a line
+    // wider than the chart wraps, as linesHeight counts it.
+    painter.setPen(text);
+    double y = kMargin;
+    for (const std::string& line : picture_.title) {
+        QRectF used;
+        painter.drawText(QRectF(kMargin, y, width() - 2 * kMargin, height() - y),
+                         Qt::AlignHCenter | Qt::TextWordWrap, QString::fromStdString(line), &used);
+        y += used.height();
     }
-    for (int angle = 0; angle < (cut_ == Cut::kElevation ? 181 : 360); angle += kSpokeStepDeg) {
-        painter.drawLine(c, pointFor(angle, outer));
-        const QPointF label = pointFor(angle, outer);
-        const QString text = QString::number(angle);
-        const double dx = std::cos(Radians(angle));
-        const double dy = -std::sin(Radians(angle));
-        painter.setPen(colours.color(QPalette::Text));
-        painter.drawText(QPointF(label.x() + dx * 4 -
-                                     (dx < -0.1             ? metrics.horizontalAdvance(text)
-                                      : std::abs(dx) <= 0.1 ? metrics.horizontalAdvance(text) / 2.0
-                                                            : 0),
-                                 label.y() + dy * 4 + (dy > 0.1 ? metrics.ascent() : 0)),
-                         text);
-        painter.setPen(grid);
+    y = o.y() - picture_.bottom * s;
+    for (const std::string& line : picture_.notes) {
+        QRectF used;
+        painter.drawText(QRectF(kMargin, y, width() - 2 * kMargin, height() - y),
+                         Qt::AlignLeft | Qt::TextWordWrap, QString::fromStdString(line), &used);
+        y += used.height();
     }
 
-    // The cut, closed for the azimuth's whole circle.
+    // Rings and spokes, dotted; the wire's direction, solid.
+    painter.setPen(QPen(colours.color(QPalette::Mid), 1, Qt::DotLine));
+    for (const double r : picture_.rings) {
+        const QRectF box(o.x() - r * s, o.y() - r * s, 2 * r * s, 2 * r * s);
+        painter.drawArc(box, 0, (picture_.half ? 180 : 360) * 16);
+    }
+    for (const design::PictureLine& spoke : picture_.spokes)
+        painter.drawLine(pointFor(spoke.from), pointFor(spoke.to));
+    painter.setPen(QPen(colours.color(QPalette::Dark), 1.5));
+    for (const design::PictureLine& line : picture_.wire)
+        painter.drawLine(pointFor(line.from), pointFor(line.to));
+
+    // On a small chart a label that would run into one drawn before it is
+    // left out: the scale keeps every other gain rather than a smudge.
+    painter.setPen(text);
+    std::vector<QRectF> drawn;
+    for (const design::PictureText& label : picture_.labels) {
+        const QString words = QString::fromStdString(label.text);
+        const QRectF box = LabelBox(metrics, pointFor(label.at), words, label.anchor);
+        if (std::any_of(drawn.begin(), drawn.end(),
+                        [&box](const QRectF& other) { return other.intersects(box); }))
+            continue;
+        painter.drawText(box, Qt::AlignCenter, words);
+        drawn.push_back(box.adjusted(-2, 0, 2, 0));
+    }
+
+    // The cut, then its marks: a dot and the gain beside it, up and right.
     QPainterPath path;
-    path.moveTo(pointFor(points_.front().angle_deg, points_.front().gain_dbi));
-    for (std::size_t i = 1; i < points_.size(); ++i)
-        path.lineTo(pointFor(points_[i].angle_deg, points_[i].gain_dbi));
-    if (cut_ == Cut::kAzimuth) path.closeSubpath();
+    path.moveTo(pointFor(picture_.curve.front()));
+    for (std::size_t i = 1; i < picture_.curve.size(); ++i)
+        path.lineTo(pointFor(picture_.curve[i]));
     painter.setPen(QPen(CurveColour(), 2));
     painter.drawPath(path);
+    for (const design::PictureText& mark : picture_.marks) {
+        const QPointF at = pointFor(mark.at);
+        painter.setBrush(CurveColour());
+        painter.drawEllipse(at, 3.5, 3.5);
+        const QString words = QString::fromStdString(mark.text);
+        painter.setPen(text);
+        painter.drawText(
+            LabelBox(metrics, at + QPointF(6, -metrics.height() / 2.0), words, mark.anchor),
+            Qt::AlignCenter, words);
+        painter.setPen(QPen(CurveColour(), 2));
+    }
 }
 
 }  // namespace vantor::design_ui

@@ -1,14 +1,15 @@
-// A radiation pattern's cut as a polar chart: the elevation cut as a half
-// circle over the ground line, or the azimuth cut as a whole circle seen
-// from above. Gains in dBi on rings 10 dB apart.
+// A pattern's picture (design/ pattern_picture.h) as a widget: the same
+// rings, spokes, labels, curve and lines of text that the command line's
+// gnuplot picture draws, mapped onto the widget's size and font.
 #pragma once
 
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <string>
 #include <vector>
 
-#include "vantor/design/pattern_figures.h"
+#include "vantor/design/pattern_picture.h"
 
 namespace vantor::design_ui {
 
@@ -16,26 +17,16 @@ class PatternChart : public QWidget {
     Q_OBJECT
 
   public:
-    enum class Cut {
-        kElevation,  // angles 0 to 180: the horizon ahead, the zenith, the horizon behind
-        kAzimuth,    // angles 0 to 360 counter-clockwise from the tall mast's side
-    };
-
     explicit PatternChart(QWidget* parent = nullptr);
 
-    void setCut(Cut cut, std::vector<design::CutPoint> points, QString caption);
+    void setPicture(design::PatternPicture picture);
     void clear(QString placeholder);
 
-    Cut cut() const { return cut_; }
-    const std::vector<design::CutPoint>& points() const { return points_; }
-    const QString& caption() const { return caption_; }
+    const design::PatternPicture& picture() const { return picture_; }
+    bool empty() const { return picture_.curve.empty(); }
 
-    // The outer ring's gain, dBi: the peak rounded up to a multiple of 10.
-    double outerRingDbi() const;
-    // Where the chart puts a gain toward an angle of the cut, in widget
-    // coordinates; gains more than 40 dB under the outer ring sit at
-    // the centre.
-    QPointF pointFor(double angle_deg, double gain_dbi) const;
+    // Where the chart puts a point of the picture, in widget coordinates.
+    QPointF pointFor(design::PicturePoint point) const;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -44,12 +35,14 @@ class PatternChart : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QPointF centre() const;
-    double radius() const;
+    // The picture's unit (the outer ring's radius) in pixels, and where its
+    // origin lies.
+    double scale() const;
+    // The height of lines of text, each wrapped to the chart's width.
+    double linesHeight(const std::vector<std::string>& lines) const;
+    QPointF origin() const;
 
-    Cut cut_ = Cut::kElevation;
-    std::vector<design::CutPoint> points_;
-    QString caption_;
+    design::PatternPicture picture_{};
     QString placeholder_;
 };
 

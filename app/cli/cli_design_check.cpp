@@ -59,6 +59,7 @@ bool OutputsCanBeWritten(const Request& request, Language language, std::ostream
     if (request.pattern) {
         names.push_back(request.pattern->file);
         names.push_back(AzimuthCutFile(request.pattern->file));
+        names.push_back(AlongWireCutFile(request.pattern->file));
     }
     for (const std::optional<std::string>& name : names) {
         if (!name) continue;
@@ -148,18 +149,20 @@ int RunSwr(const Request& request, const CheckPlan& plan, Language language, std
         for (std::size_t i = 0; i < figures.radiation.size(); ++i) {
             if (!band || bands[i].name != band->name) continue;
             const BandRadiation& r = figures.radiation[i];
-            const std::string title =
-                Say(words::kPatternTitle, language,
-                    {band->name, FormatDecimals(r.centre_mhz, 3), FormatPlain(pair.load_ohms, 6)});
+            const PatternSetting setting{
+                band->name, r.centre_mhz,
+                GroundName(*FindGroundChoice(request.ground_key), language), request.tilt_degrees};
+            const int elevation = request.pattern->elevation_deg;
             try {
-                PlotPatternCut(PatternCut::kElevation, r.elevation_cut,
-                               Say(words::kElevationCutTitle, language,
-                                   {title, FormatDecimals(r.figures.peak_azimuth_deg, 0)}),
-                               PathOfUtf8(request.pattern->file));
-                PlotPatternCut(PatternCut::kAzimuth, r.azimuth_cut,
-                               Say(words::kAzimuthCutTitle, language,
-                                   {title, FormatDecimals(r.figures.peak_elevation_deg, 0)}),
-                               PathOfUtf8(AzimuthCutFile(request.pattern->file)));
+                PlotPattern(ElevationPicture(ElevationPlane::kAcrossWire, r.across_wire_cut,
+                                             r.figures, setting, language),
+                            PathOfUtf8(request.pattern->file));
+                PlotPattern(AzimuthPicture(AzimuthCutAt(r, elevation), elevation, r.figures,
+                                           setting, language),
+                            PathOfUtf8(AzimuthCutFile(request.pattern->file)));
+                PlotPattern(ElevationPicture(ElevationPlane::kAlongWire, r.along_wire_cut,
+                                             r.figures, setting, language),
+                            PathOfUtf8(AlongWireCutFile(request.pattern->file)));
             } catch (const std::exception& e) {
                 err << "vantor-cli: " << e.what() << '\n';
                 return kExitNoResult;

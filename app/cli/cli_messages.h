@@ -119,14 +119,6 @@ inline constexpr Message kAtElevation{"{1} deg", "{1} degres"};
 inline constexpr Message kPeak{"Peak", "Max"};
 inline constexpr Message kElevation{"Elev.", "Elev."};
 inline constexpr Message kAzimuth{"Azim.", "Azim."};
-// The pattern pictures' titles (--pattern), short enough for the chart's
-// width: the band, the load, the cut.
-inline constexpr Message kPatternTitle{"{1} at {2} MHz, load {3} ohms",
-                                       "{1} a {2} MHz, charge {3} ohms"};
-inline constexpr Message kElevationCutTitle{"{1}: elevation at azimuth {2} deg",
-                                            "{1} : elevation a l'azimut {2} degres"};
-inline constexpr Message kAzimuthCutTitle{"{1}: azimuth at elevation {2} deg",
-                                          "{1} : azimut a l'elevation {2} degres"};
 }  // namespace words
 
 // The design check's usage errors; vantor-cli adds " (see --help)".
@@ -172,6 +164,11 @@ inline constexpr Message kRadiationWithSwr{"--bands-csv and --pattern go with --
 inline constexpr Message kPatternNeedsBand{
     "--pattern takes a band and a file name (--pattern 40m pattern.png)",
     "--pattern prend une bande et un nom de fichier (--pattern 40m diagramme.png)"};
+inline constexpr Message kCutElevation{
+    "--elevation takes the azimuth cut's take-off angle, whole degrees from {1} to {2}",
+    "--elevation prend l'angle de depart de la coupe en azimut, en degres entiers de {1} a {2}"};
+inline constexpr Message kElevationWithPattern{"--elevation goes with --pattern",
+                                               "--elevation va avec --pattern"};
 inline constexpr Message kUnknownBand{"no band '{1}' in the range; the bands: {2}",
                                       "pas de bande '{1}' dans la gamme ; les bandes : {2}"};
 // Two outputs naming one file: the second would overwrite the first.

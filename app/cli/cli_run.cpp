@@ -20,7 +20,7 @@ constexpr std::string_view kUsage =
        vantor-cli --swr TEXT [--load OHMS [--balun N]] [--radius MM] [--power W]
                   [--region 1|2|3] [--plot FILE] [--csv FILE] [--touchstone FILE]
                   [--ground KEY] [--tilt 20|30|40] [--units imperial] [--no-cache]
-                  [--bands-csv FILE] [--pattern BAND FILE]
+                  [--bands-csv FILE] [--pattern BAND FILE [--elevation DEG]]
        vantor-cli --best-load TEXT [--radius MM] [--ground KEY] [--tilt 20|30|40]
                   [--units imperial] [--no-cache]
 
@@ -94,9 +94,13 @@ Modes:
     --bands-csv FILE  writes one CSV row per band: its edges and centre,
                  largest VSWR, the power's shares and the gains at the centre.
     --pattern BAND FILE  draws the pattern at the band's centre ("40m" or
-                 "40 m") with gnuplot: the elevation cut through the peak
-                 into FILE (.png or .svg), the azimuth cut at the peak's
-                 elevation beside it (FILE-azimuth.png).
+                 "40 m") with gnuplot, on one scale for every band (+10 to
+                 -30 dBi): the elevation cut across the wire into FILE (.png
+                 or .svg), the azimuth cut beside it (FILE-azimuth.png, 0 =
+                 along the wire towards the tall mast, clockwise) and the
+                 elevation cut along the wire (FILE-along.png).
+    --elevation DEG  the azimuth cut's take-off angle, a whole number of
+                 degrees from 1 to 89 (default 20; with --pattern).
   --best-load TEXT  searches the load (200 to 1200 ohms in steps of 10) and
                  the balun (4, 6, 9, 12, 16 or 18:1) for the least largest
                  VSWR over F to 5F, and prints the best pairs with the

@@ -64,16 +64,36 @@ std::optional<std::pair<NamedOutput, NamedOutput>> OutputsSharingAFile(
     return std::nullopt;
 }
 
-}  // namespace
-
-// The azimuth cut's file beside the elevation cut's: "cuts.png" ->
-// "cuts-azimuth.png".
-std::string AzimuthCutFile(const std::string& elevation_file) {
-    const std::filesystem::path path = PathOfUtf8(elevation_file);
+// A file beside another: ("cuts.png", "-azimuth") -> "cuts-azimuth.png".
+std::string Beside(const std::string& file, const std::string& suffix) {
+    const std::filesystem::path path = PathOfUtf8(file);
     std::filesystem::path name = path.stem();
-    name += "-azimuth";
+    name += suffix;
     name += path.extension();
     return Utf8Text(path.parent_path() / name);
+}
+
+// --elevation's whole number of degrees, digits alone: "20" -> 20;
+// "0", "90", "+5", "5.0" and "1e1" -> nothing.
+std::optional<int> CutElevation(const std::string& text) {
+    if (text.empty() || text.size() > 2) return std::nullopt;
+    int degrees = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        degrees = degrees * 10 + (c - '0');
+    }
+    if (degrees < kLowestCutElevation || degrees > kHighestCutElevation) return std::nullopt;
+    return degrees;
+}
+
+}  // namespace
+
+std::string AzimuthCutFile(const std::string& elevation_file) {
+    return Beside(elevation_file, "-azimuth");
+}
+
+std::string AlongWireCutFile(const std::string& elevation_file) {
+    return Beside(elevation_file, "-along");
 }
 
 std::optional<Request> ReadRequest(const std::vector<std::string>& args, Language language,
@@ -87,6 +107,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
     };
     bool power_or_region = false;
     bool ground_or_tilt = false;
+    std::optional<int> cut_elevation;
     std::string mode_option;
     // No operands here, so "--" is an unknown option like any other.
     arguments::ArgumentReader reader(args, /*double_dash_ends_options=*/false);
@@ -155,6 +176,11 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
             const std::optional<std::string> file = reader.Value();
             if (!value || value->empty() || !file || file->empty()) return fail(kPatternNeedsBand);
             request.pattern = Request::Pattern{*value, *file};
+        } else if (option == "--elevation") {
+            cut_elevation = value ? CutElevation(*value) : std::nullopt;
+            if (!cut_elevation)
+                return fail(kCutElevation, {std::to_string(kLowestCutElevation),
+                                            std::to_string(kHighestCutElevation)});
         } else {
             return fail(kUnknown, {EscapeForMessage(option)});
         }
@@ -171,6 +197,8 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
     if (request.plot && !PlotFormatOf(*request.plot)) return fail(kPlotName);
     if (!swr && (request.bands_csv || request.pattern)) return fail(kRadiationWithSwr);
     if (request.pattern && !PlotFormatOf(request.pattern->file)) return fail(kPlotName);
+    if (cut_elevation && !request.pattern) return fail(kElevationWithPattern);
+    if (cut_elevation) request.pattern->elevation_deg = *cut_elevation;
     std::vector<NamedOutput> outputs;
     const auto add = [&outputs](const char* option, const std::optional<std::string>& file) {
         if (file) outputs.push_back({option, *file});
@@ -182,6 +210,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
     if (request.pattern) {
         add("--pattern", request.pattern->file);
         add("--pattern", AzimuthCutFile(request.pattern->file));
+        add("--pattern", AlongWireCutFile(request.pattern->file));
     }
     if (const auto shared = OutputsSharingAFile(outputs))
         return fail(kOneFileTwice, {shared->first.option, shared->second.option,

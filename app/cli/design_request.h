@@ -12,6 +12,7 @@
 #include "vantor/design/figures.h"
 #include "vantor/design/grounds.h"
 #include "vantor/design/nec_model.h"
+#include "vantor/design/pattern_picture.h"
 
 namespace vantor::cli {
 
@@ -35,7 +36,8 @@ struct Request {
     std::optional<std::string> bands_csv;
     struct Pattern {
         std::string band;  // "40m" or "40 m"
-        std::string file;  // the elevation cut; the azimuth cut beside it
+        std::string file;  // the elevation cut across the wire; the others beside it
+        int elevation_deg = design::kDefaultCutElevation;  // the azimuth cut's
     };
     std::optional<Pattern> pattern;
 };
@@ -43,6 +45,8 @@ struct Request {
 // The azimuth cut's file beside the elevation cut's: "cuts.png" ->
 // "cuts-azimuth.png".
 std::string AzimuthCutFile(const std::string& elevation_file);
+// The elevation cut along the wire beside it: "cuts.png" -> "cuts-along.png".
+std::string AlongWireCutFile(const std::string& elevation_file);
 
 // Reads the design options; on a bad one, or two outputs naming one file,
 // writes why (with " (see --help)") to `err` and returns nothing.

@@ -24,12 +24,18 @@ BandRadiation RadiationAt(const TwoPortPoint& point, const RadiatedPowerForm& fo
     radiation.centre_mhz = point.frequency_mhz;
     radiation.shares = SharesOfPower(point, form, load_ohms);
     // PatternWithLoad drives 1 A into the feed.
-    const std::vector<FarFieldSample> field = Sky(PatternWithLoad(point, patterns, load_ohms));
-    const double fed_watts = 0.5 * InputImpedance(point, load_ohms).real();
-    radiation.figures = FiguresOfPattern(field, fed_watts);
-    radiation.elevation_cut = ElevationCut(field, fed_watts, radiation.figures.peak_azimuth_deg);
-    radiation.azimuth_cut = AzimuthCut(field, fed_watts, radiation.figures.peak_elevation_deg);
+    radiation.sky = Sky(PatternWithLoad(point, patterns, load_ohms));
+    radiation.fed_watts = 0.5 * InputImpedance(point, load_ohms).real();
+    radiation.figures = FiguresOfPattern(radiation.sky, radiation.fed_watts);
+    // Fixed planes, not through the peak: the peak is often near the
+    // zenith, where an azimuth cut is a circle and tells nothing.
+    radiation.across_wire_cut = ElevationCut(radiation.sky, radiation.fed_watts, 90);
+    radiation.along_wire_cut = ElevationCut(radiation.sky, radiation.fed_watts, 0);
     return radiation;
+}
+
+std::vector<CutPoint> AzimuthCutAt(const BandRadiation& radiation, double elevation_deg) {
+    return AzimuthCut(radiation.sky, radiation.fed_watts, elevation_deg);
 }
 
 std::vector<BandRadiation> RadiationPerBand(const std::vector<AmateurBand>& bands,

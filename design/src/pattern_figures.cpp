@@ -93,18 +93,13 @@ PatternFigures FiguresOfPattern(const std::vector<FarFieldSample>& pattern, doub
     return figures;
 }
 
-double PatternOuterRing(const std::vector<CutPoint>& points) {
-    double peak = -kPatternRangeDb;
-    for (const CutPoint& point : points) peak = std::max(peak, point.gain_dbi);
-    // + 0.0: a peak just under 0 dBi rounds to -0, written "0".
-    return std::ceil(peak / kPatternRingStepDb) * kPatternRingStepDb + 0.0;
-}
-
 std::vector<CutPoint> ElevationCut(const std::vector<FarFieldSample>& pattern, double fed_watts,
                                    double azimuth_deg) {
     std::vector<CutPoint> front, back;
     for (const FarFieldSample& s : pattern) {
         const double elevation = Elevation(s);
+        // A grid over the whole turn repeats phi 0 as 360: one of them.
+        if (Same(s.phi_deg, 360)) continue;
         if (SameAzimuth(s.phi_deg, azimuth_deg))
             front.push_back({elevation, Dbi(PowerGain(s, fed_watts))});
         else if (SameAzimuth(s.phi_deg, azimuth_deg + 180) && !Same(elevation, 90))
@@ -121,10 +116,36 @@ std::vector<CutPoint> ElevationCut(const std::vector<FarFieldSample>& pattern, d
 
 std::vector<CutPoint> AzimuthCut(const std::vector<FarFieldSample>& pattern, double fed_watts,
                                  double elevation_deg) {
+    // Step 1: the rows at or just under and over the elevation.
+    double below = -std::numeric_limits<double>::infinity();
+    double above = std::numeric_limits<double>::infinity();
+    for (const FarFieldSample& s : pattern) {
+        const double e = Elevation(s);
+        if (e <= elevation_deg + kAngleTolerance) below = std::max(below, e);
+        if (e >= elevation_deg - kAngleTolerance) above = std::min(above, e);
+    }
+    if (!std::isfinite(below) || !std::isfinite(above))
+        throw std::invalid_argument("the pattern has no row around that elevation");
+    // Step 2: each azimuth's power gain on both rows, weighed by nearness;
+    // on a row itself the weight of the other is 0.
+    const double w = Same(below, above) ? 0.0 : (elevation_deg - below) / (above - below);
     std::vector<CutPoint> cut;
     for (const FarFieldSample& s : pattern) {
-        if (!Same(Elevation(s), elevation_deg) || Same(s.phi_deg, 360)) continue;
-        cut.push_back({Turned(s.phi_deg), Dbi(PowerGain(s, fed_watts))});
+        if (!Same(Elevation(s), below) || Same(s.phi_deg, 360)) continue;
+        double gain = PowerGain(s, fed_watts);
+        if (w > 0) {
+            double upper = 0;
+            bool found = false;
+            for (const FarFieldSample& t : pattern)
+                if (Same(Elevation(t), above) && SameAzimuth(t.phi_deg, s.phi_deg)) {
+                    upper = PowerGain(t, fed_watts);
+                    found = true;
+                    break;
+                }
+            if (!found) throw std::invalid_argument("the pattern's rows differ in azimuth");
+            gain = (1 - w) * gain + w * upper;
+        }
+        cut.push_back({Turned(s.phi_deg), Dbi(gain)});
     }
     std::sort(cut.begin(), cut.end(),
               [](const CutPoint& a, const CutPoint& b) { return a.angle_deg < b.angle_deg; });

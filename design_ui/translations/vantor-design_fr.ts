@@ -562,10 +562,6 @@ d&apos;ecrit), 2 arguments faux.
         <translation>Chiffres du diagramme</translation>
     </message>
     <message>
-        <source>%1: elevation at azimuth %2 deg</source>
-        <translation>%1 : elevation a l&apos;azimut %2 degres</translation>
-    </message>
-    <message>
         <source>At %1:</source>
         <translation>A %1 :</translation>
     </message>
@@ -596,8 +592,25 @@ d&apos;ecrit), 2 arguments faux.
 %1 degres</translation>
     </message>
     <message>
-        <source>Azimuth at elevation %1 deg</source>
-        <translation>Azimut a l&apos;elevation %1 degres</translation>
+        <source>Elevation across the wire</source>
+        <translation>Elevation en travers du fil</translation>
+    </message>
+    <message>
+        <source>Elevation along the wire</source>
+        <translation>Elevation le long du fil</translation>
+    </message>
+    <message>
+        <source>Elevation cut</source>
+        <translation>Coupe en elevation</translation>
+    </message>
+    <message>
+        <source> deg</source>
+        <comment>degrees after the take-off angle</comment>
+        <translation> degres</translation>
+    </message>
+    <message>
+        <source>Azimuth cut at elevation:</source>
+        <translation>Coupe en azimut a l&apos;elevation :</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,20 @@ TEST(CliDesignCheck, RefusesBadOptions) {
         {{"--swr", "7.1", "--pattern", "40m", "p.jpg"},
          "the plot's file name must end in .png or .svg"},
         {{"--swr", "7.1", "--bands-csv"}, "--bands-csv needs a file name"},
+        // The azimuth cut's take-off angle: whole degrees over the horizon,
+        // under the zenith, with --pattern.
+        {{"--swr", "7.1", "--elevation", "20"}, "--elevation goes with --pattern (see --help)"},
+        {{"--nec", "7.1", "--elevation", "20"}, "--elevation goes with --pattern"},
+        {{"--swr", "7.1", "--pattern", "40m", "p.png", "--elevation", "0"},
+         "--elevation takes the azimuth cut's take-off angle, whole degrees from 1 to 89 (see"},
+        {{"--swr", "7.1", "--pattern", "40m", "p.png", "--elevation", "90"},
+         "--elevation takes the azimuth cut's take-off angle"},
+        {{"--swr", "7.1", "--pattern", "40m", "p.png", "--elevation", "12.5"},
+         "--elevation takes the azimuth cut's take-off angle"},
+        {{"--swr", "7.1", "--pattern", "40m", "p.png", "--elevation", "+5"},
+         "--elevation takes the azimuth cut's take-off angle"},
+        {{"--swr", "7.1", "--pattern", "40m", "p.png", "--elevation"},
+         "--elevation takes the azimuth cut's take-off angle"},
         // Known before the sweep: the bands in 7.1 to 35.5 MHz, region 1.
         {{"--swr", "7.1", "--pattern", "80m", "p.png"},
          "no band '80m' in the range; the bands: 40 m, 30 m, 20 m, 17 m, 15 m, 12 m, 10 m"},
@@ -326,6 +340,9 @@ TEST(CliSwr, RefusesTwoOutputsNamingOneFile) {
         {{"--pattern", "40m", folder + "/cut.png", "--plot", folder + "/cut-azimuth.png"},
          "--plot and --pattern would both write the file '" + folder + kSeparator +
              "cut-azimuth.png'"},
+        {{"--pattern", "40m", folder + "/cut.png", "--csv", folder + "/cut-along.png"},
+         "--csv and --pattern would both write the file '" + folder + kSeparator +
+             "cut-along.png'"},
     };
     if (no_link) rows.erase(rows.begin() + 3);
     const ScopedVariable english("LC_ALL", "C");
@@ -689,8 +706,12 @@ TEST(CliSwr, ReadsBackWhatItSolvedBefore) {
                               "Vantor pour 7.100 MHz, charge 650 ohms"})
         EXPECT_TRUE(Contains(chart, words)) << words;
     EXPECT_FALSE(Contains(chart, "Frequency"));
-    EXPECT_TRUE(Contains(text_of(cuts), "20 m a 14.175 MHz, charge 650 ohms"));
-    EXPECT_TRUE(Contains(text_of(scratch.Path() / "cuts-azimuth.svg"), "20 m a 14.175 MHz"));
+    const std::string title = "20 m a 14.175 MHz, sol moyen, inclinaison 30 degres";
+    EXPECT_TRUE(Contains(text_of(cuts), title));
+    EXPECT_TRUE(Contains(text_of(cuts), "Elevation en travers du fil"));
+    EXPECT_TRUE(Contains(text_of(scratch.Path() / "cuts-azimuth.svg"), title));
+    EXPECT_TRUE(Contains(text_of(scratch.Path() / "cuts-azimuth.svg"), "0 grand mat"));
+    EXPECT_TRUE(Contains(text_of(scratch.Path() / "cuts-along.svg"), "cote petit mat"));
 }
 
 TEST(CliSwr, WritesEveryFigureAndFile) {
@@ -706,7 +727,8 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
         "--power", "400", "--units", "imperial",   "--bands-csv",  bands_csv.string()};
     const bool with_plot = FindInPath("gnuplot").has_value();
     if (with_plot)
-        args.insert(args.end(), {"--plot", plot.string(), "--pattern", "20 m", cuts.string()});
+        args.insert(args.end(), {"--plot", plot.string(), "--pattern", "20 m", cuts.string(),
+                                 "--elevation", "35"});
     const ScopedVariable english("LC_ALL", "C");
     const CliRun run = RunWith(args);
     ASSERT_EQ(run.status, kExitOk) << run.err;
@@ -828,13 +850,18 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
         std::string magic(8, '\0');
         file.read(magic.data(), 8);
         EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
-        for (const std::filesystem::path& cut : {cuts, scratch.Path() / "cuts-azimuth.svg"}) {
+        for (const std::filesystem::path& cut :
+             {cuts, scratch.Path() / "cuts-azimuth.svg", scratch.Path() / "cuts-along.svg"}) {
             const std::vector<std::string> lines = ReadLines(cut);
             ASSERT_FALSE(lines.empty()) << cut;
             EXPECT_TRUE(Contains(lines[0] + (lines.size() > 1 ? lines[1] : ""), "<?xml") ||
                         Contains(lines[0], "<svg"))
                 << cut;
         }
+        std::string azimuth;
+        for (const std::string& line : ReadLines(scratch.Path() / "cuts-azimuth.svg"))
+            azimuth += line;
+        EXPECT_TRUE(Contains(azimuth, "Azimuth at 35 deg elevation"));
     }
 }
 

@@ -106,9 +106,17 @@ TEST(RadiationPerBand, AgreesWithNec2cRunWithTheLoadInPlace) {
             if (point.angle_deg == band.figures.peak_azimuth_deg) {
                 EXPECT_NEAR(point.gain_dbi, expected.peak_dbi, 0.2);
             }
-        // The cuts run through the peak, on the 5 degree grid.
-        EXPECT_EQ(band.elevation_cut.size(), 37u);
-        EXPECT_EQ(band.azimuth_cut.size(), 72u);
+        // The cuts lie in fixed planes, on the 5 degree grid: across the
+        // wire (azimuth 90 and 270), along it (0 and 180), and the azimuth
+        // cut at any take-off angle, read from the sky kept.
+        EXPECT_EQ(band.across_wire_cut.size(), 37u);
+        EXPECT_EQ(band.along_wire_cut.size(), 37u);
+        // Across the wire both sides are mirror images of each other.
+        for (std::size_t i = 0; i < 37; ++i)
+            EXPECT_NEAR(band.across_wire_cut[i].gain_dbi, band.across_wire_cut[36 - i].gain_dbi,
+                        1e-6)
+                << band.across_wire_cut[i].angle_deg;
+        EXPECT_EQ(AzimuthCutAt(band, 20).size(), 72u);
     }
 }
 

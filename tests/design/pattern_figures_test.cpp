@@ -87,11 +87,39 @@ TEST(PatternCuts, RunOverTheSkyAndAroundTheHorizon) {
         const double azimuth = i <= 9 ? 40 : 220;
         EXPECT_NEAR(elevation[i].gain_dbi, 10 * std::log10(Lobe(along, azimuth)), 1e-9) << i;
     }
+    // Along azimuth 0 the grid's repeated phi 360 is not a second point.
+    EXPECT_EQ(ElevationCut(pattern, kUnitFed, 0).size(), 19u);
+    EXPECT_EQ(ElevationCut(pattern, kUnitFed, 180).size(), 19u);
     const std::vector<CutPoint> azimuth = AzimuthCut(pattern, kUnitFed, 20);
     ASSERT_EQ(azimuth.size(), 36u);
     EXPECT_EQ(azimuth.front().angle_deg, 0);
     EXPECT_EQ(azimuth.back().angle_deg, 350);
     EXPECT_NEAR(azimuth[4].gain_dbi, 10 * std::log10(4.0), 1e-9);
+}
+
+// Between two rows the power gain (not the dB) goes linearly with the
+// elevation: a quarter of the way from 20 to 30 degrees, at 22.5.
+TEST(PatternCuts, InterpolateAnAzimuthCutBetweenRows) {
+    const std::vector<FarFieldSample> pattern = Pattern(10, Lobe);
+    const struct {
+        double elevation;
+        double below, above, weight;
+    } cases[] = {{22.5, 20, 30, 0.25}, {25, 20, 30, 0.5}, {1, 0, 10, 0.1}, {89, 80, 90, 0.9}};
+    for (const auto& c : cases) {
+        const std::vector<CutPoint> cut = AzimuthCut(pattern, kUnitFed, c.elevation);
+        ASSERT_EQ(cut.size(), 36u) << c.elevation;
+        for (const CutPoint& point : cut) {
+            const double gain = (1 - c.weight) * Lobe(c.below, point.angle_deg) +
+                                c.weight * Lobe(c.above, point.angle_deg);
+            EXPECT_NEAR(point.gain_dbi, 10 * std::log10(gain), 1e-9)
+                << c.elevation << " " << point.angle_deg;
+        }
+    }
+    // Above the grid's last row there is nothing to interpolate from.
+    std::vector<FarFieldSample> low;
+    for (const FarFieldSample& s : pattern)
+        if (s.theta_deg >= 50) low.push_back(s);
+    EXPECT_THROW(AzimuthCut(low, kUnitFed, 45), std::invalid_argument);
 }
 
 TEST(PatternCuts, FloorANullAtNec2csFloor) {

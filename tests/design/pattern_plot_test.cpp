@@ -21,48 +21,87 @@ std::vector<CutPoint> Lobe(double last, double step) {
     return points;
 }
 
-TEST(PatternPlot, FloorsNullsAtTheCentreAndClosesTheAzimuth) {
-    const std::vector<CutPoint> points = {{0, -2.5}, {90, -999.99}, {180, -61.0}, {270, -7.25}};
-    EXPECT_EQ(PatternOuterRing(points), 0);
-    EXPECT_EQ(PatternOuterRing({{0, 6.1}}), 10);
-    EXPECT_EQ(PatternOuterRing({{0, -10.0}}), -10);
-    EXPECT_EQ(PatternGnuplotData(PatternCut::kAzimuth, points),
-              "0 -2.5\n90 -40\n180 -40\n270 -7.25\n360 -2.5\n");
-    EXPECT_EQ(PatternGnuplotData(PatternCut::kElevation, {{0, -2.5}, {90, -3.0}}),
-              "0 -2.5\n90 -3\n");
+const PatternSetting kForty{"40 m", 7.1, "average ground", 30};
+
+PatternFigures Peak() {
+    PatternFigures figures{};
+    figures.peak_dbi = 5.5;
+    figures.peak_elevation_deg = 80;
+    figures.peak_azimuth_deg = 90;
+    return figures;
 }
 
-TEST(PatternPlot, ScriptsAHalfOrAWholeCircle) {
-    const std::string elevation =
-        PatternGnuplotScript(PatternCut::kElevation, Lobe(180, 5), PlotFormat::kSvg, "it's 40 m");
-    EXPECT_NE(elevation.find("set title 'it''s 40 m' offset"), std::string::npos);
-    EXPECT_NE(elevation.find("set trange [0:180]"), std::string::npos);
-    EXPECT_NE(elevation.find("set rrange [-40:0]"), std::string::npos);
-    EXPECT_NE(elevation.find("set yrange [0:40]"), std::string::npos);
-    EXPECT_NE(elevation.find("set output 'pattern.svg'"), std::string::npos);
-    const std::string azimuth =
-        PatternGnuplotScript(PatternCut::kAzimuth, Lobe(355, 5), PlotFormat::kPng, "20 m");
-    EXPECT_NE(azimuth.find("set trange [0:360]"), std::string::npos);
-    EXPECT_NE(azimuth.find("set yrange [-40:40]"), std::string::npos);
+PatternPicture Elevation(Language language = Language::kEnglish) {
+    return ElevationPicture(ElevationPlane::kAcrossWire, Lobe(180, 5), Peak(), kForty, language);
+}
+
+PatternPicture Azimuth(Language language = Language::kEnglish) {
+    return AzimuthPicture(Lobe(355, 5), 20, Peak(), kForty, language);
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Every piece of the picture reaches the data, a block for each kind, and
+// a kind the picture lacks (the elevation cut's wire) leaves no empty block.
+TEST(PatternPlot, WritesOneDataBlockForEachKindOfLine) {
+    PatternPicture picture{};
+    picture.half = false;
+    picture.spokes = {{{0, 0}, {0, 1}}, {{0, 0}, {1, 0}}};
+    picture.curve = {{0, 0.5}, {0.25, 0}, {0, 0.5}};
+    picture.marks = {{{0.5, 0.5}, "1 dBi", PictureText::Anchor::kLeft}};
+    EXPECT_EQ(PatternGnuplotData(picture),
+              "0 0\n0 1\n\n0 0\n1 0\n\n\n\n"
+              "0 0.5\n0.25 0\n0 0.5\n\n\n"
+              "0.5 0.5\n\n\n");
+    const std::string script = PatternGnuplotScript(picture, PlotFormat::kSvg);
+    EXPECT_EQ(Count(script, "'pattern.dat' index"), 3u);
+    EXPECT_NE(script.find("index 2 using 1:2 with points"), std::string::npos);
+    // Rings, spokes, curve and marks.
+    EXPECT_EQ(Count(PatternGnuplotScript(Elevation(), PlotFormat::kSvg), "'pattern.dat' index"),
+              4u);
+}
+
+// The title's lines, the notes, the rings' and spokes' labels and the
+// marks' gains are all gnuplot labels, taken literally.
+TEST(PatternPlot, ScriptsEveryLabelOfThePicture) {
+    for (const PatternPicture& picture : {Elevation(), Azimuth(), Elevation(Language::kFrench)}) {
+        const std::string script = PatternGnuplotScript(picture, PlotFormat::kSvg);
+        for (const std::string& line : picture.title)
+            EXPECT_NE(script.find("set label " + GnuplotQuoted(line) + " at 0,"), std::string::npos)
+                << line;
+        for (const std::string& line : picture.notes)
+            EXPECT_NE(script.find("set label " + GnuplotQuoted(line)), std::string::npos) << line;
+        EXPECT_EQ(Count(script, "set label"), picture.title.size() + picture.notes.size() +
+                                                  picture.labels.size() + picture.marks.size());
+        EXPECT_EQ(Count(script, "set label"), Count(script, "noenhanced front\n"));
+        EXPECT_NE(script.find("set output 'pattern.svg'"), std::string::npos);
+    }
+    const std::string azimuth = PatternGnuplotScript(Azimuth(), PlotFormat::kPng);
+    EXPECT_NE(azimuth.find("set label '0 tall mast' at 0,1.07 center"), std::string::npos);
+    EXPECT_NE(azimuth.find("set label '+10' at 1,-1.2 center"), std::string::npos);
     EXPECT_NE(azimuth.find("set output 'pattern.png'"), std::string::npos);
 }
 
-// gnuplot takes both scripts without a word and draws a picture of the
-// size asked, 800 x 540 for the half circle, 800 x 800 for the whole one,
-// with its title.
+// gnuplot takes both scripts without a word and draws a picture 800 wide,
+// lower for the half circle, with its title, labels and notes.
 TEST(PatternPlot, GnuplotDrawsBothCuts) {
     if (!FindInPath("gnuplot")) GTEST_SKIP() << "gnuplot is not installed";
     struct Row {
-        PatternCut cut;
-        double last;
+        PatternPicture picture;
+        const char* name;
         unsigned height;
     };
-    for (const Row& row :
-         {Row{PatternCut::kElevation, 180, 540}, Row{PatternCut::kAzimuth, 355, 800}}) {
+    for (const Row& row : {Row{Elevation(), "el", 579}, Row{Azimuth(), "az", 861},
+                           Row{Azimuth(Language::kFrench), "az-fr", 861}}) {
+        SCOPED_TRACE(row.name);
         const TempDirectory directory;
-        const std::vector<CutPoint> points = Lobe(row.last, 5);
-        directory.Write("pattern.dat", PatternGnuplotData(row.cut, points));
-        directory.Write("plot.gp", PatternGnuplotScript(row.cut, points, PlotFormat::kPng, "t"));
+        directory.Write("pattern.dat", PatternGnuplotData(row.picture));
+        directory.Write("plot.gp", PatternGnuplotScript(row.picture, PlotFormat::kPng));
         const ProgramEnd end =
             RunProgram({{"gnuplot"}, directory.Path(), "plot.gp", "console.txt", "errors.txt"});
         ASSERT_EQ(end.exit_status, 0);
@@ -77,19 +116,19 @@ TEST(PatternPlot, GnuplotDrawsBothCuts) {
         };
         EXPECT_EQ(be32(16), 800u);  // IHDR width
         EXPECT_EQ(be32(20), row.height);
-        // The title is drawn, not pushed off the picture by the spokes' labels.
-        directory.Write("svg.gp", PatternGnuplotScript(row.cut, points, PlotFormat::kSvg,
-                                                       "a title over the cut"));
+        directory.Write("svg.gp", PatternGnuplotScript(row.picture, PlotFormat::kSvg));
         ASSERT_EQ(RunProgram({{"gnuplot"}, directory.Path(), "svg.gp", "console.txt", "errors.txt"})
                       .exit_status,
                   0);
-        EXPECT_NE(directory.Read("pattern.svg").find("a title over the cut"), std::string::npos)
-            << (row.cut == PatternCut::kAzimuth ? "azimuth" : "elevation");
+        const std::string svg = directory.Read("pattern.svg");
+        for (const std::string& line : row.picture.title)
+            EXPECT_NE(svg.find(line), std::string::npos) << line;
+        for (const std::string& line : row.picture.notes)
+            EXPECT_NE(svg.find(line), std::string::npos) << line;
+        for (const PictureText& label : row.picture.labels)
+            EXPECT_NE(svg.find(">" + label.text + "<"), std::string::npos) << label.text;
         if (const char* keep = std::getenv("VANTOR_KEEP_PATTERN_PLOTS"))
-            std::ofstream(
-                std::string(keep) + (row.cut == PatternCut::kAzimuth ? "/az.png" : "/el.png"),
-                std::ios::binary)
-                << png;
+            std::ofstream(std::string(keep) + "/" + row.name + ".png", std::ios::binary) << png;
     }
 }
 

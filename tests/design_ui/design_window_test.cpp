@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -269,6 +270,9 @@ class DesignWindowTest : public QObject {
                                                 "Solver cache",
                                                 "VSWR and power",
                                                 "Band patterns",
+                                                "Elevation across the wire",
+                                                "Elevation along the wire",
+                                                "Azimuth cut at elevation:",
                                                 "Radiated %",
                                                 "dBi 20 deg",
                                                 "Save the sheet...",
@@ -327,6 +331,9 @@ class DesignWindowTest : public QObject {
                                                "Cache du calcul",
                                                "ROS et puissance",
                                                "Diagrammes par bande",
+                                               "Elevation en travers du fil",
+                                               "Elevation le long du fil",
+                                               "Coupe en azimut a l'elevation :",
                                                "Rayonne %",
                                                "dBi\n20 degres",
                                                "Enregistrer la fiche...",
@@ -667,16 +674,32 @@ class DesignWindowTest : public QObject {
         auto* elevation = Find<vantor::design_ui::PatternChart>(window, "ElevationChart");
         auto* azimuth = Find<vantor::design_ui::PatternChart>(window, "AzimuthChart");
         QCOMPARE(view->bandShown(), QStringLiteral("40 m (part)"));
-        QVERIFY(elevation->caption().startsWith(QStringLiteral("40 m (part): elevation")));
-        QVERIFY(azimuth->caption().startsWith(QStringLiteral("Azimuth at elevation ")));
-        QVERIFY(!elevation->points().empty());
-        QVERIFY(!azimuth->points().empty());
-        const auto gains = [](const std::vector<design::CutPoint>& points) {
-            std::vector<double> dbi;
-            for (const design::CutPoint& point : points) dbi.push_back(point.gain_dbi);
-            return dbi;
+        const auto title = [](const vantor::design_ui::PatternChart* chart) {
+            return QString::fromStdString(chart->picture().title.at(0) + " / " +
+                                          chart->picture().title.at(1));
         };
-        const std::vector<double> elevation_40 = gains(elevation->points());
+        QCOMPARE(title(elevation),
+                 QStringLiteral("40 m (part) at 7.150 MHz, average ground, tilt 30 deg / "
+                                "Elevation across the wire (azimuth 90 and 270)"));
+        QCOMPARE(title(azimuth),
+                 QStringLiteral("40 m (part) at 7.150 MHz, average ground, tilt 30 deg / "
+                                "Azimuth at 20 deg elevation"));
+        QVERIFY(!elevation->empty());
+        QVERIFY(!azimuth->empty());
+        const std::vector<design::PicturePoint> elevation_40 = elevation->picture().curve;
+
+        // The take-off angle and the plane chosen redraw the charts.
+        auto* take_off = Find<QSpinBox>(window, "CutElevation");
+        QCOMPARE(take_off->value(), 20);
+        QCOMPARE(take_off->minimum(), 1);
+        QCOMPARE(take_off->maximum(), 89);
+        take_off->setValue(35);
+        QVERIFY(title(azimuth).endsWith(QStringLiteral("Azimuth at 35 deg elevation")));
+        auto* plane = Find<QComboBox>(window, "ElevationPlane");
+        plane->setCurrentIndex(1);
+        QVERIFY(title(elevation).endsWith(QStringLiteral("along the wire (azimuth 0 and 180)")));
+        plane->setCurrentIndex(0);
+        QCOMPARE(elevation->picture().curve.size(), elevation_40.size());
         const auto figures = Find<QLabel>(window, "PatternFigures");
         QVERIFY2(figures->text().contains(QStringLiteral("Peak gain ")),
                  qPrintable(figures->text()));
@@ -688,11 +711,17 @@ class DesignWindowTest : public QObject {
         const QRect cell = table->visualItemRect(table->item(ten, 0));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(view->bandShown(), QStringLiteral("10 m"));
-        QVERIFY(elevation->caption().startsWith(QStringLiteral("10 m: elevation")));
+        QVERIFY(title(elevation).startsWith(QStringLiteral("10 m at 28.850 MHz")));
+        QVERIFY(title(azimuth).endsWith(QStringLiteral("Azimuth at 35 deg elevation")));
         QCOMPARE(Find<QTabWidget>(window, "Views")->currentWidget(), view);
         // At 10 m's centre, with the cuts of that frequency.
         QVERIFY(figures->text().contains(QStringLiteral("28.850 MHz")));
-        QVERIFY(gains(elevation->points()) != elevation_40);
+        QVERIFY(elevation->picture().curve.size() != elevation_40.size() ||
+                !std::equal(elevation_40.begin(), elevation_40.end(),
+                            elevation->picture().curve.begin(),
+                            [](design::PicturePoint a, design::PicturePoint b) {
+                                return a.x == b.x && a.y == b.y;
+                            }));
 
         // Another pair keeps the band chosen.
         auto* pairs = Find<QComboBox>(window, "PairChoice");

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 namespace vantor::design_ui {
@@ -21,7 +22,7 @@ bool InkNear(const QImage& image, QPointF at) {
 }
 
 QImage Render(PatternChart& chart) {
-    chart.resize(400, 320);
+    chart.resize(480, 420);
     QImage image(chart.size(), QImage::Format_RGB32);
     chart.render(&image);
     return image;
@@ -33,38 +34,48 @@ std::vector<design::CutPoint> Round(double step, double last, double dbi) {
     return points;
 }
 
+const design::PatternSetting kForty{"40 m", 7.1, "average ground", 30};
+
+design::PatternPicture Elevation(double dbi) {
+    return design::ElevationPicture(design::ElevationPlane::kAcrossWire, Round(5, 180, dbi), {},
+                                    kForty, design::Language::kEnglish);
+}
+
+design::PatternPicture Azimuth(double dbi) {
+    return design::AzimuthPicture(Round(5, 355, dbi), 20, {}, kForty, design::Language::kEnglish);
+}
+
 }  // namespace
 
 class PatternChartTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // Rings from the peak rounded up; 40 dB under it is the centre.
-    void placesGainsOnTheRings() {
+    // The picture's units are square, y up, the origin under the title.
+    void mapsThePictureOntoTheWidget() {
         PatternChart chart;
-        chart.resize(400, 320);
-        chart.setCut(PatternChart::Cut::kElevation, {{0, -12.0}, {20, -2.3}, {90, -30.0}}, "7.1");
-        QCOMPARE(chart.outerRingDbi(), 0.0);
-        const QPointF centre = chart.pointFor(0, -40.0);
-        QCOMPARE(chart.pointFor(45, -55.0), centre);
-        const QPointF up = chart.pointFor(90, 0.0);
-        QVERIFY(std::abs(up.x() - centre.x()) < 1e-9);
+        chart.resize(480, 420);
+        chart.setPicture(Azimuth(0));
+        const QPointF centre = chart.pointFor({0, 0});
+        const QPointF up = chart.pointFor({0, 1});
+        const QPointF right = chart.pointFor({1, 0});
+        QCOMPARE(up.x(), centre.x());
         QVERIFY(up.y() < centre.y());
-        const QPointF ahead = chart.pointFor(0, -20.0);
-        QVERIFY(std::abs((ahead.x() - centre.x()) - (centre.y() - up.y()) / 2) < 1e-9);
-        chart.setCut(PatternChart::Cut::kElevation, {{0, 6.1}}, "");
-        QCOMPARE(chart.outerRingDbi(), 10.0);
+        QCOMPARE(right.x() - centre.x(), centre.y() - up.y());
+        QCOMPARE(centre.x(), 240.0);
     }
 
     // The elevation cut stays over the ground line; the azimuth cut of a
-    // round pattern is a whole circle.
+    // round pattern is a whole circle; the same gain lies on the same ring
+    // in both.
     void drawsTheCutWhereItBelongs() {
         PatternChart chart;
-        chart.setCut(PatternChart::Cut::kElevation, Round(5, 180, -5.0), "elevation");
+        chart.setPicture(Elevation(-5));
         QImage image = Render(chart);
-        const QPointF centre = chart.pointFor(0, -100);
+        const double r = design::RadiusOfGain(-5);
+        const QPointF centre = chart.pointFor({0, 0});
         for (double angle : {0.0, 45.0, 90.0, 135.0, 180.0})
-            QVERIFY2(InkNear(image, chart.pointFor(angle, -5.0)),
+            QVERIFY2(InkNear(image, chart.pointFor(design::HalfCirclePoint(angle, r))),
                      qPrintable(QString::number(angle)));
         for (int y = static_cast<int>(centre.y()) + 4; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -72,11 +83,30 @@ class PatternChartTest : public QObject {
                 QVERIFY2(!(c.red() < 80 && c.blue() > 120), "curve below the ground line");
             }
 
-        chart.setCut(PatternChart::Cut::kAzimuth, Round(5, 355, -5.0), "azimuth");
+        chart.setPicture(Azimuth(-5));
         image = Render(chart);
-        for (double angle : {0.0, 90.0, 180.0, 270.0, 357.5})
-            QVERIFY2(InkNear(image, chart.pointFor(angle, -5.0)),
-                     qPrintable(QString::number(angle)));
+        for (double bearing : {0.0, 90.0, 180.0, 270.0, 357.5})
+            QVERIFY2(InkNear(image, chart.pointFor(design::CompassPoint(bearing, r))),
+                     qPrintable(QString::number(bearing)));
+    }
+
+    // However strong the pattern, the ring labels stay clear of the curve.
+    void keepsTheRingLabelsClearOfTheCurve() {
+        for (const design::PatternPicture& picture :
+             {Azimuth(9.5), Azimuth(-29), Elevation(9.5), Elevation(-29)}) {
+            PatternChart chart;
+            chart.setPicture(picture);
+            const QImage image = Render(chart);
+            for (const char* ring : {"-30", "-20", "-10", "0", "+10", "dBi:"}) {
+                const auto label =
+                    std::find_if(picture.labels.begin(), picture.labels.end(),
+                                 [&](const design::PictureText& t) { return t.text == ring; });
+                QVERIFY(label != picture.labels.end());
+                const QPointF at = chart.pointFor(label->at);
+                for (int dx = -8; dx <= 8; dx += 4)
+                    QVERIFY2(!InkNear(image, at + QPointF(dx, 0)), ring);
+            }
+        }
     }
 
     void showsThePlaceholderWithoutACut() {

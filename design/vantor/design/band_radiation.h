@@ -12,12 +12,22 @@
 namespace vantor::design {
 
 struct BandRadiation {
-    double centre_mhz;                    // the band part's centre
-    PowerShares shares;                   // there, with the pair's load
-    PatternFigures figures;               // there
-    std::vector<CutPoint> elevation_cut;  // at the peak's azimuth
-    std::vector<CutPoint> azimuth_cut;    // at the peak's elevation
+    double centre_mhz;       // the band part's centre
+    PowerShares shares;      // there, with the pair's load
+    PatternFigures figures;  // there
+    // The elevation cuts (ElevationCut's) in the vertical planes across the
+    // wire (azimuth 90 first, then 270) and along it (0, the tall mast's
+    // side, then 180).
+    std::vector<CutPoint> across_wire_cut;
+    std::vector<CutPoint> along_wire_cut;
+    // The pattern over the sky and the power fed, for the azimuth cut at
+    // whichever take-off angle is asked (AzimuthCutAt).
+    std::vector<FarFieldSample> sky;
+    double fed_watts;
 };
+
+// The azimuth cut at `elevation_deg` (AzimuthCut's); throws as it does.
+std::vector<CutPoint> AzimuthCutAt(const BandRadiation& radiation, double elevation_deg);
 
 // The whole patterns kept at one frequency (a band part's centre).
 struct KeptPatterns {

@@ -45,14 +45,6 @@ struct CutPoint {
     double gain_dbi;
 };
 
-// The scale of a cut's polar chart (the window's and gnuplot's): rings every
-// 10 dB, from the outer ring down to 40 dB under it, the centre.
-inline constexpr double kPatternRangeDb = 40.0;
-inline constexpr double kPatternRingStepDb = 10.0;
-
-// The outer ring, dBi: the peak rounded up to a multiple of 10.
-double PatternOuterRing(const std::vector<CutPoint>& points);
-
 // The elevation cut at one azimuth, elevation 0 to 90, and the one on the
 // other side of the zenith (azimuth + 180) from 90 back to 0, given as 180 to
 // 90 degrees: the half circle a polar chart of elevation draws.
@@ -60,7 +52,9 @@ std::vector<CutPoint> ElevationCut(const std::vector<FarFieldSample>& pattern, d
                                    double azimuth_deg);
 
 // The azimuth cut at one elevation, azimuth 0 to 360 (without its end
-// repeated).
+// repeated). Between two rows of the grid the power gain is interpolated
+// linearly in elevation (a null stays a null only on a row). Throws
+// std::invalid_argument when no row lies at or on each side of the elevation.
 std::vector<CutPoint> AzimuthCut(const std::vector<FarFieldSample>& pattern, double fed_watts,
                                  double elevation_deg);
 

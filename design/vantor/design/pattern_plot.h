@@ -1,34 +1,28 @@
-// A pattern's cut as a gnuplot polar chart, the command line's picture of
-// what the design window draws (PatternChart): rings every 10 dB down to
-// 40 dB under the outer one, spokes every 30 degrees.
+// A pattern's picture (pattern_picture.h) drawn by gnuplot, the command
+// line's copy of what the design window's PatternChart draws: the same
+// rings, spokes, labels, curve and lines of text, at the same places.
 #pragma once
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
-#include "vantor/design/pattern_figures.h"
+#include "vantor/design/pattern_picture.h"
 #include "vantor/design/swr_plot.h"
 
 namespace vantor::design {
 
-enum class PatternCut {
-    kElevation,  // 0 to 180 degrees: a half circle over the ground line
-    kAzimuth,    // 0 to 360 degrees, counter-clockwise from the tall mast's side
-};
-
-// "angle gain" lines, the gains floored 40 dB under the outer ring so that
-// nulls sit at the centre; the azimuth cut closes its circle.
-std::string PatternGnuplotData(PatternCut cut, const std::vector<CutPoint>& points);
+// The picture's lines as gnuplot data blocks ("x y" lines, a blank line
+// between pieces, two between blocks): the rings, the spokes, the wire,
+// the curve, the marks, in that order, each block left out when empty.
+std::string PatternGnuplotData(const PatternPicture& picture);
 
 // The script: reads "pattern.dat" and writes "pattern.png" or
-// "pattern.svg" in gnuplot's working directory.
-std::string PatternGnuplotScript(PatternCut cut, const std::vector<CutPoint>& points,
-                                 PlotFormat format, const std::string& title);
+// "pattern.svg" in gnuplot's working directory; the labels, the title
+// lines over the chart and the notes under it as gnuplot labels.
+std::string PatternGnuplotScript(const PatternPicture& picture, PlotFormat format);
 
-// Draws the cut with gnuplot into `destination` (.png or .svg), as
+// Draws the picture with gnuplot into `destination` (.png or .svg), as
 // PlotSwrCurve draws the curve; throws PlotError as it does.
-void PlotPatternCut(PatternCut cut, const std::vector<CutPoint>& points, const std::string& title,
-                    const std::filesystem::path& destination);
+void PlotPattern(const PatternPicture& picture, const std::filesystem::path& destination);
 
 }  // namespace vantor::design
