@@ -1,6 +1,7 @@
 #include "vantor/design/band_radiation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
@@ -16,6 +17,25 @@ std::vector<FarFieldSample> Sky(const std::vector<FarFieldSample>& pattern) {
     return sky;
 }
 
+// The figures of the sky with `load_ohms` at port 2, for the power fed in.
+PatternFigures FiguresWithLoad(const TwoPortPoint& point, const TwoPortPatterns& patterns,
+                               double load_ohms) {
+    // PatternWithLoad drives 1 A into the feed.
+    return FiguresOfPattern(Sky(PatternWithLoad(point, patterns, load_ohms)),
+                            0.5 * InputImpedance(point, load_ohms).real());
+}
+
+constexpr double kShorted = 0.0;  // ohms
+
+ResistorCost CostOfResistor(const TwoPortPoint& point, const RadiatedPowerForm& form,
+                            const TwoPortPatterns& patterns, const BandRadiation& loaded) {
+    const PatternFigures shorted = FiguresWithLoad(point, patterns, kShorted);
+    const double shorted_share = SharesOfPower(point, form, kShorted).radiated;
+    return {TakeOffGain(shorted, kBandTableElevation) -
+                TakeOffGain(loaded.figures, kBandTableElevation),
+            10 * std::log10(shorted_share / loaded.shares.radiated)};
+}
+
 }  // namespace
 
 BandRadiation RadiationAt(const TwoPortPoint& point, const RadiatedPowerForm& form,
@@ -29,6 +49,7 @@ BandRadiation RadiationAt(const TwoPortPoint& point, const RadiatedPowerForm& fo
     radiation.figures = FiguresOfPattern(field, fed_watts);
     radiation.elevation_cut = ElevationCut(field, fed_watts, radiation.figures.peak_azimuth_deg);
     radiation.azimuth_cut = AzimuthCut(field, fed_watts, radiation.figures.peak_elevation_deg);
+    radiation.resistor_cost = CostOfResistor(point, form, patterns, radiation);
     return radiation;
 }
 

@@ -11,12 +11,22 @@
 
 namespace vantor::design {
 
+// What the load resistor costs: the same wire with the resistor shorted,
+// fed through an ideal matching network (so that it takes in the same
+// power), against the wire with it. Both in dB, positive where the resistor
+// costs signal.
+struct ResistorCost {
+    double take_off_db;  // the gain at kBandTableElevation, shorted less loaded
+    double radiated_db;  // the radiated share, 10 log10(shorted / loaded)
+};
+
 struct BandRadiation {
     double centre_mhz;                    // the band part's centre
     PowerShares shares;                   // there, with the pair's load
     PatternFigures figures;               // there
     std::vector<CutPoint> elevation_cut;  // at the peak's azimuth
     std::vector<CutPoint> azimuth_cut;    // at the peak's elevation
+    ResistorCost resistor_cost;           // there
 };
 
 // The whole patterns kept at one frequency (a band part's centre).
@@ -27,7 +37,8 @@ struct KeptPatterns {
 
 // The radiation at one frequency with `load_ohms` at port 2, from its
 // two-port, the form of its patterns and the patterns themselves (a
-// hemisphere grid whose step divides 10 degrees). Throws std::domain_error
+// hemisphere grid whose step divides 10 degrees); the resistor's cost from
+// the same, with a load of 0 ohms: no new solve. Throws std::domain_error
 // when the feed takes no power.
 BandRadiation RadiationAt(const TwoPortPoint& point, const RadiatedPowerForm& form,
                           const TwoPortPatterns& patterns, double load_ohms);
