@@ -118,6 +118,12 @@ inline constexpr Message kGainsTitle{
 inline constexpr Message kAtElevation{"{1} deg", "{1} degres"};
 inline constexpr Message kPeak{"Peak", "Max"};
 inline constexpr Message kElevation{"Elev.", "Elev."};
+inline constexpr Message kCostTitle{
+    "The resistor's cost at each band's centre (dB, against the same wire shorted and matched):",
+    "Cout de la resistance au centre de chaque bande (dB, par rapport au meme fil court-circuite "
+    "et adapte) :"};
+inline constexpr Message kCostAtElevation{"Gain at {1} deg", "Gain a {1} degres"};
+inline constexpr Message kCostRadiated{"Radiated power", "Puissance rayonnee"};
 inline constexpr Message kAzimuth{"Azim.", "Azim."};
 }  // namespace words
 

@@ -222,6 +222,19 @@ std::string FormatRadiationReport(const std::vector<design::BandFigures>& bands,
                 RightAligned(FigureNumber(design::kFrontToSideFigure, f.front_to_side_db), 9) +
                 '\n';
     }
+    text += '\n' + Say(kCostTitle, language) + '\n';
+    const std::string at_elevation =
+        Say(kCostAtElevation, language, {std::to_string(design::kBandTableElevation)});
+    const std::string radiated = Say(kCostRadiated, language);
+    text += RightAligned(Say(kBand, language), 8) + RightAligned(at_elevation, 18) +
+            RightAligned(radiated, 20) + '\n';
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const design::ResistorCost& cost = radiation[i].resistor_cost;
+        text += RightAligned(bands[i].band.name, 8) +
+                RightAligned(FigureNumber(design::kResistorCostFigure, cost.take_off_db), 18) +
+                RightAligned(FigureNumber(design::kResistorCostFigure, cost.radiated_db), 20) +
+                '\n';
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "vantor/design/band_radiation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
@@ -14,6 +15,25 @@ std::vector<FarFieldSample> Sky(const std::vector<FarFieldSample>& pattern) {
     for (const FarFieldSample& sample : pattern)
         if (sample.theta_deg <= 90.0 + 1e-6) sky.push_back(sample);
     return sky;
+}
+
+// The figures of the sky with `load_ohms` at port 2, for the power fed in.
+PatternFigures FiguresWithLoad(const TwoPortPoint& point, const TwoPortPatterns& patterns,
+                               double load_ohms) {
+    // PatternWithLoad drives 1 A into the feed.
+    return FiguresOfPattern(Sky(PatternWithLoad(point, patterns, load_ohms)),
+                            0.5 * InputImpedance(point, load_ohms).real());
+}
+
+constexpr double kShorted = 0.0;  // ohms
+
+ResistorCost CostOfResistor(const TwoPortPoint& point, const RadiatedPowerForm& form,
+                            const TwoPortPatterns& patterns, const BandRadiation& loaded) {
+    const PatternFigures shorted = FiguresWithLoad(point, patterns, kShorted);
+    const double shorted_share = SharesOfPower(point, form, kShorted).radiated;
+    return {TakeOffGain(shorted, kBandTableElevation) -
+                TakeOffGain(loaded.figures, kBandTableElevation),
+            10 * std::log10(shorted_share / loaded.shares.radiated)};
 }
 
 }  // namespace
@@ -31,6 +51,7 @@ BandRadiation RadiationAt(const TwoPortPoint& point, const RadiatedPowerForm& fo
     // zenith, where an azimuth cut is a circle and tells nothing.
     radiation.across_wire_cut = ElevationCut(radiation.sky, radiation.fed_watts, 90);
     radiation.along_wire_cut = ElevationCut(radiation.sky, radiation.fed_watts, 0);
+    radiation.resistor_cost = CostOfResistor(point, form, patterns, radiation);
     return radiation;
 }
 

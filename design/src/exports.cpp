@@ -60,7 +60,7 @@ std::string FormatBandsCsv(const std::vector<BandFigures>& bands,
     std::string text =
         "Band,Low MHz,High MHz,Centre MHz,Largest VSWR,Radiated %,Resistor %,Ground and wire %,"
         "Gain 10 dBi,Gain 20 dBi,Gain 30 dBi,Peak dBi,Peak elevation deg,Peak azimuth deg,"
-        "Front to side dB\n";
+        "Front to side dB,Resistor's cost dB\n";
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const BandRadiation& r = radiation[i];
         const PatternFigures& f = r.figures;
@@ -71,7 +71,8 @@ std::string FormatBandsCsv(const std::vector<BandFigures>& bands,
                 Number(r.shares.ground_and_wire * kPercent);
         for (const double gain : f.take_off_dbi) text += ',' + Number(gain);
         text += ',' + Number(f.peak_dbi) + ',' + Number(f.peak_elevation_deg) + ',' +
-                Number(f.peak_azimuth_deg) + ',' + Number(f.front_to_side_db) + '\n';
+                Number(f.peak_azimuth_deg) + ',' + Number(f.front_to_side_db) + ',' +
+                Number(r.resistor_cost.take_off_db) + '\n';
     }
     return text;
 }

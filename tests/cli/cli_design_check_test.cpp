@@ -824,11 +824,11 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
     EXPECT_EQ(band_rows[0],
               "Band,Low MHz,High MHz,Centre MHz,Largest VSWR,Radiated %,Resistor %,"
               "Ground and wire %,Gain 10 dBi,Gain 20 dBi,Gain 30 dBi,Peak dBi,"
-              "Peak elevation deg,Peak azimuth deg,Front to side dB");
+              "Peak elevation deg,Peak azimuth deg,Front to side dB,Resistor's cost dB");
     for (std::size_t i = 1; i < band_rows.size(); ++i) {
         const std::string name = band_rows[i].substr(0, band_rows[i].find(','));
         const std::vector<double> n = CsvNumbers(band_rows[i].substr(name.size() + 1));
-        ASSERT_EQ(n.size(), 14u) << band_rows[i];
+        ASSERT_EQ(n.size(), 15u) << band_rows[i];
         EXPECT_NEAR(n[2], (n[0] + n[1]) / 2, 1e-6) << band_rows[i];
         EXPECT_NEAR(n[4] + n[5] + n[6], 100.0, 1e-6) << band_rows[i];
         const auto d = [](double value) {
@@ -842,6 +842,12 @@ TEST(CliSwr, WritesEveryFigureAndFile) {
         for (const double g : {n[7], n[8], n[9]}) gains += std::string(9 - d(g).size(), ' ') + d(g);
         EXPECT_TRUE(Contains(run.out, std::string(8 - name.size(), ' ') + name + gains))
             << name << gains;
+        // The resistor's cost at 20 degrees, as the report's cost table has it.
+        const std::string cost =
+            vantor::design::FigureNumber(vantor::design::kResistorCostFigure, n[14]);
+        EXPECT_TRUE(Contains(run.out, std::string(8 - name.size(), ' ') + name +
+                                          std::string(18 - cost.size(), ' ') + cost))
+            << name << cost;
     }
     EXPECT_TRUE(Contains(run.out, "\nAcross the range: radiated from ")) << run.out;
 

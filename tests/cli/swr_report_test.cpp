@@ -141,8 +141,22 @@ TEST(FormatRadiationReport, PrintsTheBudgetAndTheGainsPerBand) {
     const std::vector<BandFigures> bands = {{{"40 m", 7.0, 7.2}, 1.82, 0.89},
                                             {{"10 m", 28.0, 29.7}, 1.64, 0.71}};
     const std::vector<design::BandRadiation> radiation = {
-        {7.1, {0.042, 0.888, 0.07}, {{-13.94, -10.6, -9.1}, -7.2, 80, 165, 0.1}, {}, {}, {}, 0},
-        {28.85, {0.197, 0.674, 0.129}, {{-2.5, -0.4, -1.8}, 1.9, 60, 155, 3.125}, {}, {}, {}, 0}};
+        {7.1,
+         {0.042, 0.888, 0.07},
+         {{-13.94, -10.6, -9.1}, -7.2, 80, 165, 0.1},
+         {},
+         {},
+         {},
+         0,
+         {9.94, 9.8}},
+        {28.85,
+         {0.197, 0.674, 0.129},
+         {{-2.5, -0.4, -1.8}, 1.9, 60, 155, 3.125},
+         {},
+         {},
+         {},
+         0,
+         {4.8, 4.9}}};
     SwrCurve curve;
     curve.points = {{7.0, {600, 0}, 1, 0.9}, {18.0, {600, 0}, 1, 0.5}, {29.7, {600, 0}, 1, 0.6}};
     const std::vector<design::PowerShares> budget = {
@@ -156,7 +170,12 @@ TEST(FormatRadiationReport, PrintsTheBudgetAndTheGainsPerBand) {
               "\nGains at each band's centre (dBi, the largest over azimuth at each elevation):\n"
               "    Band   10 deg   20 deg   30 deg    Peak  Elev.  Azim.   F/S dB\n"
               "    40 m    -13.9    -10.6     -9.1    -7.2     80    165      0.1\n"
-              "    10 m     -2.5     -0.4     -1.8     1.9     60    155      3.1\n");
+              "    10 m     -2.5     -0.4     -1.8     1.9     60    155      3.1\n"
+              "\nThe resistor's cost at each band's centre (dB, against the same wire shorted and "
+              "matched):\n"
+              "    Band    Gain at 20 deg      Radiated power\n"
+              "    40 m               9.9                 9.8\n"
+              "    10 m               4.8                 4.9\n");
     const std::string french =
         FormatRadiationReport(bands, radiation, curve, budget, Language::kFrench);
     EXPECT_NE(french.find("\n   Bande  Centre MHz   Rayonne %  Resistance %       Sol et fil %\n"),
@@ -170,6 +189,8 @@ TEST(FormatRadiationReport, PrintsTheBudgetAndTheGainsPerBand) {
         french.find("\n   Bande 10 degres 20 degres 30 degres     Max  Elev.  Azim.  AV/C dB\n"
                     "    40 m     -13.9     -10.6      -9.1    -7.2     80    165      0.1\n"),
         std::string::npos)
+        << french;
+    EXPECT_NE(french.find("\n   Bande  Gain a 20 degres  Puissance rayonnee\n"), std::string::npos)
         << french;
     EXPECT_EQ(FormatRadiationReport(bands, {}, curve, {}), "");
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <complex>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,6 +120,62 @@ TEST(RadiationPerBand, AgreesWithNec2cRunWithTheLoadInPlace) {
                         1e-6)
                 << band.across_wire_cut[i].angle_deg;
         EXPECT_EQ(AzimuthCutAt(band, 20).size(), 72u);
+    }
+}
+
+// The figures of nec2c's own run of `model` at one frequency, the load as
+// the model has it: the sky's figures for the power fed in, and the share
+// radiated (half nec2c's average gain over the hemisphere's grid).
+struct DirectRadiation {
+    PatternFigures figures;
+    double radiated;
+};
+
+DirectRadiation RunDirect(const NecModel& model, double mhz) {
+    const std::string listing = Nec2cListing(
+        FormatNecStructure(model) + FormatFrequencyCard(mhz) + FormatSourceCard(model.feed) +
+        FormatCurrentPrintCard(std::nullopt) + "RP 0 19 73 1001 0 0 5 5\nEN\n");
+    const std::vector<NecSolution> direct = ParseNecSolutions(listing);
+    if (direct.size() != 1) throw NecRunError("one solution expected");
+    const double fed = 0.5 * (direct[0].voltage * std::conj(direct[0].current)).real();
+    return {FiguresOfPattern(direct[0].far_field, fed),
+            ListedAfter(listing, "AVERAGE POWER GAIN:") / 2};
+}
+
+// The resistor's cost, from the two-port with the load shorted, against
+// nec2c run twice on the deck, the resistor in place and left out, at the
+// centres of 40 m and 20 m over average ground: the gains within the
+// two-port's 0.2 dB each, the radiated share's ratio within 0.1 dB. On
+// 40 m the resistor costs several dB.
+TEST(RadiationPerBand, ResistorsCostAgreesWithNec2cRunWithAndWithoutIt) {
+    if (!FindInPath("nec2c")) GTEST_SKIP() << "nec2c is not installed";
+    NecModel model = BuildAntennaModel(ComputeDimensions(7.1), {.load_ohms = 650});
+    model.sweep = {7.0, 7.35, 2};  // 7.0 to 14.35 MHz: 40, 30 and 20 m of region 1
+    const int regions[] = {1};
+    SolverControl control;
+    AskStudyPatterns(control, model, regions);
+    const StudyFigures figures =
+        FiguresForPair(SolveDesignStudy(model, regions, control), {650, 12}, 1);
+    NecModel shorted = model;
+    shorted.load.reset();
+    for (const double centre : {7.1, 14.175}) {
+        SCOPED_TRACE(centre);
+        const auto band = std::find_if(figures.radiation.begin(), figures.radiation.end(),
+                                       [centre](const auto& b) { return b.centre_mhz == centre; });
+        ASSERT_NE(band, figures.radiation.end());
+        const DirectRadiation with = RunDirect(model, centre);
+        const DirectRadiation without = RunDirect(shorted, centre);
+        EXPECT_NEAR(band->resistor_cost.take_off_db,
+                    TakeOffGain(without.figures, kBandTableElevation) -
+                        TakeOffGain(with.figures, kBandTableElevation),
+                    0.4);
+        EXPECT_NEAR(band->resistor_cost.radiated_db,
+                    10 * std::log10(without.radiated / with.radiated), 0.1);
+        if (centre == 7.1) EXPECT_GT(band->resistor_cost.take_off_db, 3.0);
+        std::printf(
+            "%.3f MHz: the resistor costs %.2f dB at 20 degrees, %.2f dB of the "
+            "radiated power\n",
+            centre, band->resistor_cost.take_off_db, band->resistor_cost.radiated_db);
     }
 }
 

@@ -56,15 +56,28 @@ TEST(FormatCsv, AppendsTheBudgetsThreeShares) {
 TEST(FormatBandsCsv, WritesOneRowPerBand) {
     const std::vector<BandFigures> bands = {{{"40 m", 7.0, 7.2}, 1.82, 0.89},
                                             {{"10 m", 28.0, 29.7}, 1.64, 0.71}};
-    const std::vector<BandRadiation> radiation = {
-        {7.1, {0.042, 0.888, 0.07}, {{-13.9, -10.6, -9.1}, -7.2, 80, 165, 0.1}, {}, {}, {}, 0},
-        {28.85, {0.197, 0.674, 0.129}, {{-2.5, -0.4, -1.8}, 1.9, 60, 155, 3.125}, {}, {}, {}, 0}};
+    const std::vector<BandRadiation> radiation = {{7.1,
+                                                   {0.042, 0.888, 0.07},
+                                                   {{-13.9, -10.6, -9.1}, -7.2, 80, 165, 0.1},
+                                                   {},
+                                                   {},
+                                                   {},
+                                                   0,
+                                                   {9.9, 9.8}},
+                                                  {28.85,
+                                                   {0.197, 0.674, 0.129},
+                                                   {{-2.5, -0.4, -1.8}, 1.9, 60, 155, 3.125},
+                                                   {},
+                                                   {},
+                                                   {},
+                                                   0,
+                                                   {4.8, 4.9}}};
     EXPECT_EQ(FormatBandsCsv(bands, radiation),
               "Band,Low MHz,High MHz,Centre MHz,Largest VSWR,Radiated %,Resistor %,"
               "Ground and wire %,Gain 10 dBi,Gain 20 dBi,Gain 30 dBi,Peak dBi,"
-              "Peak elevation deg,Peak azimuth deg,Front to side dB\n"
-              "40 m,7,7.2,7.1,1.82,4.2,88.8,7,-13.9,-10.6,-9.1,-7.2,80,165,0.1\n"
-              "10 m,28,29.7,28.85,1.64,19.7,67.4,12.9,-2.5,-0.4,-1.8,1.9,60,155,3.125\n");
+              "Peak elevation deg,Peak azimuth deg,Front to side dB,Resistor's cost dB\n"
+              "40 m,7,7.2,7.1,1.82,4.2,88.8,7,-13.9,-10.6,-9.1,-7.2,80,165,0.1,9.9\n"
+              "10 m,28,29.7,28.85,1.64,19.7,67.4,12.9,-2.5,-0.4,-1.8,1.9,60,155,3.125,4.8\n");
     EXPECT_THROW(FormatBandsCsv(bands, {radiation[0]}), std::invalid_argument);
 }
 

@@ -11,6 +11,15 @@
 
 namespace vantor::design {
 
+// What the load resistor costs: the same wire with the resistor shorted,
+// fed through an ideal matching network (so that it takes in the same
+// power), against the wire with it. Both in dB, positive where the resistor
+// costs signal.
+struct ResistorCost {
+    double take_off_db;  // the gain at kBandTableElevation, shorted less loaded
+    double radiated_db;  // the radiated share, 10 log10(shorted / loaded)
+};
+
 struct BandRadiation {
     double centre_mhz;       // the band part's centre
     PowerShares shares;      // there, with the pair's load
@@ -24,6 +33,7 @@ struct BandRadiation {
     // whichever take-off angle is asked (AzimuthCutAt).
     std::vector<FarFieldSample> sky;
     double fed_watts;
+    ResistorCost resistor_cost;  // there
 };
 
 // The azimuth cut at `elevation_deg` (AzimuthCut's); throws as it does.
@@ -37,7 +47,8 @@ struct KeptPatterns {
 
 // The radiation at one frequency with `load_ohms` at port 2, from its
 // two-port, the form of its patterns and the patterns themselves (a
-// hemisphere grid whose step divides 10 degrees). Throws std::domain_error
+// hemisphere grid whose step divides 10 degrees); the resistor's cost from
+// the same, with a load of 0 ohms: no new solve. Throws std::domain_error
 // when the feed takes no power.
 BandRadiation RadiationAt(const TwoPortPoint& point, const RadiatedPowerForm& form,
                           const TwoPortPatterns& patterns, double load_ohms);

@@ -42,6 +42,9 @@ inline constexpr Figure kGroundShareFigure{"Ground and wire %", "Sol et fil %", 
 inline constexpr Figure kGainFigure{"dBi", "dBi", "dBi", "dBi", 1, 1.0};
 inline constexpr Figure kAngleFigure{"deg", "degres", "degrees", "degres", 0, 1.0};
 inline constexpr Figure kFrontToSideFigure{"F/S dB", "AV/C dB", "dB", "dB", 1, 1.0};
+// What the load resistor costs (band_radiation.h ResistorCost), dB.
+inline constexpr Figure kResistorCostFigure{
+    "Resistor's cost dB", "Cout de la resistance dB", "dB", "dB", 1, 1.0};
 
 // The number alone: `value` times the scale with the figure's decimals, '.'
 // whatever the locale; an infinite value (or NaN) is "inf" (English) or
