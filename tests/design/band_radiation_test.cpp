@@ -171,7 +171,9 @@ TEST(RadiationPerBand, ResistorsCostAgreesWithNec2cRunWithAndWithoutIt) {
                     0.4);
         EXPECT_NEAR(band->resistor_cost.radiated_db,
                     10 * std::log10(without.radiated / with.radiated), 0.1);
-        if (centre == 7.1) EXPECT_GT(band->resistor_cost.take_off_db, 3.0);
+        if (centre == 7.1) {
+            EXPECT_GT(band->resistor_cost.take_off_db, 3.0);
+        }
         std::printf(
             "%.3f MHz: the resistor costs %.2f dB at 20 degrees, %.2f dB of the "
             "radiated power\n",
