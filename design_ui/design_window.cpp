@@ -285,6 +285,7 @@ std::optional<SheetContent> DesignWindow::sheetContent() const {
             SheetCheckedLines(*view_, checkedMhz(), kRangeFactor * checkedMhz(), shown_watts_,
                               plan_->request.ground_key, plan_->request.tilt_degrees);
         content->bands = SheetBandTable(*view_, region_choice_->currentData().toInt());
+        content->checked_pair = view_->pair;
     }
     return content;
 }

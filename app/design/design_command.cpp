@@ -61,6 +61,7 @@ int RunSheetRequest(const DesignRequest& request, const QPageSize& page, QDate d
         }
         content->checked = checked->lines;
         content->bands = checked->bands;
+        content->checked_pair = checked->pair;
     }
     const QString problem = WriteSheetFile(file, *content, page);
     if (!problem.isEmpty()) {

@@ -71,7 +71,7 @@ std::optional<SheetCheckResult> CheckForSheet(std::string_view text, const Sheet
     return SheetCheckResult{
         SheetCheckedLines(figures, lowest, kRangeFactor * lowest, plan.transmitter_watts,
                           check.ground_key, check.tilt_degrees),
-        SheetBandTable(figures, check.region)};
+        SheetBandTable(figures, check.region), figures.pair};
 }
 
 }  // namespace vantor::design_ui

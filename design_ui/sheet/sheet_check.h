@@ -27,6 +27,7 @@ struct SheetCheck {
 struct SheetCheckResult {
     CheckedLoadLines lines;
     SheetTable bands;
+    design::LoadAndBalun pair;  // the load and balun checked
 };
 
 // Solves with `solve` when it is set (a test's stand-in), else with nec2c

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vantor/design/load_choices.h"
 #include "vantor/result_texts.h"
 
 namespace vantor::design_ui {
@@ -44,9 +45,12 @@ struct SheetContent {
     SheetSection wire;                        // the wire to cut (sheet_wire.h)
     std::optional<CheckedLoadLines> checked;  // nothing: the drawing's table and note
     QDate date;
-    // The check's figures per band, under `checked`; left out of a page that
-    // holds the lengths in feet and inches, which leave no room for it.
+    // The check's figures per band, under `checked`; on a page that holds
+    // the lengths in feet and inches, beside them.
     std::optional<SheetTable> bands;
+    // The load and balun checked, which the drawing's table then agrees
+    // with (sheet_drawing_table.h); set with `checked`.
+    std::optional<design::LoadAndBalun> checked_pair;
 };
 
 // The sheet for the frequency in `text`, read as the calculator reads its

@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <optional>
 
 #include "qt_layout.h"
+#include "sheet_drawing_table.h"
 #include "svg_pictures.h"
 #include "vantor/antenna_facts.h"
 #include "window_fonts.h"
@@ -82,12 +84,13 @@ QByteArray DrawingSource(bool power_note) {
 
 // The picture, then the labels over it, each text starting at its anchor
 // exactly as the window's labels do (top-aligned, one line, transparent).
-void PaintDiagram(QPainter& painter, const QRectF& place, const ResultTexts& texts,
-                  bool power_note) {
+void PaintDiagram(QPainter& painter, const QRectF& place, const ResultTexts& texts, bool power_note,
+                  const std::optional<design::LoadAndBalun>& checked_pair) {
     // The drawing's texts take what they do not set themselves from the
     // painter's font: the application's, as when the window draws it.
     painter.setFont(QFont());
-    QSvgRenderer drawing(DrawingSource(power_note));
+    const QByteArray source = DrawingSource(power_note);
+    QSvgRenderer drawing(checked_pair ? WithCheckedPair(source, *checked_pair) : source);
     drawing.render(&painter, place);
 
     painter.save();
@@ -198,24 +201,23 @@ double PaintTable(QPainter& painter, double left, double top, const SheetTable& 
     return top;
 }
 
-// The checked lines, and under them the table per band; the page has no
-// room for the table when the lengths in feet and inches follow, so the
-// caller leaves it out then.
+// The checked lines, and under them the table per band when it is given.
 double PaintCheck(QPainter& painter, double left, double top, const SheetSection& checked,
                   const SheetTable* bands) {
     top = PaintSection(painter, left, top, checked);
     return bands ? PaintTable(painter, left + 40, top + 10, *bands) : top;
 }
 
-// The lengths in feet and inches, in two columns of name and value.
+// The lengths in feet and inches, in `columns` columns of name and value
+// across `width`.
 double PaintImperial(QPainter& painter, double left, double width, double top,
-                     const std::vector<ImperialRow>& rows) {
+                     const std::vector<ImperialRow>& rows, std::size_t columns) {
     top =
         SectionHeading(painter, left, top,
                        SheetPainterTexts::tr("Lengths in feet and inches (to the nearest 1/8 in)"));
     const QFont plain = SheetFont(kTextSize);
-    const std::size_t per_column = (rows.size() + 1) / 2;
-    const double column_width = width / 2;
+    const std::size_t per_column = (rows.size() + columns - 1) / columns;
+    const double column_width = width / double(columns);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double x = left + 40 + column_width * double(i / per_column);
         const double y = top + kLineStep * double(i % per_column);
@@ -249,9 +251,21 @@ void UseSheetUnits(QPainter& painter, double dots_per_inch) {
 double PaintSheet(QPainter& painter, const QPageSize& page, const SheetContent& content) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    const QRectF diagram = SheetDiagramRect(page);
-    const double left = diagram.left();
-    const double right = diagram.right();
+    // The texts keep the whole drawing's width; the drawing shrinks on a page
+    // in feet and inches that also holds the band table, which goes beside
+    // the lengths (one column on the left half): 80 % of its width frees
+    // what that takes on a Letter page.
+    const QRectF frame = SheetDiagramRect(page);
+    const double left = frame.left();
+    const double right = frame.right();
+    const bool imperial = !content.imperial.empty();
+    const SheetTable* bands = content.checked && content.bands ? &*content.bands : nullptr;
+    const bool beside = imperial && bands != nullptr;
+    constexpr double kShrunk = 0.8;
+    const QRectF diagram =
+        beside ? QRectF(frame.left() + frame.width() * (1 - kShrunk) / 2, frame.top(),
+                        frame.width() * kShrunk, frame.height() * kShrunk)
+               : frame;
 
     // Heading and date.
     DrawLine(painter, left, kTop, SheetTitle(), SheetFont(kHeadingSize), kNavy);
@@ -259,15 +273,23 @@ double PaintSheet(QPainter& painter, const QPageSize& page, const SheetContent& 
              SheetPainterTexts::tr("Date: %1").arg(content.date.toString(Qt::ISODate)),
              SheetFont(kTextSize), kBlack, Qt::AlignRight);
 
-    PaintDiagram(painter, diagram, content.texts, !content.checked.has_value());
+    PaintDiagram(painter, diagram, content.texts, !content.checked.has_value(),
+                 content.checked ? content.checked_pair : std::nullopt);
 
     double top = diagram.bottom() + 70;
-    const SheetTable* bands = content.bands && content.imperial.empty() ? &*content.bands : nullptr;
-    top = content.checked ? PaintCheck(painter, left, top, *content.checked, bands)
-                          : PaintDrawingLoads(painter, left, top);
+    top = content.checked
+              ? PaintCheck(painter, left, top, *content.checked, imperial ? nullptr : bands)
+              : PaintDrawingLoads(painter, left, top);
     if (!content.wire.lines.empty()) top = PaintSection(painter, left, top + 30, content.wire);
-    if (!content.imperial.empty())
-        top = PaintImperial(painter, left, diagram.width(), top + 30, content.imperial);
+    if (imperial) {
+        const double lengths_top = top + 30;
+        const double lengths_width = beside ? frame.width() / 2 : frame.width();
+        top = PaintImperial(painter, left, lengths_width, lengths_top, content.imperial,
+                            beside ? 1 : 2);
+        if (beside)
+            top =
+                std::max(top, PaintTable(painter, left + lengths_width + 40, lengths_top, *bands));
+    }
 
     DrawLine(painter, left, SheetFooterTop(page),
              SheetPainterTexts::tr("vantor-design: calculations for Vantor antennas"),

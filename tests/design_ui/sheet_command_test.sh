@@ -84,7 +84,8 @@ grep -qF 'vantor-design: "1e400": floating-point overflow. No sheet written.' "$
 
 # 6. With --check and nec2c: the checked pair and power instead of the
 #    drawing's note on the load's power, with the watts per mode and the
-#    voltage across the checked load.
+#    voltage across the checked load; a page in feet and inches keeps the
+#    band table.
 if command -v nec2c >/dev/null 2>&1; then
     run --sheet 7.100 "$work/checked.pdf" --check --load 850 --balun 18 --power 400 2>"$work/err" ||
         fail "--check ended with $?: $(cat "$work/err")"
@@ -94,6 +95,13 @@ if command -v nec2c >/dev/null 2>&1; then
         grep -qF -- "$text" "$work/checked.txt" || fail "the checked sheet lacks '$text'"
     done
     grep -qF 'at least 35%' "$work/checked.txt" && fail "the checked sheet keeps the drawing's 35% note"
+    # In feet and inches the band table stands beside the lengths.
+    run --sheet 7.100 "$work/checked-imperial.pdf" --check --load 850 --balun 18 --units imperial \
+        2>"$work/err" || fail "--check --units imperial ended with $?: $(cat "$work/err")"
+    pdftotext "$work/checked-imperial.pdf" "$work/checked-imperial.txt"
+    for text in 'Band (ITU region 1)' '40 m (part)' '10 m' '1 ft 4 5/8 in' '95 ft 2 1/4 in'; do
+        grep -qF -- "$text" "$work/checked-imperial.txt" || fail "the imperial checked sheet lacks '$text'"
+    done
 else
     echo "nec2c not found: --check not tried"
 fi

@@ -17,10 +17,12 @@
 #include "label_bands.h"
 #include "sheet/sheet_check.h"
 #include "sheet/sheet_content.h"
+#include "sheet/sheet_drawing_table.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_page.h"
 #include "sheet/sheet_painter.h"
 #include "speak.h"
+#include "svg_pictures.h"
 #include "window_layout.h"
 
 using vantor::design_ui::DesignRequest;
@@ -110,6 +112,43 @@ class SheetTest : public QObject {
   private slots:
     // Every case speaks French unless it says otherwise.
     void init() { Speak(Language::kFrench); }
+
+    // One answer per page: the drawing's table frames the checked pair when
+    // it is one of its rows, else holds it alone (a row's load with another
+    // balun is another pair); the source stays a drawing.
+    void DrawingTableAgreesWithTheCheckedPair_data() {
+        QTest::addColumn<double>("load");
+        QTest::addColumn<double>("balun");
+        QTest::addColumn<bool>("framed");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        const QStringList rows = {">650 ohms<", ">500 ohms<", ">390 ohms<"};
+        QTest::newRow("650, 12:1") << 650.0 << 12.0 << true << rows << QStringList{};
+        QTest::newRow("390, 6:1") << 390.0 << 6.0 << true << rows << QStringList{};
+        QTest::newRow("850, 18:1")
+            << 850.0 << 18.0 << false
+            << QStringList{">Charge<", ">850 ohms<", ">900 ohms<", ">18 : 1<"} << rows;
+        QTest::newRow("650, 9:1") << 650.0 << 9.0 << false
+                                  << QStringList{">650 ohms<", ">450 ohms<", ">9 : 1<"}
+                                  << QStringList{">500 ohms<", ">390 ohms<", ">12 : 1<"};
+    }
+    void DrawingTableAgreesWithTheCheckedPair() {
+        QFETCH(double, load);
+        QFETCH(double, balun);
+        QFETCH(bool, framed);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        QFile file(QString::fromLatin1(vantor::ui::kDiagramResource));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray drawing = file.readAll();
+        const QByteArray checked = vantor::design_ui::WithCheckedPair(drawing, {load, balun});
+        QCOMPARE(checked.contains("stroke=\"#000080\""), framed);
+        for (const QString& text : kept)
+            QVERIFY2(checked.contains(text.toUtf8()), qPrintable(text));
+        for (const QString& text : gone)
+            QVERIFY2(!checked.contains(text.toUtf8()), qPrintable(text));
+        QVERIFY(QSvgRenderer(checked).isValid());
+    }
 
     // The sheet's own texts in the language installed, exactly as listed:
     // the SVG's texts but for the calculator's ten labels (the drawing's own
