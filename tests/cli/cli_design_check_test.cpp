@@ -509,10 +509,16 @@ TEST(CliSwr, SaysSoWhenNec2cIsMissing) {
 // nec2c's failure in the user's language, with nec2c's own last words.
 TEST(CliSwr, WordsNec2csFailureInTheUsersLanguage) {
     const ScratchDirectory bin;
-    // A stand-in that fails as nec2c does, built beside the tests.
-    const std::string suffix = testing_support::kProgramSuffix;
-    std::filesystem::copy_file(OwnFolder() / ("failing_solver" + suffix),
-                               bin.Path() / ("nec2c" + suffix));
+    // A stand-in that fails as nec2c does: on Windows a program built beside
+    // the tests; elsewhere a script, which the system starts even where the
+    // tests run under an emulator (an ARM64 build under qemu-user).
+#ifdef _WIN32
+    std::filesystem::copy_file(OwnFolder() / "failing_solver.exe", bin.Path() / "nec2c.exe");
+#else
+    const std::filesystem::path fake = bin.Path() / "nec2c";
+    std::ofstream(fake) << "#!/bin/sh\necho 'SEGMENT DATA ERROR' >&2\nexit 3\n";
+    std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+#endif
     const ScopedVariable path("PATH", Utf8Text(bin.Path()));
     struct Row {
         const char* locale;

@@ -1,5 +1,6 @@
-// A stand-in for nec2c that fails as nec2c does on a bad deck: its last
-// words on standard error, status 3. The same program on every system.
+// A stand-in for nec2c.exe that fails as nec2c does on a bad deck: its last
+// words on standard error, status 3. The Windows tests' own: elsewhere the
+// test writes a script that does the same.
 #include <cstdio>
 
 int main() {
