@@ -11,8 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_report.h"
 #include "vantor/design/two_port_cache.h"
 
 namespace {
@@ -31,11 +30,7 @@ using vantor::design::TwoPortEntry;
 const std::string kKey = "vantor fuzz key\nnec2c 1.3\n";
 constexpr double kMhz = 7.1;
 
-void Require(bool holds, const char* property) {
-    if (holds) return;
-    std::fprintf(stderr, "property broken: %s\n", property);
-    std::abort();
-}
+using vantor::fuzz::Require;
 
 std::string Content(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);

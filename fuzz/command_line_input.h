@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "fuzz_report.h"
 
 namespace vantor::fuzz {
 
@@ -50,33 +50,18 @@ inline bool EndsWith(const std::vector<std::string>& whole, const std::vector<st
 // The arguments as one printable line, for a failure's report.
 inline std::string Printable(const std::vector<std::string>& args) {
     std::string out;
-    for (const std::string& arg : args) {
-        out += out.empty() ? "\"" : " \"";
-        for (const char ch : arg) {
-            const auto c = static_cast<unsigned char>(ch);
-            if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-                out += ch;
-            } else {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-                out += escaped;
-            }
-        }
-        out += '"';
-    }
+    for (const std::string& arg : args) out += (out.empty() ? "" : " ") + Escaped(arg);
     return out;
 }
 
 // Stops the run when a property does not hold, with the arguments that
-// broke it; the engine keeps the input as a finding.
+// broke it and what the program said.
 inline void Require(bool holds, const char* property, const std::vector<std::string>& args,
                     std::string_view said = {}) {
     if (holds) return;
-    std::fprintf(stderr, "property broken: %s\n  arguments: %s\n", property,
-                 Printable(args).c_str());
-    if (!said.empty())
-        std::fprintf(stderr, "  said: %.*s\n", static_cast<int>(said.size()), said.data());
-    std::abort();
+    std::string detail = "arguments: " + Printable(args);
+    if (!said.empty()) detail += "\n  said: " + std::string(said);
+    fuzz::Require(false, property, detail);
 }
 
 // True for well-formed UTF-8: no stray continuation byte, no sequence cut

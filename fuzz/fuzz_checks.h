@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_report.h"
 #include "vantor/extended.h"
 #include "vantor/format_fixed.h"
 #include "vantor/parse_frequency.h"
@@ -34,32 +35,6 @@ inline Extended ParseX87(std::string_view text) {
 
 inline std::string FormatX87(Extended value, int decimals) {
     return FormatFixed(X87Extended::FromNative(value), decimals);
-}
-
-// Stops the run when a property does not hold. The engine reports the abort
-// as a crash and keeps the input that caused it.
-inline void Require(bool holds, const char* property, std::string_view detail = {}) {
-    if (holds) return;
-    std::fprintf(stderr, "property violated: %s\n", property);
-    if (!detail.empty())
-        std::fprintf(stderr, "  %.*s\n", static_cast<int>(detail.size()), detail.data());
-    std::abort();
-}
-
-// Input bytes as a printable line for the messages above.
-inline std::string Escaped(std::string_view bytes) {
-    std::string out = "\"";
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-            out += ch;
-        } else {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
-            out += buffer;
-        }
-    }
-    return out + '"';
 }
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -9,12 +9,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz_report.h"
 #include "vantor/design/nec_output.h"
 
 namespace {
@@ -22,12 +21,7 @@ namespace {
 using vantor::design::NecOutputError;
 using vantor::design::NecSolution;
 using vantor::design::ParseNecSolutions;
-
-void Require(bool holds, const char* property) {
-    if (holds) return;
-    std::fprintf(stderr, "property broken: %s\n", property);
-    std::abort();
-}
+using vantor::fuzz::Require;
 
 // The listing read, or nothing when it is refused.
 bool Read(std::string_view listing, std::vector<NecSolution>& solutions) {
