@@ -39,10 +39,11 @@ std::optional<SheetContent> MakeSheetContent(std::string_view text, Units units,
     if (calculation.kind == Calculation::Kind::kOverflow) throw EOverflow();
     if (!calculation.HasResult()) return std::nullopt;
     const AntennaDimensions& dimensions = calculation.dimensions;
-    SheetContent content{dimensions.F, calculation.texts,
-                         {},           WireSection(dimensions, calculation.texts),
-                         std::nullopt, date,
-                         std::nullopt};
+    SheetContent content;
+    content.frequency_mhz = dimensions.F;
+    content.texts = calculation.texts;
+    content.wire = WireSection(dimensions, calculation.texts);
+    content.date = date;
     if (units == Units::kImperial) content.imperial = ImperialRows(dimensions);
     return content;
 }
