@@ -54,18 +54,11 @@ bool WriteFile(const std::string& name, const std::string& text, Language langua
 // Every file asked for can be written, and gnuplot is there for --plot:
 // said before the sweep, not after it.
 bool OutputsCanBeWritten(const Request& request, Language language, std::ostream& err) {
-    std::vector<std::optional<std::string>> names = {request.csv, request.touchstone, request.plot,
-                                                     request.bands_csv};
-    if (request.pattern) {
-        names.push_back(request.pattern->file);
-        names.push_back(AzimuthCutFile(request.pattern->file));
-        names.push_back(AlongWireCutFile(request.pattern->file));
-    }
-    for (const std::optional<std::string>& name : names) {
-        if (!name) continue;
-        if (const std::error_code problem = OutputPathProblem(PathOfUtf8(*name))) {
+    for (const NamedOutput& output : OutputsOf(request)) {
+        if (const std::error_code problem = OutputPathProblem(PathOfUtf8(output.file))) {
             err << "vantor-cli: "
-                << Say(kCannotWrite, language, {FileNameForLine(*name), problem.message()}) << '\n';
+                << Say(kCannotWrite, language, {FileNameForLine(output.file), problem.message()})
+                << '\n';
             return false;
         }
     }

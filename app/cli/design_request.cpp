@@ -50,11 +50,6 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // The first two outputs that would write one file, with their options; the
 // second would silently overwrite the first.
-struct NamedOutput {
-    std::string option;
-    std::string file;
-};
-
 std::optional<std::pair<NamedOutput, NamedOutput>> OutputsSharingAFile(
     const std::vector<NamedOutput>& outputs) {
     for (std::size_t i = 0; i < outputs.size(); ++i)
@@ -94,6 +89,23 @@ std::string AzimuthCutFile(const std::string& elevation_file) {
 
 std::string AlongWireCutFile(const std::string& elevation_file) {
     return Beside(elevation_file, "-along");
+}
+
+std::vector<NamedOutput> OutputsOf(const Request& request) {
+    std::vector<NamedOutput> outputs;
+    const auto add = [&outputs](const char* option, const std::optional<std::string>& file) {
+        if (file) outputs.push_back({option, *file});
+    };
+    add("--csv", request.csv);
+    add("--bands-csv", request.bands_csv);
+    add("--plot", request.plot);
+    add("--touchstone", request.touchstone);
+    if (request.pattern) {
+        add("--pattern", request.pattern->file);
+        add("--pattern", AzimuthCutFile(request.pattern->file));
+        add("--pattern", AlongWireCutFile(request.pattern->file));
+    }
+    return outputs;
 }
 
 std::optional<Request> ReadRequest(const std::vector<std::string>& args, Language language,
@@ -199,20 +211,7 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& args, Languag
     if (request.pattern && !PlotFormatOf(request.pattern->file)) return fail(kPlotName);
     if (cut_elevation && !request.pattern) return fail(kElevationWithPattern);
     if (cut_elevation) request.pattern->elevation_deg = *cut_elevation;
-    std::vector<NamedOutput> outputs;
-    const auto add = [&outputs](const char* option, const std::optional<std::string>& file) {
-        if (file) outputs.push_back({option, *file});
-    };
-    add("--csv", request.csv);
-    add("--bands-csv", request.bands_csv);
-    add("--plot", request.plot);
-    add("--touchstone", request.touchstone);
-    if (request.pattern) {
-        add("--pattern", request.pattern->file);
-        add("--pattern", AzimuthCutFile(request.pattern->file));
-        add("--pattern", AlongWireCutFile(request.pattern->file));
-    }
-    if (const auto shared = OutputsSharingAFile(outputs))
+    if (const auto shared = OutputsSharingAFile(OutputsOf(request)))
         return fail(kOneFileTwice, {shared->first.option, shared->second.option,
                                     FileNameForLine(shared->second.file)});
     return request;

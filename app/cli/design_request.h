@@ -48,6 +48,16 @@ std::string AzimuthCutFile(const std::string& elevation_file);
 // The elevation cut along the wire beside it: "cuts.png" -> "cuts-along.png".
 std::string AlongWireCutFile(const std::string& elevation_file);
 
+// A file the request writes, with the option that names it.
+struct NamedOutput {
+    std::string option;
+    std::string file;
+};
+
+// Every file the request writes: --csv, --bands-csv, --plot, --touchstone,
+// then --pattern's three pictures.
+std::vector<NamedOutput> OutputsOf(const Request& request);
+
 // Reads the design options; on a bad one, or two outputs naming one file,
 // writes why (with " (see --help)") to `err` and returns nothing.
 std::optional<Request> ReadRequest(const std::vector<std::string>& args, design::Language language,
