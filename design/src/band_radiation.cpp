@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace vantor::design {
 namespace {
@@ -17,19 +18,25 @@ std::vector<FarFieldSample> Sky(const std::vector<FarFieldSample>& pattern) {
     return sky;
 }
 
-// The figures of the sky with `load_ohms` at port 2, for the power fed in.
-PatternFigures FiguresWithLoad(const TwoPortPoint& point, const TwoPortPatterns& patterns,
-                               double load_ohms) {
-    // PatternWithLoad drives 1 A into the feed.
-    return FiguresOfPattern(Sky(PatternWithLoad(point, patterns, load_ohms)),
-                            0.5 * InputImpedance(point, load_ohms).real());
+// The sky's pattern with `load_ohms` at port 2, and the power fed for it:
+// PatternWithLoad drives 1 A into the feed.
+struct LoadedSky {
+    std::vector<FarFieldSample> sky;
+    double fed_watts;
+};
+
+LoadedSky SkyWithLoad(const TwoPortPoint& point, const TwoPortPatterns& patterns,
+                      double load_ohms) {
+    return {Sky(PatternWithLoad(point, patterns, load_ohms)),
+            0.5 * InputImpedance(point, load_ohms).real()};
 }
 
 constexpr double kShorted = 0.0;  // ohms
 
 ResistorCost CostOfResistor(const TwoPortPoint& point, const RadiatedPowerForm& form,
                             const TwoPortPatterns& patterns, const BandRadiation& loaded) {
-    const PatternFigures shorted = FiguresWithLoad(point, patterns, kShorted);
+    const LoadedSky sky = SkyWithLoad(point, patterns, kShorted);
+    const PatternFigures shorted = FiguresOfPattern(sky.sky, sky.fed_watts);
     const double shorted_share = SharesOfPower(point, form, kShorted).radiated;
     return {TakeOffGain(shorted, kBandTableElevation) -
                 TakeOffGain(loaded.figures, kBandTableElevation),
@@ -43,9 +50,9 @@ BandRadiation RadiationAt(const TwoPortPoint& point, const RadiatedPowerForm& fo
     BandRadiation radiation{};
     radiation.centre_mhz = point.frequency_mhz;
     radiation.shares = SharesOfPower(point, form, load_ohms);
-    // PatternWithLoad drives 1 A into the feed.
-    radiation.sky = Sky(PatternWithLoad(point, patterns, load_ohms));
-    radiation.fed_watts = 0.5 * InputImpedance(point, load_ohms).real();
+    LoadedSky loaded = SkyWithLoad(point, patterns, load_ohms);
+    radiation.sky = std::move(loaded.sky);
+    radiation.fed_watts = loaded.fed_watts;
     radiation.figures = FiguresOfPattern(radiation.sky, radiation.fed_watts);
     // Fixed planes, not through the peak: the peak is often near the
     // zenith, where an azimuth cut is a circle and tells nothing.
